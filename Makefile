@@ -1,0 +1,43 @@
+# The two entry points of the README: `make run` and `make test`.
+BUILD      ?= build
+ASAN_BUILD ?= build-asan
+JOBS       ?= $(shell nproc)
+EXAMPLE    ?= examples/counter.v
+
+.PHONY: deps build build-asan run test test-plain test-asan clean golden
+
+deps:
+	@bash scripts/install-deps.sh
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(ASAN_BUILD)/build.ninja:
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMO_SANITIZE=ON
+
+build: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+build-asan: deps $(ASAN_BUILD)/build.ninja
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+
+# Translate the bundled example and list what was written beside it.
+run: build
+	@rm -rf $(BUILD)/example && mkdir -p $(BUILD)/example && cp $(EXAMPLE) $(BUILD)/example/
+	cd $(BUILD)/example && ../lumo -m $(basename $(notdir $(EXAMPLE))) $(notdir $(EXAMPLE))
+	@echo "Written in $(BUILD)/example:" && ls -1 $(BUILD)/example
+
+test-plain: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+test-asan: build-asan
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 ctest --output-on-failure -j $(JOBS)
+
+test: test-plain test-asan
+
+# Rewrite the command-line goldens from the current binary; review the diff afterwards.
+golden: build
+	LUMO_UPDATE_GOLDEN=1 $(BUILD)/tests/lumo_cli_tests
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)
