@@ -1,0 +1,109 @@
+// Macros that write the repeated bodies of node classes. Class heads are written out in the
+// family headers; these macros only fill in what every data layer or concrete class repeats.
+//
+// A data layer:
+//   class VIRBase_Range : public VIR_Tuple {
+//       VIR_DATA_LAYER(Range)
+//       VIR_NODE(VIR_Expression, msb)
+//       VIR_NODE(VIR_Expression, lsb)
+//       VIR_FIELDS(VIR_F(msb) VIR_F(lsb))     // dump and equality order
+//   };
+// and, in the family's data-layer .cpp:  VIR_DATA_LAYER_IMPL(Range, VIR_Tuple)
+//
+// A concrete class:
+//   class VIR_Range : public VIR2SystemC_Range { VIR_CONCRETE(Range) };
+//   class VIR_Tuple : public VIR2SystemC_Tuple { VIR_CONCRETE_ABSTRACT(Tuple) };
+#pragma once
+
+#include "ir/root.h"
+
+template <class T>
+class VIR_List;
+
+// Declares what every data layer overrides. Kinds with their own destructor, equality or dump
+// use VIR_DATA_LAYER_CUSTOM and write those three themselves.
+#define VIR_DATA_LAYER(Kind)                                          \
+public:                                                               \
+    using Self = VIRBase_##Kind;                                      \
+    static constexpr VR_Kind LAYER_KIND = VR_Kind(vir_kinds::Kind);   \
+    VIRBase_##Kind();                                                 \
+    ~VIRBase_##Kind() override;                                       \
+    bool equal(const VIR& other) override;                            \
+    void save_parameters(FileBuffer* fb) override;
+
+// The layer's fields in dump and equality order.
+#define VIR_FIELDS(...)                  \
+public:                                  \
+    template <class V>                   \
+    static void fields(V& v) { __VA_ARGS__ } \
+                                         \
+public:
+#define VIR_F(name) v(#name, &Self::name);
+
+// Field declarations with their accessors. Setters of node and list fields adopt the caller's
+// reference and do not release the old value; text setters copy and set <name>_length.
+#define VIR_NODE(Type, name)                          \
+protected:                                            \
+    Type* name = nullptr;                             \
+                                                      \
+public:                                               \
+    Type* get_##name() const { return name; }         \
+    void set_##name(Type* value) { name = value; }
+
+#define VIR_LIST(Elem, name)                                  \
+protected:                                                    \
+    VIR_List<Elem>* name = nullptr;                           \
+                                                              \
+public:                                                       \
+    VIR_List<Elem>* get_##name() const { return name; }       \
+    void set_##name(VIR_List<Elem>* value) { name = value; }
+
+#define VIR_TEXT(name)                                                     \
+protected:                                                                 \
+    char* name = nullptr;                                                  \
+    int name##_length = 0;                                                 \
+                                                                           \
+public:                                                                    \
+    char* get_##name() const { return name; }                              \
+    void set_##name(const char* value) { vir_set_text(name, name##_length, value); } \
+    int get_##name##_length() const { return name##_length; }              \
+    void set_##name##_length(int n) { name##_length = n; }
+
+#define VIR_SCALAR(Type, name)                    \
+protected:                                        \
+    Type name{};                                  \
+                                                  \
+public:                                           \
+    Type get_##name() const { return name; }      \
+    void set_##name(Type value) { name = value; }
+
+#define VIR_BOOL(name) VIR_SCALAR(bool, name)
+#define VIR_INT(name) VIR_SCALAR(int, name)
+#define VIR_ENUM(Type, name) VIR_SCALAR(Type, name)
+
+// The concrete class of a kind with a factory.
+#define VIR_CONCRETE(Kind)                                          \
+public:                                                             \
+    static constexpr VR_Kind KIND = VR_Kind(vir_kinds::Kind);       \
+    VIR_##Kind() { kind = KIND; }                                   \
+    ~VIR_##Kind() override = default;                               \
+    static VIR_##Kind* get() { return new VIR_##Kind(); }           \
+    VIR_##Kind* get_a_copy() {                                      \
+        VIR::get_a_copy();                                          \
+        return this;                                                \
+    }
+
+// The concrete class of an abstract kind: a base part only, never made on its own.
+#define VIR_CONCRETE_ABSTRACT(Kind)                                 \
+public:                                                             \
+    static constexpr VR_Kind KIND = VR_Kind(vir_kinds::Kind);       \
+    ~VIR_##Kind() override = default;                               \
+    VIR_##Kind* get_a_copy() {                                      \
+        VIR::get_a_copy();                                          \
+        return this;                                                \
+    }                                                               \
+                                                                    \
+protected:                                                          \
+    VIR_##Kind() { kind = KIND; }                                   \
+                                                                    \
+public:
