@@ -6,6 +6,7 @@
 #include "ir/list.h"
 
 class VIR_Expression;
+class VIR_Identifier;
 class VIR_Range;
 
 // ---- Tuple (93): base of small kinds; no fields ----------------------------------------
@@ -79,4 +80,39 @@ class VIRCodeGen_Range : public VIRBase_Range {};
 class VIR2SystemC_Range : public VIRCodeGen_Range {};
 class VIR_Range : public VIR2SystemC_Range {
     VIR_CONCRETE(Range)
+};
+
+// ---- Declaration (1): base of every declaration, holding the declared name; abstract ------
+class VIRBase_Declaration : public VIR {
+    VIR_DATA_LAYER(Declaration)
+    VIR_NODE(VIR_Identifier, name)
+    VIR_FIELDS(VIR_F(name))
+};
+class VIRCodeGen_Declaration : public VIRBase_Declaration {
+public:
+    int get_use_count() const { return use_count; }
+    void set_use_count(int n) { use_count = n; }
+    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
+    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
+    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
+    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
+
+protected:
+    int use_count = 0;                        // lookups that found it through another identifier
+    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
+    VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
+};
+class VIR2SystemC_Declaration : public VIRCodeGen_Declaration {
+public:
+    // Generation attributes, set by declarations and the analysis pass, read by expressions.
+    bool referenced = false;
+    bool four_valued = false;
+    bool wide = false;
+    bool symbolic_width = false;
+    std::string width_text;
+    std::string type_text;
+    bool is_string = false;
+};
+class VIR_Declaration : public VIR2SystemC_Declaration {
+    VIR_CONCRETE_ABSTRACT(Declaration)
 };

@@ -1,0 +1,5 @@
+// Generate constructs.
+#pragma once
+
+#include "ir/layer.h"
+#include "ir/list.h"

@@ -1,0 +1,5 @@
+// Data layer of the processes and statements.
+#include "ir/layer_impl.h"
+#include "ir/nodes.h"
+
+VIR_DATA_LAYER_IMPL(Statement, VIR)

@@ -1,0 +1,5 @@
+// Delays and event controls.
+#pragma once
+
+#include "ir/layer.h"
+#include "ir/list.h"
