@@ -3,3 +3,5 @@
 #include "ir/nodes.h"
 
 VIR_DATA_LAYER_IMPL(Statement, VIR)
+VIR_DATA_LAYER_IMPL(Always, VIR_Statement)
+VIR_DATA_LAYER_IMPL(Initial, VIR_Statement)
