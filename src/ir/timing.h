@@ -3,3 +3,114 @@
 
 #include "ir/layer.h"
 #include "ir/list.h"
+
+class VIR_Expression;
+
+// The delays keep the time unit in force where they were written (magnitude and base). Those
+// pairs take part in equality but are not dumped, so each delay layer lists its dumped fields
+// apart from VIR_FIELDS and writes its own save_parameters.
+#define VIR_DUMPED_FIELDS(...)                      \
+public:                                             \
+    template <class V>                              \
+    static void dumped_fields(V& v) { __VA_ARGS__ } \
+                                                    \
+public:
+
+// ---- DelayControl (87): a delay with one value ------------------------------------------
+class VIRBase_DelayControl : public VIR {
+    VIR_DATA_LAYER(DelayControl)
+    VIR_NODE(VIR_Expression, delayval1)
+    VIR_INT(time_scale1)
+    VIR_ENUM(VR_TimeBaseType, time_scale_base1)
+    VIR_FIELDS(VIR_F(delayval1) VIR_F(time_scale1) VIR_F(time_scale_base1))
+    VIR_DUMPED_FIELDS(VIR_F(delayval1))
+};
+class VIRCodeGen_DelayControl : public VIRBase_DelayControl {
+public:
+    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
+    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
+
+protected:
+    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
+};
+class VIR2SystemC_DelayControl : public VIRCodeGen_DelayControl {};
+class VIR_DelayControl : public VIR2SystemC_DelayControl {
+    VIR_CONCRETE(DelayControl)
+};
+
+// ---- Delay2 (88): up to two values (rise, fall) ------------------------------------------
+class VIRBase_Delay2 : public VIR_DelayControl {
+    VIR_DATA_LAYER(Delay2)
+    VIR_NODE(VIR_Expression, delayval2)
+    VIR_INT(time_scale2)
+    VIR_ENUM(VR_TimeBaseType, time_scale_base2)
+    VIR_FIELDS(VIR_F(delayval2) VIR_F(time_scale2) VIR_F(time_scale_base2))
+    VIR_DUMPED_FIELDS(VIR_F(delayval2))
+};
+class VIRCodeGen_Delay2 : public VIRBase_Delay2 {};
+class VIR2SystemC_Delay2 : public VIRCodeGen_Delay2 {};
+class VIR_Delay2 : public VIR2SystemC_Delay2 {
+    VIR_CONCRETE(Delay2)
+};
+
+// ---- Delay3 (89): up to three values (rise, fall, turn-off) ------------------------------
+class VIRBase_Delay3 : public VIR_Delay2 {
+    VIR_DATA_LAYER(Delay3)
+    VIR_NODE(VIR_Expression, delayval3)
+    VIR_INT(time_scale3)
+    VIR_ENUM(VR_TimeBaseType, time_scale_base3)
+    VIR_FIELDS(VIR_F(delayval3) VIR_F(time_scale3) VIR_F(time_scale_base3))
+    VIR_DUMPED_FIELDS(VIR_F(delayval3))
+};
+class VIRCodeGen_Delay3 : public VIRBase_Delay3 {};
+class VIR2SystemC_Delay3 : public VIRCodeGen_Delay3 {};
+class VIR_Delay3 : public VIR2SystemC_Delay3 {
+    VIR_CONCRETE(Delay3)
+};
+
+// ---- EventControl (90): a change of an expression, or the implicit @* ---------------------
+class VIRBase_EventControl : public VIR {
+    VIR_DATA_LAYER(EventControl)
+    VIR_NODE(VIR_Expression, ev_exp)
+    VIR_BOOL(is_wildcard)
+    VIR_FIELDS(VIR_F(ev_exp) VIR_F(is_wildcard))
+};
+class VIRCodeGen_EventControl : public VIRBase_EventControl {
+public:
+    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
+    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
+
+protected:
+    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
+};
+class VIR2SystemC_EventControl : public VIRCodeGen_EventControl {};
+class VIR_EventControl : public VIR2SystemC_EventControl {
+    VIR_CONCRETE(EventControl)
+};
+
+// ---- EdgeEventControl (91): posedge or negedge of an expression ---------------------------
+class VIRBase_EdgeEventControl : public VIR_EventControl {
+    VIR_DATA_LAYER(EdgeEventControl)
+    VIR_ENUM(VR_EdgeControlType, edge)
+    VIR_FIELDS(VIR_F(edge))
+};
+class VIRCodeGen_EdgeEventControl : public VIRBase_EdgeEventControl {};
+class VIR2SystemC_EdgeEventControl : public VIRCodeGen_EdgeEventControl {};
+class VIR_EdgeEventControl : public VIR2SystemC_EdgeEventControl {
+    VIR_CONCRETE(EdgeEventControl)
+};
+
+// ---- OREventControl (92): two event controls joined by or or a comma ----------------------
+class VIRBase_OREventControl : public VIR_EdgeEventControl {
+    VIR_DATA_LAYER(OREventControl)
+    VIR_NODE(VIR_EventControl, left)
+    VIR_NODE(VIR_EventControl, right)
+    VIR_FIELDS(VIR_F(left) VIR_F(right))
+};
+class VIRCodeGen_OREventControl : public VIRBase_OREventControl {};
+class VIR2SystemC_OREventControl : public VIRCodeGen_OREventControl {};
+class VIR_OREventControl : public VIR2SystemC_OREventControl {
+    VIR_CONCRETE(OREventControl)
+};
+
+#undef VIR_DUMPED_FIELDS
