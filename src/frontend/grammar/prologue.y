@@ -251,22 +251,5 @@ static int vllex(void);
 static void vlerror(const char*);
 }
 
-%%
-
-/* PLACEHOLDER grammar: a minimal start rule (a run of identifiers).  It exists only so that
-   bison writes the token header; the Verilog grammar replaces it whole. */
-placeholder_text
-    : %empty
-    | placeholder_text placeholder_token
-    ;
-
-placeholder_token
-    : IDENTIFIER
-    | error
-    ;
 
 %%
-
-/* PLACEHOLDER: see the stand-in declarations above. */
-static int vllex(void) { return 0; }
-static void vlerror(const char*) {}

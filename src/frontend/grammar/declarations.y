@@ -1,0 +1,1 @@
+/* Nets, registers and variables; strengths and delays. */

@@ -1,0 +1,1 @@
+/* Compiler directives that reach the grammar (timescale, default_nettype and the rest). */

@@ -1,0 +1,1 @@
+/* Gate and switch instances; the identifier rule. */

@@ -1,0 +1,1 @@
+/* Module instances and generate constructs. */

@@ -1,0 +1,1 @@
+/* Modules: headers, ports, parameters and module items. */

@@ -1,0 +1,1 @@
+/* Syntax error recovery: the recovery nonterminals and construct error rows. */

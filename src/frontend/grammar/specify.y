@@ -1,0 +1,1 @@
+/* Specify blocks and timing checks. */

@@ -1,0 +1,1 @@
+/* Continuous assignments, processes and statements. */

@@ -1,0 +1,1 @@
+/* User-defined primitives and their instances. */
