@@ -1,26 +1,344 @@
-// Design units, declarations and names: the four-layer class chains of the source text, the
-// module, every declaration kind, and the small name and dimension kinds derived from Tuple.
+// Design units, declarations and names: the four-layer class chains of every declaration kind,
+// the module, the source text, and the small name and dimension kinds derived from Tuple.
 #pragma once
 
+#include <string>
+
+#include "ir/dump.h"
 #include "ir/layer.h"
 #include "ir/list.h"
 
+class VIR_ChargeStrength;
+class VIR_Delay3;
+class VIR_DriveStrength;
 class VIR_Expression;
 class VIR_Identifier;
 class VIR_Range;
+class VIR_Statement;
 
-// ---- Tuple (93): base of small kinds; no fields ----------------------------------------
+// ---- Declaration (1): base of every declaration, holding the declared name; abstract ------
+class VIRBase_Declaration : public VIR {
+    VIR_DATA_LAYER(Declaration)
+    VIR_NODE(VIR_Identifier, name)
+    VIR_FIELDS(VIR_F(name))
+};
+class VIRCodeGen_Declaration : public VIRBase_Declaration {
+public:
+    int get_use_count() const { return use_count; }
+    void set_use_count(int n) { use_count = n; }
+    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
+    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
+    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
+    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
+
+protected:
+    int use_count = 0;                        // lookups that found it through another identifier
+    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
+    VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
+};
+class VIR2SystemC_Declaration : public VIRCodeGen_Declaration {
+public:
+    // Generation attributes, set by declarations and the analysis pass, read by expressions.
+    bool referenced = false;
+    bool four_valued = false;
+    bool wide = false;
+    bool symbolic_width = false;
+    std::string width_text;
+    std::string type_text;
+    bool is_string = false;
+};
+class VIR_Declaration : public VIR2SystemC_Declaration {
+    VIR_CONCRETE_ABSTRACT(Declaration)
+};
+
+// ---- ModuleDeclaration (2): a module or macromodule; a scope ----------------------------
+class VIRBase_ModuleDeclaration : public VIR_Declaration {
+    VIR_DATA_LAYER(ModuleDeclaration)
+    VIR_LIST(VIR_Declaration, list_of_ports)
+    VIR_LIST(VIR_Declaration, list_of_parameters)
+    VIR_LIST(VIR, other_items)
+    VIR_BOOL(is_macro)
+    VIR_FIELDS(VIR_F(list_of_ports) VIR_F(list_of_parameters) VIR_F(other_items) VIR_F(is_macro))
+};
+class VIRCodeGen_ModuleDeclaration : public VIRBase_ModuleDeclaration, public VIRCodeGen_Block {
+public:
+    VIRCodeGen_ModuleDeclaration() : VIRCodeGen_Block(VR_MODULE_DECLARATION_KIND) {}
+
+    // The folder of the input file the module was parsed from, ending in its separator; the
+    // dump and generation put it before every file name they write for the module.
+    void set_file_path(const char* folder) { file_path = folder ? folder : ""; }
+    const std::string& get_file_path() const { return file_path; }
+
+protected:
+    std::string file_path;
+};
+class VIR2SystemC_ModuleDeclaration : public VIRCodeGen_ModuleDeclaration {
+public:
+    // Text that children deposit while the module generates them; the module assembles its
+    // class from these buffers.
+    std::string template_header;
+    std::string template_args;
+    std::string signal_handler_body;
+    std::string signal_handler_sensitivity;
+    std::string temp_signal_decls;
+    VR_StringList temp_signal_names;
+    std::string nonblocking_process_text;
+    std::string nonblocking_process_bodies;
+    std::string monitor_process_text;
+    std::string monitor_process_bodies;
+    int header_insert_pos = 0;
+    bool is_template = false;
+    VR_StringList signal_handler_inputs;
+    VR_StringList include_list;
+};
+class VIR_ModuleDeclaration : public VIR2SystemC_ModuleDeclaration {
+    VIR_CONCRETE(ModuleDeclaration)
+};
+
+// ---- NetDeclaration (3): one net of a net declaration ---------------------------------------
+// A net holds lsb before msb; signals and registers hold msb first.
+class VIRBase_NetDeclaration : public VIR_Declaration {
+    VIR_DATA_LAYER(NetDeclaration)
+    VIR_NODE(VIR_Delay3, delay)
+    VIR_NODE(VIR_Expression, lsb)
+    VIR_NODE(VIR_Expression, msb)
+    VIR_BOOL(vectored)
+    VIR_ENUM(VR_NetType, net_type)
+    VIR_BOOL(is_signed)
+    VIR_FIELDS(VIR_F(delay) VIR_F(lsb) VIR_F(msb) VIR_F(vectored) VIR_F(net_type) VIR_F(is_signed))
+};
+class VIRCodeGen_NetDeclaration : public VIRBase_NetDeclaration {};
+class VIR2SystemC_NetDeclaration : public VIRCodeGen_NetDeclaration {
+public:
+    VIR2SystemC_NetDeclaration() { referenced = true; }
+};
+class VIR_NetDeclaration : public VIR2SystemC_NetDeclaration {
+    VIR_CONCRETE(NetDeclaration)
+};
+
+// ---- DrivingNetDeclaration (4): a net declared with an assignment ---------------------------
+class VIRBase_DrivingNetDeclaration : public VIR_NetDeclaration {
+    VIR_DATA_LAYER(DrivingNetDeclaration)
+    VIR_NODE(VIR_DriveStrength, drvst)
+    VIR_NODE(VIR_Expression, exp)
+    VIR_FIELDS(VIR_F(drvst) VIR_F(exp))
+};
+class VIRCodeGen_DrivingNetDeclaration : public VIRBase_DrivingNetDeclaration {};
+class VIR2SystemC_DrivingNetDeclaration : public VIRCodeGen_DrivingNetDeclaration {
+public:
+    VIR2SystemC_DrivingNetDeclaration() { referenced = true; }
+    bool needs_thread = false;  // its driving process waits on a delay
+};
+class VIR_DrivingNetDeclaration : public VIR2SystemC_DrivingNetDeclaration {
+    VIR_CONCRETE(DrivingNetDeclaration)
+};
+
+// ---- StorageNetDeclaration (5): a trireg net without assignment ----------------------------
+class VIRBase_StorageNetDeclaration : public VIR_NetDeclaration {
+    VIR_DATA_LAYER(StorageNetDeclaration)
+    VIR_NODE(VIR_ChargeStrength, chrgst)
+    VIR_FIELDS(VIR_F(chrgst))
+};
+class VIRCodeGen_StorageNetDeclaration : public VIRBase_StorageNetDeclaration {};
+class VIR2SystemC_StorageNetDeclaration : public VIRCodeGen_StorageNetDeclaration {};
+class VIR_StorageNetDeclaration : public VIR2SystemC_StorageNetDeclaration {
+    VIR_CONCRETE(StorageNetDeclaration)
+};
+
+// ---- ParameterDeclaration (6): one parameter or localparam ---------------------------------
+// Dump and equality take the fields in their own order, not in declaration order.
+class VIRBase_ParameterDeclaration : public VIR_Declaration {
+    VIR_DATA_LAYER(ParameterDeclaration)
+    VIR_NODE(VIR_Expression, exp)
+    VIR_BOOL(is_signed)
+    VIR_NODE(VIR_Expression, lsb)
+    VIR_NODE(VIR_Expression, msb)
+    VIR_ENUM(VR_VariableType, var_type)
+    VIR_BOOL(is_local)
+    VIR_FIELDS(VIR_F(exp) VIR_F(msb) VIR_F(lsb) VIR_F(var_type) VIR_F(is_local) VIR_F(is_signed))
+};
+class VIRCodeGen_ParameterDeclaration : public VIRBase_ParameterDeclaration {};
+class VIR2SystemC_ParameterDeclaration : public VIRCodeGen_ParameterDeclaration {};
+class VIR_ParameterDeclaration : public VIR2SystemC_ParameterDeclaration {
+    VIR_CONCRETE(ParameterDeclaration)
+};
+
+// ---- GenvarDeclaration (7): one genvar; only its name ----------------------------------------
+class VIRBase_GenvarDeclaration : public VIR_Declaration {
+    VIR_DATA_LAYER(GenvarDeclaration)
+    VIR_FIELDS()
+};
+class VIRCodeGen_GenvarDeclaration : public VIRBase_GenvarDeclaration {};
+class VIR2SystemC_GenvarDeclaration : public VIRCodeGen_GenvarDeclaration {};
+class VIR_GenvarDeclaration : public VIR2SystemC_GenvarDeclaration {
+    VIR_CONCRETE(GenvarDeclaration)
+};
+
+// ---- PortDeclaration (8): a port-list entry, a named port connection or a primitive port ----
+class VIRBase_PortDeclaration : public VIR_Declaration {
+    VIR_DATA_LAYER(PortDeclaration)
+    VIR_NODE(VIR_Expression, port_exp)
+    VIR_FIELDS(VIR_F(port_exp))
+};
+class VIRCodeGen_PortDeclaration : public VIRBase_PortDeclaration {};
+class VIR2SystemC_PortDeclaration : public VIRCodeGen_PortDeclaration {};
+class VIR_PortDeclaration : public VIR2SystemC_PortDeclaration {
+    VIR_CONCRETE(PortDeclaration)
+};
+
+// ---- TaskDeclaration (9): a task; a scope -------------------------------------------------
+class VIRBase_TaskDeclaration : public VIR_Declaration {
+    VIR_DATA_LAYER(TaskDeclaration)
+    VIR_LIST(VIR_Declaration, decl)
+    VIR_NODE(VIR_Statement, st)
+    VIR_BOOL(is_automatic)
+    VIR_FIELDS(VIR_F(decl) VIR_F(st) VIR_F(is_automatic))
+};
+class VIRCodeGen_TaskDeclaration : public VIRBase_TaskDeclaration, public VIRCodeGen_Block {
+public:
+    VIRCodeGen_TaskDeclaration() : VIRCodeGen_Block(VR_TASK_DECLARATION_KIND) {}
+};
+class VIR2SystemC_TaskDeclaration : public VIRCodeGen_TaskDeclaration {};
+class VIR_TaskDeclaration : public VIR2SystemC_TaskDeclaration {
+    VIR_CONCRETE(TaskDeclaration)
+};
+
+// ---- FunctionDeclaration (10): a function; a scope through the task it derives from ---------
+class VIRBase_FunctionDeclaration : public VIR_TaskDeclaration {
+    VIR_DATA_LAYER(FunctionDeclaration)
+    VIR_NODE(VIR_Expression, rmsb)
+    VIR_NODE(VIR_Expression, rlsb)
+    VIR_ENUM(VR_ReturnType, ret_type)
+    VIR_BOOL(is_signed)
+    VIR_FIELDS(VIR_F(rmsb) VIR_F(rlsb) VIR_F(ret_type) VIR_F(is_signed))
+};
+class VIRCodeGen_FunctionDeclaration : public VIRBase_FunctionDeclaration {
+public:
+    VIRCodeGen_FunctionDeclaration() { set_owner_kind(VR_FUNCTION_DECLARATION_KIND); }
+    int get_return_assign_count() const { return return_assign_count; }
+    void set_return_assign_count(int n) { return_assign_count = n; }
+
+protected:
+    int return_assign_count = 0;  // assignments to the function's name in its body
+};
+class VIR2SystemC_FunctionDeclaration : public VIRCodeGen_FunctionDeclaration {
+public:
+    std::string ret_type_text;  // return type of the generated member function, then a blank
+};
+class VIR_FunctionDeclaration : public VIR2SystemC_FunctionDeclaration {
+    VIR_CONCRETE(FunctionDeclaration)
+};
+
+// ---- VariableDeclaration (15): one integer, real, realtime, time or event variable ----------
+class VIRBase_VariableDeclaration : public VIR_Declaration {
+    VIR_DATA_LAYER(VariableDeclaration)
+    VIR_ENUM(VR_VariableType, var_type)
+    VIR_BOOL(is_signed)
+    VIR_FIELDS(VIR_F(var_type) VIR_F(is_signed))
+};
+class VIRCodeGen_VariableDeclaration : public VIRBase_VariableDeclaration {};
+class VIR2SystemC_VariableDeclaration : public VIRCodeGen_VariableDeclaration {};
+class VIR_VariableDeclaration : public VIR2SystemC_VariableDeclaration {
+    VIR_CONCRETE(VariableDeclaration)
+};
+
+// ---- RegisterDeclaration (16): one reg (a memory when its name carries dimensions) ----------
+class VIRBase_RegisterDeclaration : public VIR_VariableDeclaration {
+    VIR_DATA_LAYER(RegisterDeclaration)
+    VIR_BOOL(is_memory)
+    VIR_NODE(VIR_Expression, msb)
+    VIR_NODE(VIR_Expression, lsb)
+    VIR_FIELDS(VIR_F(is_memory) VIR_F(msb) VIR_F(lsb))
+};
+class VIRCodeGen_RegisterDeclaration : public VIRBase_RegisterDeclaration {};
+class VIR2SystemC_RegisterDeclaration : public VIRCodeGen_RegisterDeclaration {};
+class VIR_RegisterDeclaration : public VIR2SystemC_RegisterDeclaration {
+    VIR_CONCRETE(RegisterDeclaration)
+};
+
+// ---- SignalDeclaration (17): one port declared with a direction ----------------------------
+class VIRBase_SignalDeclaration : public VIR_Declaration {
+    VIR_DATA_LAYER(SignalDeclaration)
+    VIR_NODE(VIR_Expression, msb)
+    VIR_NODE(VIR_Expression, lsb)
+    // The forms without a net type position keep this default.
+protected:
+    VR_NetType net_type = VR_WIRE_NET;
+
+public:
+    VR_NetType get_net_type() const { return net_type; }
+    void set_net_type(VR_NetType value) { net_type = value; }
+    VIR_ENUM(VR_PortType, port_type)
+    VIR_ENUM(VR_VariableType, var_type)
+    VIR_BOOL(is_signed)
+    VIR_FIELDS(VIR_F(msb) VIR_F(lsb) VIR_F(net_type) VIR_F(port_type) VIR_F(var_type) VIR_F(is_signed))
+};
+class VIRCodeGen_SignalDeclaration : public VIRBase_SignalDeclaration {};
+class VIR2SystemC_SignalDeclaration : public VIRCodeGen_SignalDeclaration {
+public:
+    VIR2SystemC_SignalDeclaration() { referenced = true; }
+};
+class VIR_SignalDeclaration : public VIR2SystemC_SignalDeclaration {
+    VIR_CONCRETE(SignalDeclaration)
+};
+
+// ---- MemVarDeclaration (18): a variable with bounds; never built by the translator ----------
+class VIRBase_MemVarDeclaration : public VIR_VariableDeclaration {
+    VIR_DATA_LAYER(MemVarDeclaration)
+    VIR_NODE(VIR_Expression, upper_limit)
+    VIR_NODE(VIR_Expression, lower_limit)
+    VIR_FIELDS(VIR_F(upper_limit) VIR_F(lower_limit))
+};
+class VIRCodeGen_MemVarDeclaration : public VIRBase_MemVarDeclaration {};
+class VIR2SystemC_MemVarDeclaration : public VIRCodeGen_MemVarDeclaration {};
+class VIR_MemVarDeclaration : public VIR2SystemC_MemVarDeclaration {
+    VIR_CONCRETE(MemVarDeclaration)
+};
+
+// ---- SourceText (50): the root of the design with its descriptions; a scope -----------------
+class VIRBase_SourceText : public VIR {
+    VIR_DATA_LAYER(SourceText)
+    VIR_LIST(VIR_Declaration, description_list)
+    VIR_FIELDS(VIR_F(description_list))
+
+public:
+    // Writes one dump file per module and primitive of the description list into that unit's
+    // folder; the root itself is never written. Only FIR_XML writes anything.
+    void start_save(FIR_Types format);
+};
+class VIRCodeGen_SourceText : public VIRBase_SourceText, public VIRCodeGen_Block {
+public:
+    VIRCodeGen_SourceText() : VIRCodeGen_Block(VR_SOURCE_TEXT_KIND) {}
+    // Records the folder in every module and primitive of the description list.
+    void set_file_path(const char* folder);
+};
+class VIR2SystemC_SourceText : public VIRCodeGen_SourceText {
+public:
+    bool gate_models_used = false;  // some module instantiates gate primitives
+};
+class VIR_SourceText : public VIR2SystemC_SourceText {
+    VIR_CONCRETE(SourceText)
+};
+
+// ---- Tuple (93): base of small kinds; no fields; abstract ---------------------------------
 class VIRBase_Tuple : public VIR {
     VIR_DATA_LAYER(Tuple)
     VIR_FIELDS()
 };
-class VIRCodeGen_Tuple : public VIRBase_Tuple {};
+class VIRCodeGen_Tuple : public VIRBase_Tuple {
+public:
+    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
+    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
+
+protected:
+    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
+};
 class VIR2SystemC_Tuple : public VIRCodeGen_Tuple {};
 class VIR_Tuple : public VIR2SystemC_Tuple {
     VIR_CONCRETE_ABSTRACT(Tuple)
 };
 
-// ---- Comment (94) ---------------------------------------------------------------------
+// ---- Comment (94): a comment text; never built by the translator ---------------------------
 class VIRBase_Comment : public VIR_Tuple {
     VIR_DATA_LAYER(Comment)
     VIR_TEXT(text)
@@ -80,39 +398,4 @@ class VIRCodeGen_Range : public VIRBase_Range {};
 class VIR2SystemC_Range : public VIRCodeGen_Range {};
 class VIR_Range : public VIR2SystemC_Range {
     VIR_CONCRETE(Range)
-};
-
-// ---- Declaration (1): base of every declaration, holding the declared name; abstract ------
-class VIRBase_Declaration : public VIR {
-    VIR_DATA_LAYER(Declaration)
-    VIR_NODE(VIR_Identifier, name)
-    VIR_FIELDS(VIR_F(name))
-};
-class VIRCodeGen_Declaration : public VIRBase_Declaration {
-public:
-    int get_use_count() const { return use_count; }
-    void set_use_count(int n) { use_count = n; }
-    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
-    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
-    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
-    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
-
-protected:
-    int use_count = 0;                        // lookups that found it through another identifier
-    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
-    VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
-};
-class VIR2SystemC_Declaration : public VIRCodeGen_Declaration {
-public:
-    // Generation attributes, set by declarations and the analysis pass, read by expressions.
-    bool referenced = false;
-    bool four_valued = false;
-    bool wide = false;
-    bool symbolic_width = false;
-    std::string width_text;
-    std::string type_text;
-    bool is_string = false;
-};
-class VIR_Declaration : public VIR2SystemC_Declaration {
-    VIR_CONCRETE_ABSTRACT(Declaration)
 };
