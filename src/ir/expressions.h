@@ -1,13 +1,20 @@
 // Expressions: operators, primaries, names with selects, literals and calls.
 #pragma once
 
+#include <string>
+
 #include "ir/layer.h"
 #include "ir/list.h"
+
+class VIR_FunctionDeclaration;
+class VIR_Identifier;
+class VIR_LValue;
 
 // ---- Expression (23): base of every expression; abstract --------------------------------
 class VIRBase_Expression : public VIR {
     VIR_DATA_LAYER(Expression)
-    VIR_FIELDS()
+    VIR_BOOL(is_const)  // value fixed at elaboration time; only elaboration sets it
+    VIR_FIELDS(VIR_F(is_const))
 };
 class VIRCodeGen_Expression : public VIRBase_Expression {
 public:
@@ -20,4 +27,298 @@ protected:
 class VIR2SystemC_Expression : public VIRCodeGen_Expression {};
 class VIR_Expression : public VIR2SystemC_Expression {
     VIR_CONCRETE_ABSTRACT(Expression)
+};
+
+// ---- BinaryExpression (24): left operator right -------------------------------------------
+class VIRBase_BinaryExpression : public VIR_Expression {
+    VIR_DATA_LAYER(BinaryExpression)
+    VIR_ENUM(VR_UnaryBinaryOpType, binary_operator)
+    VIR_NODE(VIR_Expression, left)
+    VIR_NODE(VIR_Expression, right)
+    VIR_FIELDS(VIR_F(binary_operator) VIR_F(left) VIR_F(right))
+};
+class VIRCodeGen_BinaryExpression : public VIRBase_BinaryExpression {};
+class VIR2SystemC_BinaryExpression : public VIRCodeGen_BinaryExpression {};
+class VIR_BinaryExpression : public VIR2SystemC_BinaryExpression {
+    VIR_CONCRETE(BinaryExpression)
+};
+
+// ---- PrimaryExpression (25): an operand that needs no operator; abstract ------------------
+class VIRBase_PrimaryExpression : public VIR_Expression {
+    VIR_DATA_LAYER(PrimaryExpression)
+    VIR_FIELDS()
+};
+class VIRCodeGen_PrimaryExpression : public VIRBase_PrimaryExpression {};
+class VIR2SystemC_PrimaryExpression : public VIRCodeGen_PrimaryExpression {};
+class VIR_PrimaryExpression : public VIR2SystemC_PrimaryExpression {
+    VIR_CONCRETE_ABSTRACT(PrimaryExpression)
+};
+
+// ---- FunctionCall (26): a call of a user or system function -------------------------------
+class VIRBase_FunctionCall : public VIR_PrimaryExpression {
+    VIR_DATA_LAYER(FunctionCall)
+    VIR_NODE(VIR_LValue, func)              // a system function's name has no "$"
+    VIR_LIST(VIR_Expression, actuals)       // null for a system call without parentheses
+    VIR_BOOL(IsSystem)
+    VIR_FIELDS(VIR_F(func) VIR_F(actuals) VIR_F(IsSystem))
+};
+class VIRCodeGen_FunctionCall : public VIRBase_FunctionCall {
+public:
+    VIR_FunctionDeclaration* get_func_decl() const { return func_decl; }
+    void set_func_decl(VIR_FunctionDeclaration* f) { func_decl = f; }
+
+protected:
+    VIR_FunctionDeclaration* func_decl = nullptr;  // the user function called; not owned
+};
+class VIR2SystemC_FunctionCall : public VIRCodeGen_FunctionCall {};
+class VIR_FunctionCall : public VIR2SystemC_FunctionCall {
+    VIR_CONCRETE(FunctionCall)
+};
+
+// ---- LValue (27): anything assignable or named hierarchically; abstract -------------------
+class VIRBase_LValue : public VIR_PrimaryExpression {
+    VIR_DATA_LAYER(LValue)
+    VIR_NODE(VIR_LValue, next)  // the following component of a dotted name
+    VIR_FIELDS(VIR_F(next))
+};
+class VIRCodeGen_LValue : public VIRBase_LValue {
+public:
+    VIR* get_target() const { return target; }
+    void set_target(VIR* t) { target = t; }
+
+protected:
+    VIR* target = nullptr;  // what the whole reference designates; not owned
+};
+class VIR2SystemC_LValue : public VIRCodeGen_LValue {};
+class VIR_LValue : public VIR2SystemC_LValue {
+    VIR_CONCRETE_ABSTRACT(LValue)
+};
+
+// ---- Concatenation (28): {a, b} and {n{a, b}} -----------------------------------------------
+// The replicator is compared but not written: a literal count is already expanded in exps.
+class VIRBase_Concatenation : public VIR_LValue {
+    VIR_DATA_LAYER(Concatenation)
+    VIR_LIST(VIR_Expression, exps)
+    VIR_NODE(VIR_Expression, replicator)  // a count that is not a literal; else null
+    VIR_FIELDS(VIR_F(exps) VIR_F(replicator))
+};
+class VIRCodeGen_Concatenation : public VIRBase_Concatenation {};
+class VIR2SystemC_Concatenation : public VIRCodeGen_Concatenation {
+public:
+    std::string concat_name;  // the temporary standing for the concatenation
+    int concat_width = 0;
+};
+class VIR_Concatenation : public VIR2SystemC_Concatenation {
+    VIR_CONCRETE(Concatenation)
+};
+
+// ---- IdExpression (29): a plain name ---------------------------------------------------
+class VIRBase_IdExpression : public VIR_LValue {
+    VIR_DATA_LAYER(IdExpression)
+public:
+    // Set by elaboration together with is_const, read by generation; neither written nor compared.
+    bool is_parameter = false;
+    VIR_NODE(VIR_Identifier, id)
+    VIR_FIELDS(VIR_F(id))
+};
+class VIRCodeGen_IdExpression : public VIRBase_IdExpression {
+public:
+    VIR_Expression* get_decl_msb() const { return decl_msb; }
+    void set_decl_msb(VIR_Expression* e) { decl_msb = e; }
+    VIR_Expression* get_decl_lsb() const { return decl_lsb; }
+    void set_decl_lsb(VIR_Expression* e) { decl_lsb = e; }
+    VIR* get_declaration() const { return declaration; }
+    void set_declaration(VIR* d) { declaration = d; }
+
+protected:
+    VIR_Expression* decl_msb = nullptr;  // bounds of the referenced object; not owned
+    VIR_Expression* decl_lsb = nullptr;
+    VIR* declaration = nullptr;  // what the name resolves to; not owned
+};
+class VIR2SystemC_IdExpression : public VIRCodeGen_IdExpression {};
+class VIR_IdExpression : public VIR2SystemC_IdExpression {
+    VIR_CONCRETE(IdExpression)
+};
+
+// ---- IdIndexed (30): a name with bit or word selects --------------------------------------
+// The last index is held twice, as indx and as the last element of indexes, one reference each.
+class VIRBase_IdIndexed : public VIR_IdExpression {
+    VIR_DATA_LAYER(IdIndexed)
+    VIR_NODE(VIR_Expression, indx)
+    VIR_LIST(VIR_Expression, indexes)
+    VIR_FIELDS(VIR_F(indx) VIR_F(indexes))
+};
+class VIRCodeGen_IdIndexed : public VIRBase_IdIndexed {
+public:
+    bool get_is_memory_select() const { return is_memory_select; }
+    void set_is_memory_select(bool f) { is_memory_select = f; }
+
+protected:
+    bool is_memory_select = false;  // selects a memory word rather than bits of a vector
+};
+class VIR2SystemC_IdIndexed : public VIRCodeGen_IdIndexed {
+public:
+    std::string index_text;  // the generated bit position, built once
+};
+class VIR_IdIndexed : public VIR2SystemC_IdIndexed {
+    VIR_CONCRETE(IdIndexed)
+};
+
+// ---- IdVectored (31): a name with a part select ------------------------------------------
+class VIRBase_IdVectored : public VIR_IdExpression {
+    VIR_DATA_LAYER(IdVectored)
+    VIR_NODE(VIR_Expression, msb)      // msb, or the base of +: and -:
+    VIR_NODE(VIR_Expression, lsb)      // lsb, or the width of +: and -:
+    VIR_LIST(VIR_Expression, indexes)  // word selects before the part select; null when none
+    VIR_ENUM(VR_RangeSelectOpType, select_operator)
+    VIR_FIELDS(VIR_F(msb) VIR_F(lsb) VIR_F(indexes) VIR_F(select_operator))
+};
+class VIRCodeGen_IdVectored : public VIRBase_IdVectored {
+public:
+    bool get_direct_range() const { return direct_range; }
+    void set_direct_range(bool f) { direct_range = f; }
+    bool get_is_full_range() const { return is_full_range; }
+    void set_is_full_range(bool f) { is_full_range = f; }
+
+protected:
+    bool direct_range = true;    // owned by generation: select on the vector's own type
+    bool is_full_range = false;  // the select names exactly the declared range
+};
+class VIR2SystemC_IdVectored : public VIRCodeGen_IdVectored {
+public:
+    std::string msb_text;  // generated bit positions of the bounds, built once
+    std::string lsb_text;
+};
+class VIR_IdVectored : public VIR2SystemC_IdVectored {
+    VIR_CONCRETE(IdVectored)
+};
+
+// ---- MinTypMax (32): min:typ:max, or one expression where a triple may stand --------------
+class VIRBase_MinTypMax : public VIR_PrimaryExpression {
+    VIR_DATA_LAYER(MinTypMax)
+    VIR_INT(count)  // 3 for a triple, 1 for a single expression
+    VIR_NODE(VIR_Expression, exp0)
+    VIR_NODE(VIR_Expression, exp1)
+    VIR_NODE(VIR_Expression, exp2)
+    VIR_FIELDS(VIR_F(count) VIR_F(exp0) VIR_F(exp1) VIR_F(exp2))
+};
+class VIRCodeGen_MinTypMax : public VIRBase_MinTypMax {};
+class VIR2SystemC_MinTypMax : public VIRCodeGen_MinTypMax {};
+class VIR_MinTypMax : public VIR2SystemC_MinTypMax {
+    VIR_CONCRETE(MinTypMax)
+};
+
+// ---- Number (33): an integer literal ---------------------------------------------------
+class VIRBase_Number : public VIR_PrimaryExpression {
+    VIR_DATA_LAYER(Number)
+    VIR_ENUM(VR_UnaryBinaryOpType, sign)  // VR_MINUS_UB for a literal with a "-" before it
+    VIR_ENUM(VR_BaseType, base)
+    VIR_TEXT(digits)                      // the digits after the base letter
+    VIR_TEXT(size)                        // null when unsized
+    VIR_BOOL(is_signed)
+    VIR_FIELDS(VIR_F(sign) VIR_F(base) VIR_F(digits) VIR_F(size) VIR_F(digits_length)
+                   VIR_F(size_length) VIR_F(is_signed))
+
+public:
+    // Cleared and kept, never read; neither written nor compared, so no getters.
+    void set_maskX(int m) { maskX = m; }
+    void set_maskY(int m) { maskY = m; }
+
+protected:
+    int maskX = 0;
+    int maskY = 0;
+};
+class VIRCodeGen_Number : public VIRBase_Number {
+public:
+    long get_int_value() const { return int_value; }
+    void set_int_value(long v) { int_value = v; }
+
+protected:
+    long int_value = 0;  // the literal's value, computed by elaboration
+};
+class VIR2SystemC_Number : public VIRCodeGen_Number {
+public:
+    bool has_z = false;  // the digits hold z, Z or ?
+    bool has_x = false;  // the digits hold x or X
+};
+class VIR_Number : public VIR2SystemC_Number {
+    VIR_CONCRETE(Number)
+};
+
+// ---- RealNumber (34): a real literal; digits hold the integer part ------------------------
+// rawValue, the literal as written, has no length and is neither written nor compared.
+class VIRBase_RealNumber : public VIR_Number {
+    VIR_DATA_LAYER(RealNumber)
+    VIR_TEXT(decision)  // the fraction digits
+    VIR_TEXT(exps)      // the exponent digits
+    VIR_ENUM(VR_UnaryBinaryOpType, expsign)
+    VIR_FIELDS(VIR_F(decision) VIR_F(exps) VIR_F(expsign) VIR_F(decision_length) VIR_F(exps_length))
+
+public:
+    char* get_rawValue() const { return rawValue; }
+    // A private copy; a null text changes nothing.
+    void set_rawValue(const char* value);
+
+protected:
+    char* rawValue = nullptr;
+};
+class VIRCodeGen_RealNumber : public VIRBase_RealNumber {
+public:
+    int get_exp_value() const { return exp_value; }
+    void set_exp_value(int v) { exp_value = v; }
+    double get_fraction_value() const { return fraction_value; }
+    void set_fraction_value(double v) { fraction_value = v; }
+    double get_real_value() const { return real_value; }
+    void set_real_value(double v) { real_value = v; }
+
+protected:
+    int exp_value = 0;  // the literal's parts and value, computed by elaboration
+    double fraction_value = 0;
+    double real_value = 0;
+};
+class VIR2SystemC_RealNumber : public VIRCodeGen_RealNumber {};
+class VIR_RealNumber : public VIR2SystemC_RealNumber {
+    VIR_CONCRETE(RealNumber)
+};
+
+// ---- StringExpression (35): a string literal -------------------------------------------
+class VIRBase_StringExpression : public VIR_Expression {
+    VIR_DATA_LAYER(StringExpression)
+    VIR_TEXT(str)  // the characters between the quotes
+    VIR_FIELDS(VIR_F(str) VIR_F(str_length))
+};
+class VIRCodeGen_StringExpression : public VIRBase_StringExpression {};
+class VIR2SystemC_StringExpression : public VIRCodeGen_StringExpression {};
+class VIR_StringExpression : public VIR2SystemC_StringExpression {
+    VIR_CONCRETE(StringExpression)
+};
+
+// ---- TrinaryExpression (36): c ? a : b -------------------------------------------------
+class VIRBase_TrinaryExpression : public VIR_Expression {
+    VIR_DATA_LAYER(TrinaryExpression)
+    VIR_NODE(VIR_Expression, if_exp)
+    VIR_NODE(VIR_Expression, then_exp)
+    VIR_NODE(VIR_Expression, else_exp)
+    VIR_FIELDS(VIR_F(if_exp) VIR_F(then_exp) VIR_F(else_exp))
+};
+class VIRCodeGen_TrinaryExpression : public VIRBase_TrinaryExpression {};
+class VIR2SystemC_TrinaryExpression : public VIRCodeGen_TrinaryExpression {
+public:
+    bool has_z = false;  // a branch is a literal with z digits
+};
+class VIR_TrinaryExpression : public VIR2SystemC_TrinaryExpression {
+    VIR_CONCRETE(TrinaryExpression)
+};
+
+// ---- UnaryExpression (37): operator operand --------------------------------------------
+class VIRBase_UnaryExpression : public VIR_Expression {
+    VIR_DATA_LAYER(UnaryExpression)
+    VIR_ENUM(VR_UnaryBinaryOpType, unary_operator)
+    VIR_NODE(VIR_PrimaryExpression, operand)  // a unary operator binds to the next primary
+    VIR_FIELDS(VIR_F(unary_operator) VIR_F(operand))
+};
+class VIRCodeGen_UnaryExpression : public VIRBase_UnaryExpression {};
+class VIR2SystemC_UnaryExpression : public VIRCodeGen_UnaryExpression {};
+class VIR_UnaryExpression : public VIR2SystemC_UnaryExpression {
+    VIR_CONCRETE(UnaryExpression)
 };
