@@ -47,7 +47,7 @@ private:
 
 }  // namespace
 
-// Shared with the statement tests, which declare these two. Each call writes the node, so a
+// Shared with the statement tests, which declare these. Each call writes the node, so a
 // node is traced once; a second call shows only a reference.
 namespace vir_dump_probe {
 std::string trace_of(VIR* node) {
@@ -59,6 +59,11 @@ std::vector<std::string> keys_of(VIR* node) {
     Recorder r;
     node->save(&r);
     return r.keys;
+}
+std::vector<std::string> sections_of(VIR* node) {
+    Recorder r;
+    node->save(&r);
+    return r.sections;
 }
 }  // namespace vir_dump_probe
 
