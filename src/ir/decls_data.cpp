@@ -57,10 +57,9 @@ void VIRBase_SourceText::start_save(FIR_Types format) {
     for (VIR_Declaration* unit : *description_list) {
         if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit)) {
             save_unit(module, module->get_file_path() + "MOD_" + name_text(module) + ".xml");
+        } else if (auto* udp = vir_cast<VIR_UDPDeclaration>(unit)) {
+            save_unit(udp, udp->get_file_path() + "UDP_" + name_text(udp) + ".xml");
         }
-        // UDP-FOLDER: primitives are written as "UDP_<name>.xml" once their folder accessors exist:
-        // else if (auto* udp = vir_cast<VIR_UDPDeclaration>(unit))
-        //     save_unit(udp, std::string(udp->get_file_path()) + "UDP_" + name_text(udp) + ".xml");
         // Other descriptions (top-level parameters) have no file of their own.
     }
 }
@@ -68,7 +67,9 @@ void VIRBase_SourceText::start_save(FIR_Types format) {
 void VIRCodeGen_SourceText::set_file_path(const char* folder) {
     if (!description_list) return;
     for (VIR_Declaration* unit : *description_list) {
-        if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit)) module->set_file_path(folder);
-        // UDP-FOLDER: else if (auto* udp = vir_cast<VIR_UDPDeclaration>(unit)) udp->set_file_path(folder);
+        if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit))
+            module->set_file_path(folder);
+        else if (auto* udp = vir_cast<VIR_UDPDeclaration>(unit))
+            udp->set_file_path(folder);
     }
 }

@@ -317,19 +317,21 @@ TEST(DeclTexts, CommentTextIsOwnedAndMeasured) {
     VIRBase::release(c);
 }
 
-TEST(UnitFolders, SourceTextRecordsTheFolderInEveryModule) {
+TEST(UnitFolders, SourceTextRecordsTheFolderInEveryModuleAndPrimitive) {
     auto* root = VIR_SourceText::get();
     root->set_file_path("src/");  // no description list yet: nothing to do
     root->set_description_list(new VIR_List<VIR_Declaration>());
     auto* param = named<VIR_ParameterDeclaration>("W");
     auto* a = named<VIR_ModuleDeclaration>("a");
     auto* b = named<VIR_ModuleDeclaration>("b");
-    for (VIR_Declaration* d : std::initializer_list<VIR_Declaration*>{param, a, b})
+    auto* p = named<VIR_UDPDeclaration>("p");
+    for (VIR_Declaration* d : std::initializer_list<VIR_Declaration*>{param, a, p, b})
         root->get_description_list()->append_element_list(d);
     const std::string deep = "/" + std::string(300, 'd') + "/";  // longer than any fixed buffer
     root->set_file_path(deep.c_str());
     EXPECT_EQ(a->get_file_path(), deep);
     EXPECT_EQ(b->get_file_path(), deep);
+    EXPECT_EQ(p->get_file_path(), deep);
     a->set_file_path("x/");
     EXPECT_EQ(a->get_file_path(), "x/");
     VIRBase::release(root);
@@ -453,6 +455,7 @@ VIR_SourceText* two_module_design(VIR_ParameterDeclaration*& shared) {
     region->get_items()->append_element_list(gcase);
     sub->get_other_items()->append_element_list(region);
     root->get_description_list()->append_element_list(sub);
+    root->get_description_list()->append_element_list(named<VIR_UDPDeclaration>("prim"));
     return root;
 }
 
@@ -469,6 +472,8 @@ TEST_F(DumpFixture, ModulesMatchTheirGoldensAndShareAcrossFiles) {
         expect_golden(dir + name, name);
         expect_well_formed(dir + name);
     }
+    ASSERT_TRUE(exists(dir + "UDP_prim.xml"));
+    expect_well_formed(dir + "UDP_prim.xml");
     const std::string sub = slurp(dir + "MOD_sub.xml");
     EXPECT_NE(sub.find("<LOR IDRef=\"" + std::to_string(shared->get_class_id()) + "\"></LOR>"),
               std::string::npos);
