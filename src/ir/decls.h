@@ -32,7 +32,7 @@ public:
     void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
 
 protected:
-    int use_count = 0;                        // lookups that found it through another identifier
+    int use_count = 0;                         // lookups that found it through another identifier
     VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
     VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
 };

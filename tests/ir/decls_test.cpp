@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,8 +9,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "driver/ErrorLogger.h"
 #include "ir/nodes.h"
@@ -77,7 +76,8 @@ TEST(DeclKinds, FreshNodesDumpTheirKeysInOrder) {
          "VIRBase VIRBase_Declaration VIRBase_ModuleDeclaration",
          "name list_of_ports list_of_parameters other_items is_macro"},
         {factory<VIR_NetDeclaration>(), VR_NET_DECLARATION_KIND,
-         "VIRBase VIRBase_Declaration VIRBase_NetDeclaration", "name delay lsb msb vectored net_type is_signed"},
+         "VIRBase VIRBase_Declaration VIRBase_NetDeclaration",
+         "name delay lsb msb vectored net_type is_signed"},
         {factory<VIR_DrivingNetDeclaration>(), VR_DRIVING_NET_DECLARATION_KIND,
          "VIRBase VIRBase_Declaration VIRBase_NetDeclaration VIRBase_DrivingNetDeclaration",
          "name delay lsb msb vectored net_type is_signed drvst exp"},
@@ -85,7 +85,8 @@ TEST(DeclKinds, FreshNodesDumpTheirKeysInOrder) {
          "VIRBase VIRBase_Declaration VIRBase_NetDeclaration VIRBase_StorageNetDeclaration",
          "name delay lsb msb vectored net_type is_signed chrgst"},
         {factory<VIR_ParameterDeclaration>(), VR_PARAMETER_DECLARATION_KIND,
-         "VIRBase VIRBase_Declaration VIRBase_ParameterDeclaration", "name exp msb lsb var_type is_local is_signed"},
+         "VIRBase VIRBase_Declaration VIRBase_ParameterDeclaration",
+         "name exp msb lsb var_type is_local is_signed"},
         {factory<VIR_GenvarDeclaration>(), VR_GENVAR_DECLARATION_KIND,
          "VIRBase VIRBase_Declaration VIRBase_GenvarDeclaration", "name"},
         {factory<VIR_PortDeclaration>(), VR_PORT_DECLARATION_KIND,
@@ -106,11 +107,13 @@ TEST(DeclKinds, FreshNodesDumpTheirKeysInOrder) {
         {factory<VIR_MemVarDeclaration>(), VR_MEM_VAR_DECLARATION_KIND,
          "VIRBase VIRBase_Declaration VIRBase_VariableDeclaration VIRBase_MemVarDeclaration",
          "name var_type is_signed upper_limit lower_limit"},
-        {factory<VIR_Comment>(), VR_COMMENT_KIND, "VIRBase VIRBase_Tuple VIRBase_Comment", "text text_length"},
+        {factory<VIR_Comment>(), VR_COMMENT_KIND, "VIRBase VIRBase_Tuple VIRBase_Comment",
+         "text text_length"},
         {factory<VIR_Identifier>(), VR_IDENTIFIER_KIND, "VIRBase VIRBase_Tuple VIRBase_Identifier",
          "name name_length"},
         {factory<VIR_RegisterIdentifier>(), VR_REGISTER_IDENTIFIER_KIND,
-         "VIRBase VIRBase_Tuple VIRBase_Identifier VIRBase_RegisterIdentifier", "name name_length exp ranges"},
+         "VIRBase VIRBase_Tuple VIRBase_Identifier VIRBase_RegisterIdentifier",
+         "name name_length exp ranges"},
         {factory<VIR_Range>(), VR_RANGE_KIND, "VIRBase VIRBase_Tuple VIRBase_Range", "msb lsb"},
     };
     for (const auto& c : cases) {
@@ -165,7 +168,8 @@ TEST(DeclKinds, ScopesAndLayerDefaults) {
     }
     EXPECT_EQ(vir_scope_cast<VIR_TaskDeclaration>(func), func);  // a function is a task too
     EXPECT_TRUE(mod->get_file_path().empty());
-    EXPECT_TRUE(mod->template_header.empty() && mod->signal_handler_body.empty() && mod->include_list.empty());
+    EXPECT_TRUE(mod->template_header.empty() && mod->signal_handler_body.empty() &&
+                mod->include_list.empty());
     EXPECT_EQ(mod->header_insert_pos, 0);
     EXPECT_FALSE(mod->is_template);
     EXPECT_FALSE(src->gate_models_used);
@@ -346,7 +350,9 @@ std::string slurp(const std::string& path) {
     return ss.str();
 }
 
-bool exists(const std::string& path) { return std::ifstream(path).good(); }
+bool exists(const std::string& path) {
+    return std::ifstream(path).good();
+}
 
 // Compares a written file with its golden; LUMO_UPDATE_GOLDEN=1 rewrites the golden instead.
 void expect_golden(const std::string& written, const std::string& golden_name) {

@@ -60,8 +60,8 @@ TEST(GenerateKinds, FreshNodesDumpTheirKeysInOrder) {
         // the condition comes before the two assignments
         {factory<VIR_GenerateLoop>(), VR_GENERATE_LOOP_KIND, "VIRBase VIRBase_Generate VIRBase_GenerateLoop",
          "blockid condition init iter items"},
-        {factory<VIR_GenerateBlock>(), VR_GENERATE_BLOCK_KIND, "VIRBase VIRBase_Generate VIRBase_GenerateBlock",
-         "blockid items"},
+        {factory<VIR_GenerateBlock>(), VR_GENERATE_BLOCK_KIND,
+         "VIRBase VIRBase_Generate VIRBase_GenerateBlock", "blockid items"},
         {factory<VIR_GenerateCase>(), VR_GENERATE_CASE_KIND, "VIRBase VIRBase_Generate VIRBase_GenerateCase",
          "selector items"},
         {factory<VIR_GenerateCaseItem>(), VR_GENERATE_CASE_ITEM_KIND,
