@@ -44,7 +44,7 @@ public:
     bool wide = false;
     bool symbolic_width = false;
     std::string width_text;
-    std::string type_text;
+    std::string lsb_offset;  // text added to an index to reach the declared lsb
     bool is_string = false;
 };
 class VIR_Declaration : public VIR2SystemC_Declaration {
