@@ -138,7 +138,7 @@ TEST(InstanceKinds, ElaborationAndGenerationLayersStartEmpty) {
         [] { return VIR_MOSSwitchInstantiation::get(); },   [] { return VIR_NInputGateInstantiation::get(); },
         [] { return VIR_NOutputGateInstantiation::get(); }, [] { return VIR_PassSwitchInstantiation::get(); },
         [] { return VIR_PassEnSwitchInstantiation::get(); }, [] { return VIR_PullGateInstantiation::get(); },
-        [] { return VIR_ModuleInstantiation::get(); },
+        [] { return VIR_ModuleInstantiation::get(); },  [] { return VIR_UDPInstantiation::get(); },
     };
     for (const auto& make : makers) {
         VIR* n = make();
