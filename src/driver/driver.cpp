@@ -9,6 +9,8 @@
 #include "driver/messages.h"
 #include "driver/names.h"
 #include "driver/settings.h"
+#include "frontend/prp_lexer.h"
+#include "frontend/prp_parser.h"
 
 verilog_parser* global_parser = nullptr;
 verilog_parser* parser = nullptr;
@@ -41,21 +43,31 @@ static std::string colliding_input(const std::vector<std::string>& inputs) {
 }
 
 bool preprocess(const std::string& name, const std::string& folder) {
-    // Stub until the directive preprocessor exists: the text passes through unchanged.
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
+    int status = 0;
+    prp_lexer prp_lex(folder, name, &status);
+    prp_parser prp_parse;
+    if (status == -1) {
         log_failure(msg::cannot_open, name);
         return false;
     }
-    std::string out_name = preprocessed_file_name(name);
-    std::ofstream out(out_name, std::ios::binary | std::ios::trunc);
-    if (out) out << in.rdbuf();
-    out.close();
-    if (!out) {
-        log_failure(msg::cannot_create, out_name);
-        return false;
+    if (!prp_parse.yycreate(&prp_lex)) return false;
+    prp_parse.initialize();
+    bool ok = prp_parse.yyparse() != -1;
+    if (ok) {
+        std::string out_name = preprocessed_file_name(name);
+        std::ofstream out(out_name, std::ios::binary | std::ios::trunc);
+        if (out) out << prp_lex.output();
+        out.close();
+        if (!out) {
+            log_failure(msg::cannot_create, out_name);
+            ok = false;
+        }
     }
-    return true;
+    // The input's macros end with it, also when it failed.
+    prp_parse.finalize();
+    prp_lex.release();
+    prp_parse.release();
+    return ok;
 }
 
 bool syntax_analysis(const std::string& name, const std::string& folder) {

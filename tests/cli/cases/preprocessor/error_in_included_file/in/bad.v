@@ -1,0 +1,2 @@
+// needs a macro nobody defines
+`define LATE `EARLY + 1

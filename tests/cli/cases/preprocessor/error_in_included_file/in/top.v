@@ -1,0 +1,3 @@
+module top;
+`include "bad.v"
+endmodule

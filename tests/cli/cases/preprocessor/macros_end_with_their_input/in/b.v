@@ -1,0 +1,3 @@
+module b(q);
+  output [`MSB:0] q;
+endmodule

@@ -1,0 +1,3 @@
+module loop;
+`include "loop.v"
+endmodule
