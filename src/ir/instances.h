@@ -222,13 +222,7 @@ class VIR_Strength : public VIR2SystemC_Strength {
 // ---- ChargeStrength (78): the charge of a trireg net --------------------------------------
 class VIRBase_ChargeStrength : public VIR_Strength {
     VIR_DATA_LAYER(ChargeStrength)
-    // Written out: the accessor macros name their setter's parameter `value` too.
-protected:
-    VR_ChargeType value = VR_SMALL_CHARGE;
-
-public:
-    VR_ChargeType get_value() const { return value; }
-    void set_value(VR_ChargeType v) { value = v; }
+    VIR_ENUM(VR_ChargeType, value)
     VIR_FIELDS(VIR_F(value))
 };
 class VIRCodeGen_ChargeStrength : public VIRBase_ChargeStrength {};

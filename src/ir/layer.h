@@ -48,7 +48,7 @@ protected:                                            \
                                                       \
 public:                                               \
     Type* get_##name() const { return name; }         \
-    void set_##name(Type* value) { name = value; }
+    void set_##name(Type* value_) { name = value_; }
 
 #define VIR_LIST(Elem, name)                                  \
 protected:                                                    \
@@ -56,7 +56,7 @@ protected:                                                    \
                                                               \
 public:                                                       \
     VIR_List<Elem>* get_##name() const { return name; }       \
-    void set_##name(VIR_List<Elem>* value) { name = value; }
+    void set_##name(VIR_List<Elem>* value_) { name = value_; }
 
 #define VIR_TEXT(name)                                                     \
 protected:                                                                 \
@@ -65,7 +65,7 @@ protected:                                                                 \
                                                                            \
 public:                                                                    \
     char* get_##name() const { return name; }                              \
-    void set_##name(const char* value) { vir_set_text(name, name##_length, value); } \
+    void set_##name(const char* value_) { vir_set_text(name, name##_length, value_); } \
     int get_##name##_length() const { return name##_length; }              \
     void set_##name##_length(int n) { name##_length = n; }
 
@@ -75,7 +75,7 @@ protected:                                        \
                                                   \
 public:                                           \
     Type get_##name() const { return name; }      \
-    void set_##name(Type value) { name = value; }
+    void set_##name(Type value_) { name = value_; }
 
 #define VIR_BOOL(name) VIR_SCALAR(bool, name)
 #define VIR_INT(name) VIR_SCALAR(int, name)
