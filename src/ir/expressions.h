@@ -57,8 +57,8 @@ class VIR_PrimaryExpression : public VIR2SystemC_PrimaryExpression {
 // ---- FunctionCall (26): a call of a user or system function -------------------------------
 class VIRBase_FunctionCall : public VIR_PrimaryExpression {
     VIR_DATA_LAYER(FunctionCall)
-    VIR_NODE(VIR_LValue, func)              // a system function's name has no "$"
-    VIR_LIST(VIR_Expression, actuals)       // null for a system call without parentheses
+    VIR_NODE(VIR_LValue, func)         // a system function's name has no "$"
+    VIR_LIST(VIR_Expression, actuals)  // null for a system call without parentheses
     VIR_BOOL(IsSystem)
     VIR_FIELDS(VIR_F(func) VIR_F(actuals) VIR_F(IsSystem))
 };
@@ -213,11 +213,11 @@ class VIRBase_Number : public VIR_PrimaryExpression {
     VIR_DATA_LAYER(Number)
     VIR_ENUM(VR_UnaryBinaryOpType, sign)  // VR_MINUS_UB for a literal with a "-" before it
     VIR_ENUM(VR_BaseType, base)
-    VIR_TEXT(digits)                      // the digits after the base letter
-    VIR_TEXT(size)                        // null when unsized
+    VIR_TEXT(digits)  // the digits after the base letter
+    VIR_TEXT(size)    // null when unsized
     VIR_BOOL(is_signed)
-    VIR_FIELDS(VIR_F(sign) VIR_F(base) VIR_F(digits) VIR_F(size) VIR_F(digits_length)
-                   VIR_F(size_length) VIR_F(is_signed))
+    VIR_FIELDS(VIR_F(sign) VIR_F(base) VIR_F(digits) VIR_F(size) VIR_F(digits_length) VIR_F(size_length)
+                   VIR_F(is_signed))
 
 public:
     // Cleared and kept, never read; neither written nor compared, so no getters.

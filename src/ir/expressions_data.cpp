@@ -19,8 +19,12 @@ VIR_DATA_LAYER_IMPL(TrinaryExpression, VIR_Expression)
 VIR_DATA_LAYER_IMPL(UnaryExpression, VIR_Expression)
 
 // ---- Concatenation: the replicator is released and compared, but not written ----------------
-VIRBase_Concatenation::VIRBase_Concatenation() { kind = LAYER_KIND; }
-VIRBase_Concatenation::~VIRBase_Concatenation() { vir_detail::release_layer(this); }
+VIRBase_Concatenation::VIRBase_Concatenation() {
+    kind = LAYER_KIND;
+}
+VIRBase_Concatenation::~VIRBase_Concatenation() {
+    vir_detail::release_layer(this);
+}
 bool VIRBase_Concatenation::equal(const VIR& other) {
     bool r = vir_detail::equal_layer(this, other);
     return r && VIR_LValue::equal(other);
@@ -34,7 +38,9 @@ void VIRBase_Concatenation::save_parameters(FileBuffer* fb) {
 }
 
 // ---- RealNumber: rawValue is freed with the other texts but neither written nor compared -----
-VIRBase_RealNumber::VIRBase_RealNumber() { kind = LAYER_KIND; }
+VIRBase_RealNumber::VIRBase_RealNumber() {
+    kind = LAYER_KIND;
+}
 VIRBase_RealNumber::~VIRBase_RealNumber() {
     vir_detail::release_layer(this);
     std::free(rawValue);

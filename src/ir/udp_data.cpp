@@ -14,8 +14,12 @@ VIR_DATA_LAYER_IMPL(LevelSymbol, VIR_Entry)
 VIR_DATA_LAYER_IMPL(UDPInstantiation, VIR_Instantiation)
 
 // ---- EdgeInput: the lists go through the field list, the indicator is written by hand -------
-VIRBase_EdgeInput::VIRBase_EdgeInput() { kind = LAYER_KIND; }
-VIRBase_EdgeInput::~VIRBase_EdgeInput() { vir_detail::release_layer(this); }
+VIRBase_EdgeInput::VIRBase_EdgeInput() {
+    kind = LAYER_KIND;
+}
+VIRBase_EdgeInput::~VIRBase_EdgeInput() {
+    vir_detail::release_layer(this);
+}
 
 bool VIRBase_EdgeInput::equal(const VIR& other) {
     const bool in_cycle = equal_flag;

@@ -65,7 +65,8 @@ Dump dump(VIR* node) {
 // "VIRBase", then one section per kind from the root-most ancestor down to the node's kind.
 std::vector<std::string> sections_of(VR_Kind k) {
     std::vector<std::string> s;
-    for (; k != VR_VIR_KIND; k = vr_kind_parent(k)) s.insert(s.begin(), std::string("VIRBase_") + VR_KIND_TEXT[k]);
+    for (; k != VR_VIR_KIND; k = vr_kind_parent(k))
+        s.insert(s.begin(), std::string("VIRBase_") + VR_KIND_TEXT[k]);
     s.insert(s.begin(), "VIRBase");
     return s;
 }
@@ -100,7 +101,8 @@ TEST(ExpressionNodes, FreshNodesDumpTheirKeysInOrder) {
     const Keys expression{"is_const"};
     const Keys lvalue{"is_const", "next"};
     const Keys id{"is_const", "next", "id"};
-    const Keys number{"is_const", "sign", "base", "digits", "size", "digits_length", "size_length", "is_signed"};
+    const Keys number{"is_const", "sign",          "base",        "digits",
+                      "size",     "digits_length", "size_length", "is_signed"};
     auto cat = [](Keys a, const Keys& b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
@@ -112,17 +114,20 @@ TEST(ExpressionNodes, FreshNodesDumpTheirKeysInOrder) {
     } cases[] = {
         {[] { return VIR_BinaryExpression::get(); }, VR_BINARY_EXPRESSION_KIND,
          cat(expression, {"binary_operator", "left", "right"})},
-        {[] { return VIR_FunctionCall::get(); }, VR_FUNCTION_CALL_KIND, cat(expression, {"func", "actuals", "IsSystem"})},
+        {[] { return VIR_FunctionCall::get(); }, VR_FUNCTION_CALL_KIND,
+         cat(expression, {"func", "actuals", "IsSystem"})},
         {[] { return VIR_Concatenation::get(); }, VR_CONCATENATION_KIND, cat(lvalue, {"exps"})},
         {[] { return VIR_IdExpression::get(); }, VR_ID_EXPRESSION_KIND, id},
         {[] { return VIR_IdIndexed::get(); }, VR_ID_INDEXED_KIND, cat(id, {"indx", "indexes"})},
         {[] { return VIR_IdVectored::get(); }, VR_ID_VECTORED_KIND,
          cat(id, {"msb", "lsb", "indexes", "select_operator"})},
-        {[] { return VIR_MinTypMax::get(); }, VR_MINTYPMAX_KIND, cat(expression, {"count", "exp0", "exp1", "exp2"})},
+        {[] { return VIR_MinTypMax::get(); }, VR_MINTYPMAX_KIND,
+         cat(expression, {"count", "exp0", "exp1", "exp2"})},
         {[] { return VIR_Number::get(); }, VR_NUMBER_KIND, number},
         {[] { return VIR_RealNumber::get(); }, VR_REAL_NUMBER_KIND,
          cat(number, {"decision", "exps", "expsign", "decision_length", "exps_length"})},
-        {[] { return VIR_StringExpression::get(); }, VR_STRING_EXPRESSION_KIND, cat(expression, {"str", "str_length"})},
+        {[] { return VIR_StringExpression::get(); }, VR_STRING_EXPRESSION_KIND,
+         cat(expression, {"str", "str_length"})},
         {[] { return VIR_TrinaryExpression::get(); }, VR_TRINARY_EXPRESSION_KIND,
          cat(expression, {"if_exp", "then_exp", "else_exp"})},
         {[] { return VIR_UnaryExpression::get(); }, VR_UNARY_EXPRESSION_KIND,
@@ -317,8 +322,7 @@ TEST(ExpressionNodes, Equality) {
              return r;
          },
          [] { return ref("p"); }, true},
-        {"a name against a bit select of it",
-         [] { return ref("a"); },
+        {"a name against a bit select of it", [] { return ref("a"); },
          [] {
              auto* x = VIR_IdIndexed::get();
              auto* id = VIR_Identifier::get();
