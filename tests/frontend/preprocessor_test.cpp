@@ -163,6 +163,8 @@ TEST_F(PreprocessorTest, MacrosAndConditionals) {
          "/*t.v,1*/ \n/*t.v,2*/ \n/*t.v,3*/1+1\n/*t.v,4*/", ""},
         {"uses in a body follow each other", "`define A x\n`define AB y\n`define C (`AB`A)\n`C\n", 0,
          "/*t.v,1*/ \n/*t.v,2*/ \n/*t.v,3*/ \n/*t.v,4*/(yx)\n/*t.v,5*/", ""},
+        {"comment markers inside a string in a body", "`define S \"a // b\" // note\n$display(`S);\n", 0,
+         "/*t.v,1*/ \n/*t.v,2*/$display(\"a // b\");\n/*t.v,3*/", ""},
         {"body trimmed after substitution", "`define E\n`define A \t`E x `E \n[`A]\n", 0,
          "/*t.v,1*/ \n/*t.v,2*/ \n/*t.v,3*/[x]\n/*t.v,4*/", ""},
         {"use of a macro defined without text", "`define A\nx `A\n", -1, nullptr,
