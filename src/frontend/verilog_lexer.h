@@ -32,6 +32,8 @@ public:
     const std::string& number_text() const { return number_text_; }
     // Contents of the last STRING token without its quotes; a line feed is kept as a blank.
     const std::string& string_text() const { return string_text_; }
+    // Text of the last token as written (a string's contents; empty at the end of the input).
+    const std::string& token_text() const { return token_text_; }
     // Line and file name of the last line marker read (0 and "" before the first marker).
     int current_line() const { return current_line_; }
     const std::string& current_file_name() const { return current_file_name_; }
@@ -53,6 +55,7 @@ private:
     std::string identifier_text_;
     std::string number_text_;
     std::string string_text_;
+    std::string token_text_;
     std::string marker_text_;  // body of the marker being read
     std::string current_file_name_;
     int current_line_ = 0;

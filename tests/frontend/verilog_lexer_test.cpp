@@ -133,8 +133,10 @@ TEST_F(VerilogLexerTest, OperatorsAndPunctuationHaveTheirCodes) {
     };
     for (const Spelling& op : operators) EXPECT_EQ(codes(op.text), std::vector<int>{op.code}) << op.text;
     // Longest match first; spellings the language lacks split into the ones it has.
-    EXPECT_EQ(codes("<<<= !=== ~^ a**c &&&&"),
-              (std::vector<int>{431, 284, 422, 284, 444, 418, VL_IDENTIFIER, 438, VL_IDENTIFIER, 347, 420}));
+    EXPECT_EQ(codes("<<<= !=== a**c &&&&"),
+              (std::vector<int>{431, 284, 422, 284, VL_IDENTIFIER, 438, VL_IDENTIFIER, 347, 420}));
+    // Both spellings of the xnor operator are one token.
+    EXPECT_EQ(codes("~^ ^~ a~^c"), (std::vector<int>{419, 419, VL_IDENTIFIER, 419, VL_IDENTIFIER}));
 }
 
 TEST_F(VerilogLexerTest, DirectiveAndSystemWordsEndWhereTheirSpellingEnds) {
@@ -198,7 +200,9 @@ TEST_F(VerilogLexerTest, NumbersKeepTheirWholeText) {
         {"1.5E+3", {{471, "1.5E+3", 0, ""}}},
         // A sign before an integer is an operator; an underscore ends a plain number.
         {"-1", {{434, "", 0, ""}, {473, "1", 0, ""}}},
-        {"1_000", {{473, "1", 0, ""}, {463, "_000", 0, ""}}},
+        {"1_000", {{466, "1_000", 0, ""}}},
+        {"1_", {{466, "1_", 0, ""}}},
+        {"_1", {{463, "_1", 0, ""}}},
         // A size apart from its apostrophe is a number of its own.
         {"8 'hFF", {{466, "8", 0, ""}, {470, "'hFF", 0, ""}}},
         // Digits outside the base end the literal.
@@ -288,6 +292,9 @@ TEST_F(VerilogLexerTest, AttributeInstancesAreDropped) {
     EXPECT_EQ(codes("(* a = 2 * 3 **) (**) ;"), std::vector<int>{260});
     // @(*) is an event control, not an attribute.
     EXPECT_EQ(codes("always @(*) a"), (std::vector<int>{354, 319, 445, 435, 446, 463}));
+    EXPECT_EQ(codes("always @( * ) a"), (std::vector<int>{354, 319, 445, 435, 446, 463}));
+    EXPECT_EQ(codes("always @(\t*) a"), (std::vector<int>{354, 319, 445, 435, 446, 463}));
+    EXPECT_EQ(codes("always @(* ) a"), (std::vector<int>{354, 319, 445, 435, 446, 463}));
     // An attribute over several lines reads their markers as its own characters.
     EXPECT_EQ(lex("/*t.v,1*/(* a\n/*t.v,2*/ b *) c\n/*t.v,3*/d"),
               (std::vector<Token>{{463, "c", 1, "t.v"}, {463, "d", 3, "t.v"}}));

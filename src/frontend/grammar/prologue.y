@@ -245,11 +245,49 @@
 %token EDGE_DESCRIPTOR_5      484
 %token EDGE_DESCRIPTOR_6      485
 
-%code {
-/* PLACEHOLDER: stand-ins until the grammar's frame replaces them. */
-static int vllex(void);
-static void vlerror(const char*);
+/* ---- The parser frame ---- */
+%define api.pure full
+%parse-param {verilog_parser& p}
+%lex-param {verilog_parser& p}
+%define api.value.type {vl_value}
+
+%code requires {
+#include "frontend/verilog_value.h"
+class verilog_parser;
 }
 
+%code {
+#include <cstring>
+#include <string>
+
+#include "frontend/verilog_lexer.h"
+#include "frontend/build_frame.h"
+#include "frontend/syntax_messages_frame.h"
+#include "frontend/verilog_parser.h"
+#include "ir/nodes.h"
+#if __has_include("frontend/build_behaviour.h")
+#include "frontend/build_behaviour.h"
+#endif
+#if __has_include("frontend/build_structure.h")
+#include "frontend/build_structure.h"
+#endif
+
+/* The stack starts at 100 entries and doubles up to a few million: long right-recursive
+   lists must not run out of it. */
+#define YYINITDEPTH 100
+#define YYMAXDEPTH 4000000
+
+static int vllex(vl_value* value, verilog_parser& p) { return p.yygettoken(value); }
+static void vlerror(verilog_parser& p, const char* what) { p.engine_error(what); }
+/* For the expression list: whether the reduction in progress feeds a further reduction of the
+   same list (see the epilogue). */
+static bool vl_list_goes_on(int rule, int state_below);
+#define VL_LIST_GOES_ON() vl_list_goes_on(yyn, yyssp[-yylen])
+}
+
+/* Values dropped by error recovery (the entries it pops) are released: nodes and lists. */
+%destructor { vl_drop($$.node); } <>
+
+/* ---- Precedence declarations of the grammar's rules (one marked section per helper) ---- */
 
 %%

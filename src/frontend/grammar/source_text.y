@@ -1,12 +1,6 @@
 /* Source text, configurations and libraries: the start rule and the description list. */
-/* PLACEHOLDER grammar: a minimal start rule (a run of identifiers).  It exists only so that
-   bison writes the token header; the Verilog grammar replaces it whole. */
+/* PLACEHOLDER start rule until the description list is in: expressions ended by ';'. */
 placeholder_text
     : %empty
-    | placeholder_text placeholder_token
-    ;
-
-placeholder_token
-    : IDENTIFIER
-    | error
+    | placeholder_text expression ";" { vl_drop($2.node); }
     ;
