@@ -310,7 +310,7 @@ std::string slurp(const std::string& path) {
 //      0   0 : ? : - ;
 //   endtable
 // endprimitive
-// as the parser builds it: the header ports named by port declarations, their directions in
+// built by hand in the parser's shape: the header ports named by port declarations, their directions in
 // port_declarations.
 VIR_UDPDeclaration* make_srff() {
     auto* udp = VIR_UDPDeclaration::get();
