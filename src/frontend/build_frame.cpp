@@ -1,8 +1,10 @@
 #include "frontend/build_frame.h"
 
 #include <algorithm>
+#include <climits>
 #include <type_traits>
 
+#include "frontend/syntax_messages_frame.h"
 #include "frontend/verilog_lexer.h"
 
 namespace frame {
@@ -302,6 +304,209 @@ VIR_IdExpression* system_name(VIR_Identifier* id) {
     auto* e = VIR_IdExpression::get();
     e->set_id(id);
     return e;
+}
+
+// ---- Source text and modules ----
+
+VIR_SourceText* source_text(const verilog_parser& p, VIR_List<VIR_Declaration>* descriptions) {
+    auto* root = p.stamp(VIR_SourceText::get());
+    root->set_description_list(descriptions ? descriptions : new VIR_List<VIR_Declaration>());
+    return root;
+}
+
+VIR_ModuleDeclaration* module_declaration(const verilog_parser& p, bool is_macro, VIR_Identifier* name,
+                                          VIR_List<VIR_Declaration>* parameters, VIR_List<VIR_Declaration>* ports,
+                                          VIR_List<VIR>* items) {
+    auto* m = p.stamp(VIR_ModuleDeclaration::get());
+    m->set_is_macro(is_macro);
+    m->set_name(name);
+    m->set_list_of_parameters(parameters);
+    m->set_list_of_ports(ports);
+    m->set_other_items(items);
+    return m;
+}
+
+VIR_PortDeclaration* port(const verilog_parser& p, VIR_Identifier* name, VIR_Expression* port_exp) {
+    auto* d = p.stamp(VIR_PortDeclaration::get());
+    d->set_name(name);
+    d->set_port_exp(port_exp);
+    return d;
+}
+
+VIR_Range* dimension(const verilog_parser& p, VIR_Expression* msb, VIR_Expression* lsb) {
+    auto* r = p.stamp(VIR_Range::get());
+    r->set_msb(msb);
+    r->set_lsb(lsb);
+    return r;
+}
+
+VIR_DefParam* defparam(const verilog_parser& p, VIR_LValue* lval, VIR_Expression* exp) {
+    auto* d = p.stamp(VIR_DefParam::get());
+    d->set_lval(lval);
+    d->set_exp(exp);
+    return d;
+}
+
+// ---- Parameters ----
+
+VIR_ParameterDeclaration* param_assignment(const verilog_parser& p, VIR_Identifier* name, VIR_Expression* exp) {
+    auto* d = p.stamp(VIR_ParameterDeclaration::get());
+    d->set_name(name);
+    d->set_exp(exp);
+    return d;
+}
+
+VIR_List<VIR_Declaration>* parameter_statement(VIR_List<VIR_Declaration>* params, bool is_local,
+                                               VR_VariableType var_type, bool is_signed, VIR_Expression* msb,
+                                               VIR_Expression* lsb) {
+    if (params) {
+        for (VIR_Declaration* d : params->get_elements()) {
+            auto* param = vir_cast<VIR_ParameterDeclaration>(d);
+            if (!param) continue;
+            param->set_is_local(is_local);
+            param->set_var_type(var_type);
+            param->set_is_signed(is_signed);
+            param->set_msb(msb ? msb->get_a_copy() : nullptr);
+            param->set_lsb(lsb ? lsb->get_a_copy() : nullptr);
+        }
+    }
+    vl_drop(msb);
+    vl_drop(lsb);
+    return params;
+}
+
+VIR_ParameterDeclaration* parameter_port(VIR_ParameterDeclaration* param, VR_VariableType var_type, bool is_signed,
+                                         VIR_Expression* msb, VIR_Expression* lsb) {
+    if (!param) {
+        vl_drop(msb);
+        vl_drop(lsb);
+        return nullptr;
+    }
+    param->set_is_local(false);
+    param->set_var_type(var_type);
+    param->set_is_signed(is_signed);
+    param->set_msb(msb);
+    param->set_lsb(lsb);
+    return param;
+}
+
+// ---- Port declarations ----
+
+PortSpec net_port(VR_PortType port_type, long net_type, bool is_signed, VIR_Expression* msb, VIR_Expression* lsb) {
+    PortSpec s;
+    s.port_type = port_type;
+    s.sets_net_type = true;
+    s.net_type = static_cast<VR_NetType>(net_type);
+    s.sets_signed = true;
+    s.is_signed = is_signed;
+    s.msb = msb;
+    s.lsb = lsb;
+    return s;
+}
+
+PortSpec var_port(VR_PortType port_type, long var_type, bool is_signed, VIR_Expression* msb, VIR_Expression* lsb) {
+    PortSpec s;
+    s.port_type = port_type;
+    s.sets_var_type = true;
+    s.var_type = static_cast<VR_VariableType>(var_type);
+    s.sets_signed = true;
+    s.is_signed = is_signed;
+    s.msb = msb;
+    s.lsb = lsb;
+    return s;
+}
+
+PortSpec typed_port(VR_PortType port_type, long var_type) {
+    PortSpec s;
+    s.port_type = port_type;
+    s.sets_var_type = true;
+    s.var_type = static_cast<VR_VariableType>(var_type);
+    return s;
+}
+
+namespace {
+VIR_SignalDeclaration* signal(const verilog_parser& p, VIR_Identifier* name, const PortSpec& spec,
+                              VIR_Expression* msb, VIR_Expression* lsb) {
+    auto* d = p.stamp(VIR_SignalDeclaration::get());
+    d->set_name(name);
+    d->set_port_type(spec.port_type);
+    if (spec.sets_net_type) d->set_net_type(spec.net_type);
+    if (spec.sets_var_type) d->set_var_type(spec.var_type);
+    if (spec.sets_signed) d->set_is_signed(spec.is_signed);
+    d->set_msb(msb);
+    d->set_lsb(lsb);
+    return d;
+}
+}  // namespace
+
+VIR_List<VIR_Declaration>* port_declarations(const verilog_parser& p, VIR_List<VIR_Identifier>* names,
+                                             const PortSpec& spec) {
+    auto* decls = new VIR_List<VIR_Declaration>();
+    bool first = true;
+    if (names) {
+        for (VIR_Identifier* name : names->get_elements()) {
+            VIR_Expression* msb = spec.msb;
+            VIR_Expression* lsb = spec.lsb;
+            if (!first) {
+                msb = msb ? msb->get_a_copy() : nullptr;
+                lsb = lsb ? lsb->get_a_copy() : nullptr;
+            }
+            decls->append_element_list(signal(p, name, spec, msb, lsb));
+            first = false;
+        }
+        drop_emptied_list(names);
+    }
+    if (first) {  // no name took the bounds
+        vl_drop(spec.msb);
+        vl_drop(spec.lsb);
+    }
+    return decls;
+}
+
+VIR_SignalDeclaration* ansi_port(const verilog_parser& p, VIR_Identifier* name, const PortSpec& spec) {
+    return signal(p, name, spec, spec.msb, spec.lsb);
+}
+
+// ---- Directives ----
+
+void default_nettype_word(verilog_parser& p, VIR_Identifier* word) {
+    if (word && word->get_name() && std::string(word->get_name()) == "none") p.default_nettype = VR_NONE_NET;
+    vl_drop(word);
+}
+
+namespace {
+// The decimal value of a literal's digits, held at INT_MAX when larger.
+long decimal_value(VIR* literal) {
+    auto* n = vir_cast<VIR_Number>(literal);
+    long v = 0;
+    if (n && n->get_digits())
+        for (const char* c = n->get_digits(); *c >= '0' && *c <= '9'; ++c) v = std::min(v * 10 + (*c - '0'), long{INT_MAX});
+    return v;
+}
+}  // namespace
+
+void timescale_value(vl_value& out, VIR* unit_literal, long unit, VIR* precision_literal, long precision) {
+    out.node = nullptr;
+    out.code = decimal_value(unit_literal);
+    out.code1 = unit;
+    out.code2 = decimal_value(precision_literal);
+    out.code3 = precision;
+    vl_drop(unit_literal);
+    vl_drop(precision_literal);
+}
+
+VR_TimeBaseType time_unit(const verilog_parser& p, VIR_Identifier* name) {
+    static const struct {
+        const char* word;
+        VR_TimeBaseType base;
+    } units[] = {{"sec", VR_S_TB}, {"ms", VR_MS_TB}, {"us", VR_US_TB},
+                 {"ns", VR_NS_TB}, {"ps", VR_PS_TB}, {"fs", VR_FS_TB}};
+    const std::string word = name && name->get_name() ? name->get_name() : "";
+    vl_drop(name);
+    for (const auto& u : units)
+        if (word == u.word) return u.base;
+    p.syntax_error(vl_msg::time_unit);
+    return VR_NS_TB;
 }
 
 }  // namespace frame

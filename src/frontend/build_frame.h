@@ -85,4 +85,75 @@ VIR_FunctionCall* function_call(const verilog_parser& p, VIR_LValue* func, VIR_L
 // The unstamped reference that names a system function.
 VIR_IdExpression* system_name(VIR_Identifier* id);
 
+// ---- Source text and modules ----
+VIR_SourceText* source_text(const verilog_parser& p, VIR_List<VIR_Declaration>* descriptions);
+
+// Appends a description or module item unless the construct just reduced left no node
+// (construct tag 3); either way the tag goes back to neutral. A null list is made anew.
+template <class T>
+VIR_List<T>* append_unless_skipped(verilog_parser& p, VIR_List<T>* list, VIR* item) {
+    if (!list) list = new VIR_List<T>();
+    if (p.last_construct_tag != VL_TAG_NOT_A_NODE) list->append_element_list(static_cast<T*>(item));
+    p.last_construct_tag = VL_TAG_NEUTRAL;
+    return list;
+}
+// The list of a first description: empty (the tag stays) when the construct left no node.
+template <class T>
+VIR_List<T>* first_unless_skipped(const verilog_parser& p, VIR* item) {
+    auto* list = new VIR_List<T>();
+    if (p.last_construct_tag != VL_TAG_NOT_A_NODE) list->append_element_list(static_cast<T*>(item));
+    return list;
+}
+
+VIR_ModuleDeclaration* module_declaration(const verilog_parser& p, bool is_macro, VIR_Identifier* name,
+                                          VIR_List<VIR_Declaration>* parameters, VIR_List<VIR_Declaration>* ports,
+                                          VIR_List<VIR>* items);
+// A port-list entry: a reference, or a named port .name(reference).
+VIR_PortDeclaration* port(const verilog_parser& p, VIR_Identifier* name, VIR_Expression* port_exp);
+VIR_Range* dimension(const verilog_parser& p, VIR_Expression* msb, VIR_Expression* lsb);
+VIR_DefParam* defparam(const verilog_parser& p, VIR_LValue* lval, VIR_Expression* exp);
+
+// ---- Parameters ----
+VIR_ParameterDeclaration* param_assignment(const verilog_parser& p, VIR_Identifier* name, VIR_Expression* exp);
+// The fields of a parameter statement on each of its declarations; every one shares the range
+// bounds, and the statement's own references to them are dropped.
+VIR_List<VIR_Declaration>* parameter_statement(VIR_List<VIR_Declaration>* params, bool is_local,
+                                               VR_VariableType var_type, bool is_signed, VIR_Expression* msb,
+                                               VIR_Expression* lsb);
+// A parameter of a parameter port list; it takes the range bounds as they are.
+VIR_ParameterDeclaration* parameter_port(VIR_ParameterDeclaration* param, VR_VariableType var_type, bool is_signed,
+                                         VIR_Expression* msb, VIR_Expression* lsb);
+
+// ---- Port declarations ----
+// What one port declaration statement sets on each port it declares; a field not set keeps
+// the declaration's value from construction.
+struct PortSpec {
+    VR_PortType port_type = VR_NONE_PORT;
+    bool sets_net_type = false;
+    VR_NetType net_type = VR_NONE_NET;
+    bool sets_var_type = false;
+    VR_VariableType var_type = VR_NONE_VARIABLE;
+    bool sets_signed = false;
+    bool is_signed = false;
+    VIR_Expression* msb = nullptr;
+    VIR_Expression* lsb = nullptr;
+};
+PortSpec net_port(VR_PortType port_type, long net_type, bool is_signed, VIR_Expression* msb, VIR_Expression* lsb);
+PortSpec var_port(VR_PortType port_type, long var_type, bool is_signed, VIR_Expression* msb, VIR_Expression* lsb);
+// A variable type only: no sign, no range.
+PortSpec typed_port(VR_PortType port_type, long var_type);
+// One SignalDeclaration per name of the list, in order; the first takes the range bounds,
+// the others share them. The name list node itself is dropped.
+VIR_List<VIR_Declaration>* port_declarations(const verilog_parser& p, VIR_List<VIR_Identifier>* names,
+                                             const PortSpec& spec);
+VIR_SignalDeclaration* ansi_port(const verilog_parser& p, VIR_Identifier* name, const PortSpec& spec);
+
+// ---- Directives ----
+// `default_nettype followed by a name: "none" selects no net type, any other name nothing.
+void default_nettype_word(verilog_parser& p, VIR_Identifier* word);
+// The timescale value's four words from its parts; the literals are dropped.
+void timescale_value(vl_value& out, VIR* unit_literal, long unit, VIR* precision_literal, long precision);
+// The time base a unit name stands for; an unknown name is reported.
+VR_TimeBaseType time_unit(const verilog_parser& p, VIR_Identifier* name);
+
 }  // namespace frame

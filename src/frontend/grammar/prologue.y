@@ -287,6 +287,7 @@ static bool vl_list_goes_on(int rule, int state_below);
 
 /* Values dropped by error recovery (the entries it pops) are released: nodes and lists. */
 %destructor { vl_drop($$.node); } <>
+%destructor { vl_drop($$.msb); vl_drop($$.lsb); } range range_opt
 
 /* ---- Precedence declarations of the grammar's rules (one marked section per helper) ---- */
 
