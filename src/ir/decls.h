@@ -15,6 +15,7 @@ class VIR_Expression;
 class VIR_Identifier;
 class VIR_Range;
 class VIR_Statement;
+class ElabScopeIndex;
 
 // ---- Declaration (1): base of every declaration, holding the declared name; abstract ------
 class VIRBase_Declaration : public VIR {
@@ -24,6 +25,11 @@ class VIRBase_Declaration : public VIR {
 };
 class VIRCodeGen_Declaration : public VIRBase_Declaration {
 public:
+    // Links and elaborates the name, marks the node elaborated, computes module_ptr and
+    // hands it to the name. Every declaration kind ends its prune here.
+    int prune() override;
+    // module_ptr from parent_block by the module link walk.
+    virtual void setup();
     int get_use_count() const { return use_count; }
     void set_use_count(int n) { use_count = n; }
     VIRCodeGen_Block* get_parent_block() const { return parent_block; }
@@ -63,6 +69,15 @@ class VIRBase_ModuleDeclaration : public VIR_Declaration {
 class VIRCodeGen_ModuleDeclaration : public VIRBase_ModuleDeclaration, public VIRCodeGen_Block {
 public:
     VIRCodeGen_ModuleDeclaration() : VIRCodeGen_Block(VR_MODULE_DECLARATION_KIND) {}
+    ~VIRCodeGen_ModuleDeclaration() override;
+    int prune() override;
+    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR* to_vir_type() override;
+    // Forgets the name index after the item lists were rebuilt.
+    void invalidate_scope_index();
 
     // The folder of the input file the module was parsed from, ending in its separator; the
     // dump and generation put it before every file name they write for the module.
@@ -71,6 +86,12 @@ public:
 
 protected:
     std::string file_path;
+    ElabScopeIndex* scope_index = nullptr;  // names of ports, parameters and items; built on demand
+
+private:
+    ElabScopeIndex& index();
+    // Ports take over the direction, net and register declarations of their names.
+    void merge_ports();
 };
 class VIR2SystemC_ModuleDeclaration : public VIRCodeGen_ModuleDeclaration {
 public:
@@ -107,7 +128,10 @@ class VIRBase_NetDeclaration : public VIR_Declaration {
     VIR_BOOL(is_signed)
     VIR_FIELDS(VIR_F(delay) VIR_F(lsb) VIR_F(msb) VIR_F(vectored) VIR_F(net_type) VIR_F(is_signed))
 };
-class VIRCodeGen_NetDeclaration : public VIRBase_NetDeclaration {};
+class VIRCodeGen_NetDeclaration : public VIRBase_NetDeclaration {
+public:
+    int prune() override;
+};
 class VIR2SystemC_NetDeclaration : public VIRCodeGen_NetDeclaration {
 public:
     VIR2SystemC_NetDeclaration() { referenced = true; }
@@ -123,7 +147,10 @@ class VIRBase_DrivingNetDeclaration : public VIR_NetDeclaration {
     VIR_NODE(VIR_Expression, exp)
     VIR_FIELDS(VIR_F(drvst) VIR_F(exp))
 };
-class VIRCodeGen_DrivingNetDeclaration : public VIRBase_DrivingNetDeclaration {};
+class VIRCodeGen_DrivingNetDeclaration : public VIRBase_DrivingNetDeclaration {
+public:
+    int prune() override;
+};
 class VIR2SystemC_DrivingNetDeclaration : public VIRCodeGen_DrivingNetDeclaration {
 public:
     VIR2SystemC_DrivingNetDeclaration() { referenced = true; }
@@ -139,7 +166,10 @@ class VIRBase_StorageNetDeclaration : public VIR_NetDeclaration {
     VIR_NODE(VIR_ChargeStrength, chrgst)
     VIR_FIELDS(VIR_F(chrgst))
 };
-class VIRCodeGen_StorageNetDeclaration : public VIRBase_StorageNetDeclaration {};
+class VIRCodeGen_StorageNetDeclaration : public VIRBase_StorageNetDeclaration {
+public:
+    int prune() override;
+};
 class VIR2SystemC_StorageNetDeclaration : public VIRCodeGen_StorageNetDeclaration {};
 class VIR_StorageNetDeclaration : public VIR2SystemC_StorageNetDeclaration {
     VIR_CONCRETE(StorageNetDeclaration)
@@ -157,7 +187,10 @@ class VIRBase_ParameterDeclaration : public VIR_Declaration {
     VIR_BOOL(is_local)
     VIR_FIELDS(VIR_F(exp) VIR_F(msb) VIR_F(lsb) VIR_F(var_type) VIR_F(is_local) VIR_F(is_signed))
 };
-class VIRCodeGen_ParameterDeclaration : public VIRBase_ParameterDeclaration {};
+class VIRCodeGen_ParameterDeclaration : public VIRBase_ParameterDeclaration {
+public:
+    int prune() override;
+};
 class VIR2SystemC_ParameterDeclaration : public VIRCodeGen_ParameterDeclaration {};
 class VIR_ParameterDeclaration : public VIR2SystemC_ParameterDeclaration {
     VIR_CONCRETE(ParameterDeclaration)
@@ -180,7 +213,10 @@ class VIRBase_PortDeclaration : public VIR_Declaration {
     VIR_NODE(VIR_Expression, port_exp)
     VIR_FIELDS(VIR_F(port_exp))
 };
-class VIRCodeGen_PortDeclaration : public VIRBase_PortDeclaration {};
+class VIRCodeGen_PortDeclaration : public VIRBase_PortDeclaration {
+public:
+    int prune() override;
+};
 class VIR2SystemC_PortDeclaration : public VIRCodeGen_PortDeclaration {};
 class VIR_PortDeclaration : public VIR2SystemC_PortDeclaration {
     VIR_CONCRETE(PortDeclaration)
@@ -197,6 +233,19 @@ class VIRBase_TaskDeclaration : public VIR_Declaration {
 class VIRCodeGen_TaskDeclaration : public VIRBase_TaskDeclaration, public VIRCodeGen_Block {
 public:
     VIRCodeGen_TaskDeclaration() : VIRCodeGen_Block(VR_TASK_DECLARATION_KIND) {}
+    int prune() override;
+    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR* to_vir_type() override;
+
+protected:
+    // The task's own name, then its declarations; no upward step.
+    VIR* find_local(VIR_Identifier* name);
+    // Input, output and inout declarations take the type of later reg and variable
+    // declarations of their names, which go.
+    void merge_directions();
 };
 class VIR2SystemC_TaskDeclaration : public VIRCodeGen_TaskDeclaration {};
 class VIR_TaskDeclaration : public VIR2SystemC_TaskDeclaration {
@@ -215,10 +264,15 @@ class VIRBase_FunctionDeclaration : public VIR_TaskDeclaration {
 class VIRCodeGen_FunctionDeclaration : public VIRBase_FunctionDeclaration {
 public:
     VIRCodeGen_FunctionDeclaration() { set_owner_kind(VR_FUNCTION_DECLARATION_KIND); }
+    int prune() override;
     int get_return_assign_count() const { return return_assign_count; }
     void set_return_assign_count(int n) { return_assign_count = n; }
+    // The function's own module link (equal to the declaration's), read by generation.
+    VIRCodeGen_Block* get_function_module_ptr() const { return function_module_ptr; }
+    void set_function_module_ptr(VIRCodeGen_Block* m) { function_module_ptr = m; }
 
 protected:
+    VIRCodeGen_Block* function_module_ptr = nullptr;
     int return_assign_count = 0;  // assignments to the function's name in its body
 };
 class VIR2SystemC_FunctionDeclaration : public VIRCodeGen_FunctionDeclaration {
@@ -236,7 +290,18 @@ class VIRBase_VariableDeclaration : public VIR_Declaration {
     VIR_BOOL(is_signed)
     VIR_FIELDS(VIR_F(var_type) VIR_F(is_signed))
 };
-class VIRCodeGen_VariableDeclaration : public VIRBase_VariableDeclaration {};
+class VIRCodeGen_VariableDeclaration : public VIRBase_VariableDeclaration {
+public:
+    ~VIRCodeGen_VariableDeclaration() override;
+    int prune() override;
+    // The bounds 31 (msb) and 0 of an integer variable, read by its references; made on
+    // first use and owned here.
+    VIR_Expression* integer_bound(bool msb);
+
+protected:
+    VIR_Expression* integer_msb = nullptr;
+    VIR_Expression* integer_lsb = nullptr;
+};
 class VIR2SystemC_VariableDeclaration : public VIRCodeGen_VariableDeclaration {};
 class VIR_VariableDeclaration : public VIR2SystemC_VariableDeclaration {
     VIR_CONCRETE(VariableDeclaration)
@@ -250,7 +315,10 @@ class VIRBase_RegisterDeclaration : public VIR_VariableDeclaration {
     VIR_NODE(VIR_Expression, lsb)
     VIR_FIELDS(VIR_F(is_memory) VIR_F(msb) VIR_F(lsb))
 };
-class VIRCodeGen_RegisterDeclaration : public VIRBase_RegisterDeclaration {};
+class VIRCodeGen_RegisterDeclaration : public VIRBase_RegisterDeclaration {
+public:
+    int prune() override;
+};
 class VIR2SystemC_RegisterDeclaration : public VIRCodeGen_RegisterDeclaration {};
 class VIR_RegisterDeclaration : public VIR2SystemC_RegisterDeclaration {
     VIR_CONCRETE(RegisterDeclaration)
@@ -273,7 +341,10 @@ public:
     VIR_BOOL(is_signed)
     VIR_FIELDS(VIR_F(msb) VIR_F(lsb) VIR_F(net_type) VIR_F(port_type) VIR_F(var_type) VIR_F(is_signed))
 };
-class VIRCodeGen_SignalDeclaration : public VIRBase_SignalDeclaration {};
+class VIRCodeGen_SignalDeclaration : public VIRBase_SignalDeclaration {
+public:
+    int prune() override;
+};
 class VIR2SystemC_SignalDeclaration : public VIRCodeGen_SignalDeclaration {
 public:
     VIR2SystemC_SignalDeclaration() { referenced = true; }
@@ -309,8 +380,19 @@ public:
 class VIRCodeGen_SourceText : public VIRBase_SourceText, public VIRCodeGen_Block {
 public:
     VIRCodeGen_SourceText() : VIRCodeGen_Block(VR_SOURCE_TEXT_KIND) {}
+    ~VIRCodeGen_SourceText() override;
     // Records the folder in every module and primitive of the description list.
     void set_file_path(const char* folder);
+    int prune() override;
+    int semantic_chk() override;
+    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR* to_vir_type() override;
+
+protected:
+    ElabScopeIndex* scope_index = nullptr;  // names of the descriptions; built on demand
 };
 class VIR2SystemC_SourceText : public VIRCodeGen_SourceText {
 public:
@@ -327,6 +409,7 @@ class VIRBase_Tuple : public VIR {
 };
 class VIRCodeGen_Tuple : public VIRBase_Tuple {
 public:
+    int prune() override;  // marks the node elaborated
     VIRCodeGen_Block* get_parent_block() const { return parent_block; }
     void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
 
@@ -381,7 +464,10 @@ class VIRBase_RegisterIdentifier : public VIR_Identifier {
     VIR_LIST(VIR_Range, ranges)
     VIR_FIELDS(VIR_F(exp) VIR_F(ranges))
 };
-class VIRCodeGen_RegisterIdentifier : public VIRBase_RegisterIdentifier {};
+class VIRCodeGen_RegisterIdentifier : public VIRBase_RegisterIdentifier {
+public:
+    int prune() override;
+};
 class VIR2SystemC_RegisterIdentifier : public VIRCodeGen_RegisterIdentifier {};
 class VIR_RegisterIdentifier : public VIR2SystemC_RegisterIdentifier {
     VIR_CONCRETE(RegisterIdentifier)
@@ -394,7 +480,10 @@ class VIRBase_Range : public VIR_Tuple {
     VIR_NODE(VIR_Expression, lsb)
     VIR_FIELDS(VIR_F(msb) VIR_F(lsb))
 };
-class VIRCodeGen_Range : public VIRBase_Range {};
+class VIRCodeGen_Range : public VIRBase_Range {
+public:
+    int prune() override;
+};
 class VIR2SystemC_Range : public VIRCodeGen_Range {};
 class VIR_Range : public VIR2SystemC_Range {
     VIR_CONCRETE(Range)

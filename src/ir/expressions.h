@@ -10,6 +10,15 @@ class VIR_FunctionDeclaration;
 class VIR_Identifier;
 class VIR_LValue;
 
+// Trims a text in place: leading blanks, tabs and newlines dropped, the text cut at the next
+// one; returns the new length (0 for a null text).
+int trim(char* text);
+// The expression writes registers only (a name bound to a register declaration, or a
+// concatenation of such).
+bool IsReg(VIR_Expression* e);
+// The expression has the shape of an assignment target.
+bool IsLVal(VIR_Expression* e);
+
 // ---- Expression (23): base of every expression; abstract --------------------------------
 class VIRBase_Expression : public VIR {
     VIR_DATA_LAYER(Expression)
@@ -18,10 +27,17 @@ class VIRBase_Expression : public VIR {
 };
 class VIRCodeGen_Expression : public VIRBase_Expression {
 public:
+    // Marks the node elaborated, then setup. Every expression kind finishes here.
+    int prune() override;
+    // module_ptr from parent_block by the module link walk.
+    virtual void setup();
     VIRCodeGen_Block* get_parent_block() const { return parent_block; }
     void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
+    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
+    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
 
 protected:
+    VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
     VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
 };
 class VIR2SystemC_Expression : public VIRCodeGen_Expression {};
@@ -37,7 +53,11 @@ class VIRBase_BinaryExpression : public VIR_Expression {
     VIR_NODE(VIR_Expression, right)
     VIR_FIELDS(VIR_F(binary_operator) VIR_F(left) VIR_F(right))
 };
-class VIRCodeGen_BinaryExpression : public VIRBase_BinaryExpression {};
+class VIRCodeGen_BinaryExpression : public VIRBase_BinaryExpression {
+public:
+    int prune() override;
+    int semantic_chk() override;
+};
 class VIR2SystemC_BinaryExpression : public VIRCodeGen_BinaryExpression {};
 class VIR_BinaryExpression : public VIR2SystemC_BinaryExpression {
     VIR_CONCRETE(BinaryExpression)
@@ -64,6 +84,7 @@ class VIRBase_FunctionCall : public VIR_PrimaryExpression {
 };
 class VIRCodeGen_FunctionCall : public VIRBase_FunctionCall {
 public:
+    int prune() override;
     VIR_FunctionDeclaration* get_func_decl() const { return func_decl; }
     void set_func_decl(VIR_FunctionDeclaration* f) { func_decl = f; }
 
@@ -83,6 +104,10 @@ class VIRBase_LValue : public VIR_PrimaryExpression {
 };
 class VIRCodeGen_LValue : public VIRBase_LValue {
 public:
+    // Walks the rest of a dotted name, then finishes as every expression.
+    int prune() override;
+    // The dotted name from this part on ("a.b.c"), for messages.
+    std::string GetDottedName() const;
     VIR* get_target() const { return target; }
     void set_target(VIR* t) { target = t; }
 
@@ -102,7 +127,11 @@ class VIRBase_Concatenation : public VIR_LValue {
     VIR_NODE(VIR_Expression, replicator)  // a count that is not a literal; else null
     VIR_FIELDS(VIR_F(exps) VIR_F(replicator))
 };
-class VIRCodeGen_Concatenation : public VIRBase_Concatenation {};
+class VIRCodeGen_Concatenation : public VIRBase_Concatenation {
+public:
+    int prune() override;
+    int semantic_chk() override;
+};
 class VIR2SystemC_Concatenation : public VIRCodeGen_Concatenation {
 public:
     std::string concat_name;  // the temporary standing for the concatenation
@@ -123,6 +152,11 @@ public:
 };
 class VIRCodeGen_IdExpression : public VIRBase_IdExpression {
 public:
+    // Resolves id in parent_block, then walks the dotted name.
+    int prune() override;
+    int semantic_chk() override;
+    // Module link and the bounds of the referenced object.
+    void setup() override;
     VIR_Expression* get_decl_msb() const { return decl_msb; }
     void set_decl_msb(VIR_Expression* e) { decl_msb = e; }
     VIR_Expression* get_decl_lsb() const { return decl_lsb; }
@@ -150,6 +184,9 @@ class VIRBase_IdIndexed : public VIR_IdExpression {
 };
 class VIRCodeGen_IdIndexed : public VIRBase_IdIndexed {
 public:
+    int prune() override;
+    int semantic_chk() override;
+    void setup() override;
     bool get_is_memory_select() const { return is_memory_select; }
     void set_is_memory_select(bool f) { is_memory_select = f; }
 
@@ -175,6 +212,9 @@ class VIRBase_IdVectored : public VIR_IdExpression {
 };
 class VIRCodeGen_IdVectored : public VIRBase_IdVectored {
 public:
+    int prune() override;
+    int semantic_chk() override;
+    void setup() override;
     bool get_direct_range() const { return direct_range; }
     void set_direct_range(bool f) { direct_range = f; }
     bool get_is_full_range() const { return is_full_range; }
@@ -202,7 +242,11 @@ class VIRBase_MinTypMax : public VIR_PrimaryExpression {
     VIR_NODE(VIR_Expression, exp2)
     VIR_FIELDS(VIR_F(count) VIR_F(exp0) VIR_F(exp1) VIR_F(exp2))
 };
-class VIRCodeGen_MinTypMax : public VIRBase_MinTypMax {};
+class VIRCodeGen_MinTypMax : public VIRBase_MinTypMax {
+public:
+    int prune() override;
+    int semantic_chk() override;
+};
 class VIR2SystemC_MinTypMax : public VIRCodeGen_MinTypMax {};
 class VIR_MinTypMax : public VIR2SystemC_MinTypMax {
     VIR_CONCRETE(MinTypMax)
@@ -230,6 +274,8 @@ protected:
 };
 class VIRCodeGen_Number : public VIRBase_Number {
 public:
+    // Marks the literal constant and trims its texts.
+    int prune() override;
     long get_int_value() const { return int_value; }
     void set_int_value(long v) { int_value = v; }
 
@@ -264,6 +310,7 @@ protected:
 };
 class VIRCodeGen_RealNumber : public VIRBase_RealNumber {
 public:
+    int prune() override;
     int get_exp_value() const { return exp_value; }
     void set_exp_value(int v) { exp_value = v; }
     double get_fraction_value() const { return fraction_value; }
@@ -287,7 +334,11 @@ class VIRBase_StringExpression : public VIR_Expression {
     VIR_TEXT(str)  // the characters between the quotes
     VIR_FIELDS(VIR_F(str) VIR_F(str_length))
 };
-class VIRCodeGen_StringExpression : public VIRBase_StringExpression {};
+class VIRCodeGen_StringExpression : public VIRBase_StringExpression {
+public:
+    int prune() override;
+    int semantic_chk() override;
+};
 class VIR2SystemC_StringExpression : public VIRCodeGen_StringExpression {};
 class VIR_StringExpression : public VIR2SystemC_StringExpression {
     VIR_CONCRETE(StringExpression)
@@ -301,7 +352,11 @@ class VIRBase_TrinaryExpression : public VIR_Expression {
     VIR_NODE(VIR_Expression, else_exp)
     VIR_FIELDS(VIR_F(if_exp) VIR_F(then_exp) VIR_F(else_exp))
 };
-class VIRCodeGen_TrinaryExpression : public VIRBase_TrinaryExpression {};
+class VIRCodeGen_TrinaryExpression : public VIRBase_TrinaryExpression {
+public:
+    int prune() override;
+    int semantic_chk() override;
+};
 class VIR2SystemC_TrinaryExpression : public VIRCodeGen_TrinaryExpression {
 public:
     bool has_z = false;  // a branch is a literal with z digits
@@ -317,7 +372,11 @@ class VIRBase_UnaryExpression : public VIR_Expression {
     VIR_NODE(VIR_PrimaryExpression, operand)  // a unary operator binds to the next primary
     VIR_FIELDS(VIR_F(unary_operator) VIR_F(operand))
 };
-class VIRCodeGen_UnaryExpression : public VIRBase_UnaryExpression {};
+class VIRCodeGen_UnaryExpression : public VIRBase_UnaryExpression {
+public:
+    int prune() override;
+    int semantic_chk() override;
+};
 class VIR2SystemC_UnaryExpression : public VIRCodeGen_UnaryExpression {};
 class VIR_UnaryExpression : public VIR2SystemC_UnaryExpression {
     VIR_CONCRETE(UnaryExpression)

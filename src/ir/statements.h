@@ -41,7 +41,16 @@ class VIRBase_Always : public VIR_Statement {
     VIR_NODE(VIR_Statement, st)
     VIR_FIELDS(VIR_F(st))
 };
-class VIRCodeGen_Always : public VIRBase_Always {};
+class VIRCodeGen_Always : public VIRBase_Always {
+public:
+    // Links the assignments and timing controls its statement holds directly to the process.
+    int prune() override;
+    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
+    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
+
+protected:
+    VIRCodeGen_Block* module_ptr = nullptr;  // enclosing module's scope
+};
 class VIR2SystemC_Always : public VIRCodeGen_Always {
 public:
     bool nonblocking_only = false;  // the body is non-blocking assignments only
@@ -57,7 +66,15 @@ class VIRBase_Initial : public VIR_Statement {
     VIR_NODE(VIR_Statement, st)
     VIR_FIELDS(VIR_F(st))
 };
-class VIRCodeGen_Initial : public VIRBase_Initial {};
+class VIRCodeGen_Initial : public VIRBase_Initial {
+public:
+    int prune() override;
+    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
+    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
+
+protected:
+    VIRCodeGen_Block* module_ptr = nullptr;  // enclosing module's scope
+};
 class VIR2SystemC_Initial : public VIRCodeGen_Initial {
 public:
     bool only_nonblocking = false;  // the body is non-blocking assignments only
@@ -75,7 +92,10 @@ class VIRBase_Assignment : public VIR_Statement {
     VIR_NODE(VIR_Expression, exp)
     VIR_FIELDS(VIR_F(lval) VIR_F(exp))
 };
-class VIRCodeGen_Assignment : public VIRBase_Assignment {};
+class VIRCodeGen_Assignment : public VIRBase_Assignment {
+public:
+    int prune() override;
+};
 class VIR2SystemC_Assignment : public VIRCodeGen_Assignment {};
 class VIR_Assignment : public VIR2SystemC_Assignment {
     VIR_CONCRETE(Assignment)
@@ -91,6 +111,9 @@ class VIRBase_BlockingAssignment : public VIR_Assignment {
 };
 class VIRCodeGen_BlockingAssignment : public VIRBase_BlockingAssignment {
 public:
+    int prune() override;
+    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
+    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
     VIR_Always* get_always_ptr() const { return always_ptr; }
     void set_always_ptr(VIR_Always* p) { always_ptr = p; }
     VIR_Initial* get_initial_ptr() const { return initial_ptr; }
@@ -99,6 +122,7 @@ public:
 protected:
     VIR_Always* always_ptr = nullptr;    // the process holding the statement, not owned
     VIR_Initial* initial_ptr = nullptr;  // likewise
+    VIRCodeGen_Block* module_ptr = nullptr;  // enclosing module's scope
 };
 class VIR2SystemC_BlockingAssignment : public VIRCodeGen_BlockingAssignment {
 public:
@@ -175,6 +199,16 @@ class VIRBase_BlockOfStatement : public VIR_Statement {
 class VIRCodeGen_BlockOfStatement : public VIRBase_BlockOfStatement, public VIRCodeGen_Block {
 public:
     VIRCodeGen_BlockOfStatement() : VIRCodeGen_Block(VR_BLOCK_OF_STATEMENT_KIND) {}
+    int prune() override;
+    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR* to_vir_type() override;
+
+protected:
+    // The block's own declarations; no upward step.
+    VIR* find_local_decl(VIR_Identifier* name);
 };
 class VIR2SystemC_BlockOfStatement : public VIRCodeGen_BlockOfStatement {};
 class VIR_BlockOfStatement : public VIR2SystemC_BlockOfStatement {
@@ -189,7 +223,10 @@ class VIRBase_ConditionalStatement : public VIR_Statement {
     VIR_NODE(VIR_Statement, else_st)
     VIR_FIELDS(VIR_F(condition) VIR_F(then_st) VIR_F(else_st))
 };
-class VIRCodeGen_ConditionalStatement : public VIRBase_ConditionalStatement {};
+class VIRCodeGen_ConditionalStatement : public VIRBase_ConditionalStatement {
+public:
+    int prune() override;
+};
 class VIR2SystemC_ConditionalStatement : public VIRCodeGen_ConditionalStatement {};
 class VIR_ConditionalStatement : public VIR2SystemC_ConditionalStatement {
     VIR_CONCRETE(ConditionalStatement)
@@ -201,7 +238,10 @@ class VIRBase_DisableStatement : public VIR_Statement {
     VIR_NODE(VIR_LValue, task_or_block)
     VIR_FIELDS(VIR_F(task_or_block))
 };
-class VIRCodeGen_DisableStatement : public VIRBase_DisableStatement {};
+class VIRCodeGen_DisableStatement : public VIRBase_DisableStatement {
+public:
+    int prune() override;
+};
 class VIR2SystemC_DisableStatement : public VIRCodeGen_DisableStatement {};
 class VIR_DisableStatement : public VIR2SystemC_DisableStatement {
     VIR_CONCRETE(DisableStatement)
@@ -213,7 +253,10 @@ class VIRBase_EventStatement : public VIR_Statement {
     VIR_NODE(VIR_LValue, event)
     VIR_FIELDS(VIR_F(event))
 };
-class VIRCodeGen_EventStatement : public VIRBase_EventStatement {};
+class VIRCodeGen_EventStatement : public VIRBase_EventStatement {
+public:
+    int prune() override;
+};
 class VIR2SystemC_EventStatement : public VIRCodeGen_EventStatement {};
 class VIR_EventStatement : public VIR2SystemC_EventStatement {
     VIR_CONCRETE(EventStatement)
@@ -227,7 +270,10 @@ class VIRBase_LoopStatement : public VIR_Statement {
     VIR_ENUM(VR_LoopType, ltype)
     VIR_FIELDS(VIR_F(condition) VIR_F(st) VIR_F(ltype))
 };
-class VIRCodeGen_LoopStatement : public VIRBase_LoopStatement {};
+class VIRCodeGen_LoopStatement : public VIRBase_LoopStatement {
+public:
+    int prune() override;
+};
 class VIR2SystemC_LoopStatement : public VIRCodeGen_LoopStatement {};
 class VIR_LoopStatement : public VIR2SystemC_LoopStatement {
     VIR_CONCRETE(LoopStatement)
@@ -240,7 +286,10 @@ class VIRBase_ForLoopStatement : public VIR_LoopStatement {
     VIR_NODE(VIR_Assignment, iter)
     VIR_FIELDS(VIR_F(init) VIR_F(iter))
 };
-class VIRCodeGen_ForLoopStatement : public VIRBase_ForLoopStatement {};
+class VIRCodeGen_ForLoopStatement : public VIRBase_ForLoopStatement {
+public:
+    int prune() override;
+};
 class VIR2SystemC_ForLoopStatement : public VIRCodeGen_ForLoopStatement {};
 class VIR_ForLoopStatement : public VIR2SystemC_ForLoopStatement {
     VIR_CONCRETE(ForLoopStatement)
@@ -257,6 +306,7 @@ class VIRBase_ProceduralTimingControl : public VIR_Statement {
 };
 class VIRCodeGen_ProceduralTimingControl : public VIRBase_ProceduralTimingControl {
 public:
+    int prune() override;
     VIR_Always* get_always_ptr() const { return always_ptr; }
     void set_always_ptr(VIR_Always* p) { always_ptr = p; }
     VIR_Initial* get_initial_ptr() const { return initial_ptr; }
@@ -279,7 +329,17 @@ class VIRBase_TaskEnable : public VIR_Statement {
     VIR_BOOL(is_system)
     VIR_FIELDS(VIR_F(name) VIR_F(params) VIR_F(is_system))
 };
-class VIRCodeGen_TaskEnable : public VIRBase_TaskEnable {};
+class VIRCodeGen_TaskEnable : public VIRBase_TaskEnable {
+public:
+    int prune() override;
+    // module_ptr from parent_block by the module link walk.
+    virtual void setup();
+    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
+    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
+
+protected:
+    VIRCodeGen_Block* module_ptr = nullptr;  // enclosing module's scope
+};
 class VIR2SystemC_TaskEnable : public VIRCodeGen_TaskEnable {
 public:
     bool is_monitor = false;                  // a call of the monitor family
@@ -296,7 +356,10 @@ class VIRBase_WaitStatement : public VIR_Statement {
     VIR_NODE(VIR_Statement, st)
     VIR_FIELDS(VIR_F(condition) VIR_F(st))
 };
-class VIRCodeGen_WaitStatement : public VIRBase_WaitStatement {};
+class VIRCodeGen_WaitStatement : public VIRBase_WaitStatement {
+public:
+    int prune() override;
+};
 class VIR2SystemC_WaitStatement : public VIRCodeGen_WaitStatement {};
 class VIR_WaitStatement : public VIR2SystemC_WaitStatement {
     VIR_CONCRETE(WaitStatement)
@@ -310,7 +373,10 @@ class VIRBase_CaseStatement : public VIR_Statement {
     VIR_LIST(VIR_CaseItem, items)
     VIR_FIELDS(VIR_F(ctype) VIR_F(selector) VIR_F(items))
 };
-class VIRCodeGen_CaseStatement : public VIRBase_CaseStatement {};
+class VIRCodeGen_CaseStatement : public VIRBase_CaseStatement {
+public:
+    int prune() override;
+};
 class VIR2SystemC_CaseStatement : public VIRCodeGen_CaseStatement {};
 class VIR_CaseStatement : public VIR2SystemC_CaseStatement {
     VIR_CONCRETE(CaseStatement)
@@ -326,6 +392,8 @@ class VIRBase_CaseItem : public VIR_Tuple {
 };
 class VIRCodeGen_CaseItem : public VIRBase_CaseItem {
 public:
+    // Labels and statement in the scope of the owning case statement.
+    int prune() override;
     VIR_CaseStatement* get_case_ptr() const { return case_ptr; }
     void set_case_ptr(VIR_CaseStatement* c) { case_ptr = c; }
 

@@ -27,6 +27,7 @@ class VIRBase_DelayControl : public VIR {
 };
 class VIRCodeGen_DelayControl : public VIRBase_DelayControl {
 public:
+    int prune() override;
     VIRCodeGen_Block* get_parent_block() const { return parent_block; }
     void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
 
@@ -47,7 +48,10 @@ class VIRBase_Delay2 : public VIR_DelayControl {
     VIR_FIELDS(VIR_F(delayval2) VIR_F(time_scale2) VIR_F(time_scale_base2))
     VIR_DUMPED_FIELDS(VIR_F(delayval2))
 };
-class VIRCodeGen_Delay2 : public VIRBase_Delay2 {};
+class VIRCodeGen_Delay2 : public VIRBase_Delay2 {
+public:
+    int prune() override;
+};
 class VIR2SystemC_Delay2 : public VIRCodeGen_Delay2 {};
 class VIR_Delay2 : public VIR2SystemC_Delay2 {
     VIR_CONCRETE(Delay2)
@@ -62,7 +66,10 @@ class VIRBase_Delay3 : public VIR_Delay2 {
     VIR_FIELDS(VIR_F(delayval3) VIR_F(time_scale3) VIR_F(time_scale_base3))
     VIR_DUMPED_FIELDS(VIR_F(delayval3))
 };
-class VIRCodeGen_Delay3 : public VIRBase_Delay3 {};
+class VIRCodeGen_Delay3 : public VIRBase_Delay3 {
+public:
+    int prune() override;
+};
 class VIR2SystemC_Delay3 : public VIRCodeGen_Delay3 {};
 class VIR_Delay3 : public VIR2SystemC_Delay3 {
     VIR_CONCRETE(Delay3)
@@ -77,10 +84,14 @@ class VIRBase_EventControl : public VIR {
 };
 class VIRCodeGen_EventControl : public VIRBase_EventControl {
 public:
+    int prune() override;
     VIRCodeGen_Block* get_parent_block() const { return parent_block; }
     void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
+    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
+    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
 
 protected:
+    VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
     VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
 };
 class VIR2SystemC_EventControl : public VIRCodeGen_EventControl {};
@@ -107,7 +118,10 @@ class VIRBase_OREventControl : public VIR_EdgeEventControl {
     VIR_NODE(VIR_EventControl, right)
     VIR_FIELDS(VIR_F(left) VIR_F(right))
 };
-class VIRCodeGen_OREventControl : public VIRBase_OREventControl {};
+class VIRCodeGen_OREventControl : public VIRBase_OREventControl {
+public:
+    int prune() override;
+};
 class VIR2SystemC_OREventControl : public VIRCodeGen_OREventControl {};
 class VIR_OREventControl : public VIR2SystemC_OREventControl {
     VIR_CONCRETE(OREventControl)

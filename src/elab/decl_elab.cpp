@@ -1,0 +1,78 @@
+// Elaboration of the declaration kinds and of the names, dimensions and strengths below them:
+// each links its expressions to the declaration's scope and elaborates them, then ends in
+// the declaration base.
+#include "elab/frame.h"
+
+int VIRCodeGen_NetDeclaration::prune() {
+    elab_prune_in(delay, parent_block);
+    elab_prune_in(lsb, parent_block);
+    elab_prune_in(msb, parent_block);
+    return VIRCodeGen_Declaration::prune();
+}
+
+int VIRCodeGen_DrivingNetDeclaration::prune() {
+    if (drvst) drvst->prune();  // a strength has no scope link
+    elab_prune_in(exp, parent_block);
+    return VIRCodeGen_NetDeclaration::prune();
+}
+
+int VIRCodeGen_StorageNetDeclaration::prune() {
+    if (chrgst) chrgst->prune();
+    return VIRCodeGen_NetDeclaration::prune();
+}
+
+int VIRCodeGen_SignalDeclaration::prune() {
+    elab_prune_in(msb, parent_block);
+    elab_prune_in(lsb, parent_block);
+    return VIRCodeGen_Declaration::prune();
+}
+
+int VIRCodeGen_VariableDeclaration::prune() { return VIRCodeGen_Declaration::prune(); }
+
+int VIRCodeGen_RegisterDeclaration::prune() {
+    elab_prune_in(msb, parent_block);
+    elab_prune_in(lsb, parent_block);
+    return VIRCodeGen_VariableDeclaration::prune();
+}
+
+int VIRCodeGen_ParameterDeclaration::prune() {
+    elab_prune_in(exp, parent_block);
+    elab_prune_in(msb, parent_block);
+    elab_prune_in(lsb, parent_block);
+    return VIRCodeGen_Declaration::prune();
+}
+
+int VIRCodeGen_PortDeclaration::prune() {
+    elab_prune_in(port_exp, parent_block);
+    return VIRCodeGen_Declaration::prune();
+}
+
+int VIRCodeGen_RegisterIdentifier::prune() {
+    elab_prune_in(exp, parent_block);
+    if (ranges)
+        for (VIR_Range* r : *ranges) elab_prune_in(r, parent_block);
+    return VIRCodeGen_Tuple::prune();
+}
+
+int VIRCodeGen_Range::prune() {
+    elab_prune_in(msb, parent_block);
+    elab_prune_in(lsb, parent_block);
+    return VIRCodeGen_Tuple::prune();
+}
+
+VIRCodeGen_VariableDeclaration::~VIRCodeGen_VariableDeclaration() {
+    VIRBase::release(integer_msb);
+    VIRBase::release(integer_lsb);
+}
+
+VIR_Expression* VIRCodeGen_VariableDeclaration::integer_bound(bool msb) {
+    VIR_Expression*& bound = msb ? integer_msb : integer_lsb;
+    if (!bound) {
+        auto* n = VIR_Number::get();
+        n->set_sign(VR_PLUS_UB);
+        n->set_base(VR_DECIMAL_BASE);
+        n->set_digits(msb ? "31" : "0");
+        bound = n;
+    }
+    return bound;
+}

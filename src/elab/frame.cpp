@@ -1,0 +1,132 @@
+// The elaboration frame: scope links by family, the module link walk, the base prunes of
+// declarations, expressions and tuples, and use counting.
+#include "elab/frame.h"
+
+#include "driver/ErrorLogger.h"
+#include "driver/messages.h"
+#include "elab/messages_core.h"
+
+void elab_set_scope(VIR* child, VIRCodeGen_Block* scope) {
+    if (!child) return;
+    VR_Kind k = child->get_kind();
+    if (elab_is_declaration_kind(k))
+        static_cast<VIR_Declaration*>(child)->set_parent_block(scope);
+    else if (elab_is_instance_kind(k))
+        static_cast<VIR_Instantiation*>(child)->set_parent_block(scope);
+    else if (elab_is_statement_kind(k))
+        static_cast<VIR_Statement*>(child)->set_parent_block(scope);
+    else if (elab_is_expression_kind(k))
+        static_cast<VIR_Expression*>(child)->set_parent_block(scope);
+    else if (auto* d = vir_cast<VIR_DelayControl>(child))
+        d->set_parent_block(scope);
+    else if (auto* e = vir_cast<VIR_EventControl>(child))
+        e->set_parent_block(scope);
+    else if (auto* g = vir_cast<VIR_Generate>(child))
+        g->set_parent_block(scope);
+    else if (auto* sb = vir_cast<VIR_SpecifyBlock>(child))
+        sb->set_parent_block(scope);
+    else if (auto* si = vir_cast<VIR_SpecifyItem>(child))
+        si->set_parent_block(scope);
+    else if (auto* tc = vir_cast<VIR_TimingCheck>(child))
+        tc->set_parent_block(scope);
+    else if (auto* t = vir_cast<VIR_Tuple>(child))
+        t->set_parent_block(scope);
+}
+
+VIRCodeGen_Block* elab_get_scope(VIR* node) {
+    if (!node) return nullptr;
+    VR_Kind k = node->get_kind();
+    if (elab_is_declaration_kind(k)) return static_cast<VIR_Declaration*>(node)->get_parent_block();
+    if (elab_is_instance_kind(k)) return static_cast<VIR_Instantiation*>(node)->get_parent_block();
+    if (elab_is_statement_kind(k)) return static_cast<VIR_Statement*>(node)->get_parent_block();
+    if (elab_is_expression_kind(k)) return static_cast<VIR_Expression*>(node)->get_parent_block();
+    if (auto* d = vir_cast<VIR_DelayControl>(node)) return d->get_parent_block();
+    if (auto* e = vir_cast<VIR_EventControl>(node)) return e->get_parent_block();
+    if (auto* g = vir_cast<VIR_Generate>(node)) return g->get_parent_block();
+    if (auto* sb = vir_cast<VIR_SpecifyBlock>(node)) return sb->get_parent_block();
+    if (auto* si = vir_cast<VIR_SpecifyItem>(node)) return si->get_parent_block();
+    if (auto* tc = vir_cast<VIR_TimingCheck>(node)) return tc->get_parent_block();
+    if (auto* t = vir_cast<VIR_Tuple>(node)) return t->get_parent_block();
+    return nullptr;
+}
+
+void elab_prune_in(VIR* child, VIRCodeGen_Block* scope) {
+    if (!child) return;
+    elab_set_scope(child, scope);
+    child->prune();
+}
+
+VIRCodeGen_Block* elab_module_of(VIRCodeGen_Block* scope) {
+    while (scope) {
+        switch (scope->get_owner_kind()) {
+        case VR_MODULE_DECLARATION_KIND:
+            return scope;
+        case VR_TASK_DECLARATION_KIND:
+        case VR_FUNCTION_DECLARATION_KIND: {
+            auto* task = vir_cast<VIR_TaskDeclaration>(scope->to_vir_type());
+            scope = task ? task->get_parent_block() : nullptr;
+            break;
+        }
+        case VR_BLOCK_OF_STATEMENT_KIND: {
+            auto* block = vir_cast<VIR_BlockOfStatement>(scope->to_vir_type());
+            scope = block ? block->get_parent_block() : nullptr;
+            break;
+        }
+        default:
+            return nullptr;
+        }
+    }
+    return nullptr;
+}
+
+VIR_Identifier* elab_name_of(VIR* node) {
+    if (!node) return nullptr;
+    if (auto* inst = vir_cast<VIR_Instantiation>(node)) return inst->get_label();
+    if (auto* block = vir_cast<VIR_BlockOfStatement>(node)) return block->get_blockid();
+    if (auto* decl = vir_cast<VIR_Declaration>(node)) return decl->get_name();
+    return nullptr;
+}
+
+bool elab_same_name(VIR_Identifier* candidate, VIR_Identifier* searched) {
+    return candidate && searched && *candidate == *searched;
+}
+
+VIR* elab_count_use(VIR* found, VIR_Identifier* searched) {
+    if (auto* decl = vir_cast<VIR_Declaration>(found))
+        if (decl->get_name() != searched) decl->set_use_count(decl->get_use_count() + 1);
+    return found;
+}
+
+// ---- Base prunes of the families ----
+
+int VIRCodeGen_Declaration::prune() {
+    if (name) {
+        name->set_parent_block(parent_block);
+        name->prune();
+    }
+    prune_state = 2;
+    setup();
+    if (name) name->set_module_ptr(module_ptr);
+    return 0;
+}
+
+void VIRCodeGen_Declaration::setup() { module_ptr = elab_module_of(parent_block); }
+
+int VIRCodeGen_Expression::prune() {
+    prune_state = 2;
+    setup();
+    return 0;
+}
+
+void VIRCodeGen_Expression::setup() { module_ptr = elab_module_of(parent_block); }
+
+int VIRCodeGen_Tuple::prune() {
+    prune_state = 2;
+    return 0;
+}
+
+void elab_error(const elab_msg::Message& message, const VIR* at, const std::string& arg) {
+    if (!errStream) return;
+    errStream->Logg(Error, message.code, at ? at->get_line_number() : 0, at ? at->get_file_name() : nullptr,
+                    format_msg(message.text, arg));
+}

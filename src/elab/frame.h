@@ -1,0 +1,68 @@
+// Shared helpers of elaboration: kind families, scope links, the module link walk, use
+// counting and the flattening of item lists. Every elaboration file builds on these.
+#pragma once
+
+#include <string>
+
+#include "ir/nodes.h"
+
+// ---- Kind families ----
+inline bool elab_is_declaration_kind(VR_Kind k) { return k >= VR_DECLARATION_KIND && k <= VR_MEM_VAR_DECLARATION_KIND; }
+inline bool elab_is_instance_kind(VR_Kind k) { return k >= VR_INSTANTIATION_KIND && k <= VR_UDP_INSTANTIATION_KIND; }
+inline bool elab_is_statement_kind(VR_Kind k) { return k >= VR_STATEMENT_KIND && k <= VR_CASE_STATEMENT_KIND; }
+inline bool elab_is_expression_kind(VR_Kind k) {
+    return k >= VR_EXPRESSION_KIND && k <= VR_UNARY_EXPRESSION_KIND;
+}
+inline bool elab_is_declaration(const VIR* n) { return n && elab_is_declaration_kind(n->get_kind()); }
+inline bool elab_is_instance(const VIR* n) { return n && elab_is_instance_kind(n->get_kind()); }
+
+// ---- Scope links ----
+// Stores the scope in the scope link of the child's family (declaration, instance,
+// statement, expression, delay, event control, generate construct, specify item, tuple).
+// Strengths and lists have no link; a null child is ignored.
+void elab_set_scope(VIR* child, VIRCodeGen_Block* scope);
+// The scope link of a node's family, or null for a node without one.
+VIRCodeGen_Block* elab_get_scope(VIR* node);
+// Links the child to the scope and elaborates it; a null child is ignored.
+void elab_prune_in(VIR* child, VIRCodeGen_Block* scope);
+
+// The scope of the enclosing module: tasks, functions and blocks of statements are passed
+// through; the design root, primitives and generate constructs give none.
+VIRCodeGen_Block* elab_module_of(VIRCodeGen_Block* scope);
+
+// ---- Lookups ----
+// The identifier that names a declaration, instance (its label) or named block.
+VIR_Identifier* elab_name_of(VIR* node);
+// True when both identifiers exist and are equal by the structural rule of names.
+bool elab_same_name(VIR_Identifier* candidate, VIR_Identifier* searched);
+// Counts one use of a declaration found through another identifier than its own name.
+VIR* elab_count_use(VIR* found, VIR_Identifier* searched);
+
+// ---- Lists ----
+// Replaces a list of items by a new one in which every nested list is spliced in its place
+// (one level) and released; the old list goes without releasing its elements. A null list
+// stays null.
+template <class T>
+VIR_List<T>* elab_flatten(VIR_List<T>* old) {
+    if (!old) return nullptr;
+    auto* flat = new VIR_List<T>();
+    for (T* item : old->get_elements()) {
+        if (item && item->get_kind() == VR_LIST_KIND) {
+            for (std::size_t i = 0; i < item->list_size(); ++i)
+                flat->append_element_list(static_cast<T*>(item->list_at(i)));
+            VIRBase::release(item);
+        } else {
+            flat->append_element_list(item);
+        }
+    }
+    old->get_elements().clear();
+    delete old;
+    return flat;
+}
+
+// ---- Diagnostics ----
+namespace elab_msg {
+struct Message;
+}
+// Logs an Error of the table at the node's line and file; `arg` fills the message's %s.
+void elab_error(const elab_msg::Message& message, const VIR* at, const std::string& arg = std::string());

@@ -1,0 +1,213 @@
+// Elaboration of the design root and of modules: item flattening, parameter moving, the
+// merge of ports with their declarations, primitive instances, linking, and defparams.
+#include <cstring>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "elab/frame.h"
+#include "elab/messages_core.h"
+
+// ---- Design root ----
+
+int VIRCodeGen_SourceText::prune() {
+    if (prune_state == 1 || prune_state == 2) return 0;
+    prune_state = 1;  // the root stays in progress: it is never entered twice
+    if (!description_list) return 0;
+    for (VIR_Declaration* unit : *description_list)
+        if (vir_cast<VIR_ModuleDeclaration>(unit) || vir_cast<VIR_UDPDeclaration>(unit)) unit->set_parent_block(this);
+    for (VIR_Declaration* unit : *description_list) unit->prune();
+    return 0;
+}
+
+int VIRCodeGen_SourceText::semantic_chk() {
+    if (description_list)
+        for (VIR_Declaration* unit : *description_list) unit->semantic_chk();
+    return 0;
+}
+
+// ---- Module ----
+
+namespace {
+
+bool takes_part_in_port_merge(VR_Kind k) {
+    return k == VR_REGISTER_DECLARATION_KIND || k == VR_SIGNAL_DECLARATION_KIND || k == VR_NET_DECLARATION_KIND ||
+           k == VR_DRIVING_NET_DECLARATION_KIND || k == VR_STORAGE_NET_DECLARATION_KIND;
+}
+
+// The name a port entry merges by: a bare port's plain-name expression, or the declared name.
+VIR_Identifier* port_name(VIR_Declaration* port) {
+    if (port->get_kind() != VR_PORT_DECLARATION_KIND) return port->get_name();
+    auto* e = static_cast<VIR_PortDeclaration*>(port)->get_port_exp();
+    if (!e || e->get_kind() != VR_ID_EXPRESSION_KIND) return nullptr;
+    return static_cast<VIR_IdExpression*>(e)->get_id();
+}
+
+std::string text_of(VIR_Identifier* id) { return id && id->get_name() ? id->get_name() : std::string(); }
+
+void take_net_type(VIR_SignalDeclaration* port, VIR_NetDeclaration* net) {
+    port->set_net_type(net->get_net_type());
+    if (!port->get_is_signed()) port->set_is_signed(net->get_is_signed());
+}
+
+// The continuous assignment that drives a port from its net declaration's value.
+VIR_ContinuousAssignment* assignment_from(VIR_DrivingNetDeclaration* net) {
+    int line = net->get_line_number();
+    const char* file = net->get_file_name();
+    auto* assign = VIR_ContinuousAssignment::get();
+    Set_LineFileName(assign, line, file);
+    auto* target = VIR_IdExpression::get();
+    Set_LineFileName(target, line, file);
+    auto* id = VIR_Identifier::get();
+    Set_LineFileName(id, line, file);
+    if (net->get_name()) id->set_name(net->get_name()->get_name());
+    target->set_id(id);
+    assign->set_lval(target);
+    if (net->get_exp()) assign->set_exp(net->get_exp()->get_a_copy());
+    if (net->get_drvst()) assign->set_drvst(net->get_drvst()->get_a_copy());
+    if (net->get_delay()) assign->set_delay(net->get_delay()->get_a_copy());
+    assign->set_default_nettype(VR_NONE_NET);
+    return assign;
+}
+
+// A module instance of a user-defined primitive rebuilt as a primitive instance.
+VIR_UDPInstantiation* primitive_instance_from(VIR_ModuleInstantiation* inst) {
+    auto* udp = VIR_UDPInstantiation::get();
+    Set_LineFileName(udp, inst->get_line_number(), inst->get_file_name());
+    if (inst->get_lsb()) udp->set_lsb(inst->get_lsb()->get_a_copy());
+    if (inst->get_msb()) udp->set_msb(inst->get_msb()->get_a_copy());
+    if (inst->get_name()) udp->set_name(inst->get_name()->get_a_copy());
+    if (inst->get_label()) udp->set_label(inst->get_label()->get_a_copy());
+    auto* inputs = new VIR_List<VIR_Expression>();
+    if (VIR_List<VIR_Expression>* ordered = inst->get_ordered_port_connections()) {
+        for (std::size_t i = 0; i < ordered->size(); ++i) {
+            VIR_Expression* c = (*ordered)[i]->get_a_copy();
+            if (i == 0)
+                udp->set_output_port_connection(c);
+            else
+                inputs->append_element_list(c);
+        }
+    }
+    udp->set_input_port_connections(inputs);
+    return udp;
+}
+
+}  // namespace
+
+int VIRCodeGen_ModuleDeclaration::prune() {
+    if (prune_state == 1 || prune_state == 2) return 0;
+    prune_state = 1;
+    VIRCodeGen_Block* self = this;
+
+    // Items: nested lists spliced in place.
+    other_items = other_items ? elab_flatten(other_items) : new VIR_List<VIR>();
+    std::vector<VIR*>& items = other_items->get_elements();
+
+    // Parameters of the body join the header's; local ones stay.
+    if (!list_of_parameters) list_of_parameters = new VIR_List<VIR_Declaration>();
+    std::size_t kept = 0;
+    for (VIR* item : items) {
+        auto* param = vir_cast<VIR_ParameterDeclaration>(item);
+        if (param && !param->get_is_local())
+            list_of_parameters->append_element_list(param);
+        else
+            items[kept++] = item;
+    }
+    items.resize(kept);
+
+    merge_ports();
+
+    if (list_of_ports)
+        for (VIR_Declaration* port : *list_of_ports)
+            if (elab_is_declaration(port)) port->set_parent_block(self);
+    for (VIR_Declaration* param : *list_of_parameters)
+        if (elab_is_declaration(param)) param->set_parent_block(self);
+
+    // Instances whose name is a user-defined primitive become primitive instances.
+    for (VIR*& item : items) {
+        auto* inst = vir_cast<VIR_ModuleInstantiation>(item);
+        if (!inst || !parent_block || !inst->get_name()) continue;
+        VIR* unit = parent_block->find_decl(inst->get_name(), 0, 1);
+        if (!unit || unit->get_kind() != VR_UDP_DECLARATION_KIND) continue;
+        item = primitive_instance_from(inst);
+        VIRBase::release(inst);
+    }
+
+    for (VIR* item : items) {
+        VR_Kind k = item->get_kind();
+        if (elab_is_declaration_kind(k) || elab_is_instance_kind(k) || elab_is_statement_kind(k) ||
+            k == VR_SPECIFY_BLOCK_KIND || k == VR_GENERATE_INSTANTIATION_KIND)
+            elab_set_scope(item, self);
+        // A dotted name may reach a named process block before its process is elaborated.
+        if (auto* a = vir_cast<VIR_Always>(item)) elab_set_scope(a->get_st(), self);
+        if (auto* i = vir_cast<VIR_Initial>(item)) elab_set_scope(i->get_st(), self);
+    }
+    invalidate_scope_index();
+
+    if (list_of_ports)
+        for (VIR_Declaration* port : *list_of_ports) port->prune();
+    for (VIR_Declaration* param : *list_of_parameters) param->prune();
+    // Implicit nets go to the front of the items while they are elaborated; each item
+    // present now is elaborated once.
+    std::vector<VIR*> snapshot = items;
+    for (VIR* item : snapshot) item->prune();
+
+
+    return VIRCodeGen_Declaration::prune();
+}
+
+void VIRCodeGen_ModuleDeclaration::merge_ports() {
+    if (!list_of_ports) return;
+    std::vector<VIR*>& items = other_items->get_elements();
+    // Positions of the items that may merge, by name text, in item order.
+    std::unordered_map<std::string, std::vector<std::size_t>> by_name;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!takes_part_in_port_merge(items[i]->get_kind())) continue;
+        VIR_Identifier* id = static_cast<VIR_Declaration*>(items[i])->get_name();
+        if (id && id->get_name()) by_name[id->get_name()].push_back(i);
+    }
+    bool removed = false;
+    std::vector<VIR_Declaration*>& ports = list_of_ports->get_elements();
+    for (VIR_Declaration*& port : ports) {
+        VIR_Identifier* name = port_name(port);
+        auto found = by_name.find(text_of(name));
+        if (!name || found == by_name.end()) continue;
+        for (std::size_t at : found->second) {
+            VIR* item = items[at];
+            if (!item || !takes_part_in_port_merge(item->get_kind())) continue;  // merged before
+            auto* decl = static_cast<VIR_Declaration*>(item);
+            if (!elab_same_name(decl->get_name(), name)) continue;
+            VR_Kind ik = item->get_kind();
+            if (port->get_kind() == VR_PORT_DECLARATION_KIND && ik == VR_SIGNAL_DECLARATION_KIND) {
+                VIRBase::release(port);
+                port = decl;
+                name = decl->get_name();
+                items[at] = nullptr;
+                removed = true;
+            } else if (port->get_kind() == VR_SIGNAL_DECLARATION_KIND && ik != VR_SIGNAL_DECLARATION_KIND) {
+                auto* signal = static_cast<VIR_SignalDeclaration*>(port);
+                if (ik == VR_REGISTER_DECLARATION_KIND) {
+                    auto* reg = static_cast<VIR_RegisterDeclaration*>(item);
+                    signal->set_var_type(reg->get_var_type());
+                    if (!signal->get_is_signed()) signal->set_is_signed(reg->get_is_signed());
+                } else {
+                    take_net_type(signal, static_cast<VIR_NetDeclaration*>(item));
+                }
+                if (ik == VR_DRIVING_NET_DECLARATION_KIND) {
+                    items[at] = assignment_from(static_cast<VIR_DrivingNetDeclaration*>(item));
+                } else {
+                    items[at] = nullptr;
+                    removed = true;
+                }
+                VIRBase::release(item);
+            } else {
+                elab_error(elab_msg::illegal_declaration, decl->get_name(), text_of(decl->get_name()));
+            }
+        }
+    }
+    if (!removed) return;
+    std::size_t kept = 0;
+    for (VIR* item : items)
+        if (item) items[kept++] = item;
+    items.resize(kept);
+}

@@ -1,0 +1,227 @@
+// The lookups of the design root, modules, tasks, functions and blocks of statements.
+#include "elab/frame.h"
+#include "elab/scope_index.h"
+
+namespace {
+
+// The first candidate of a bucket whose name equals the searched one.
+VIR* first_named(const ElabScopeIndex::Bucket* bucket, VIR_Identifier* name) {
+    if (!bucket) return nullptr;
+    for (VIR* c : *bucket)
+        if (elab_same_name(elab_name_of(c), name)) return c;
+    return nullptr;
+}
+
+const char* text_of(VIR_Identifier* id) { return id ? id->get_name() : nullptr; }
+
+void index_declaration(ElabScopeIndex::Map& map, VIR* node, bool at_front) {
+    if (!elab_is_declaration(node)) return;
+    const char* text = text_of(static_cast<VIR_Declaration*>(node)->get_name());
+    if (!text) return;
+    auto& bucket = map[text];
+    if (at_front)
+        bucket.insert(bucket.begin(), node);
+    else
+        bucket.push_back(node);
+}
+
+// A module item: a declaration, an instance by its label, or a process whose statement is a
+// named block.
+void index_item(ElabScopeIndex& ix, VIR* item, bool at_front) {
+    if (!item) return;
+    VIR* named = nullptr;
+    ElabScopeIndex::Map* map = nullptr;
+    if (elab_is_declaration(item)) {
+        index_declaration(ix.decls[2], item, at_front);
+        return;
+    }
+    if (auto* inst = vir_cast<VIR_Instantiation>(item)) {
+        named = inst;
+        map = &ix.insts;
+    } else {
+        VIR_Statement* st = nullptr;
+        if (auto* a = vir_cast<VIR_Always>(item)) st = a->get_st();
+        if (auto* i = vir_cast<VIR_Initial>(item)) st = i->get_st();
+        if (st && st->get_kind() == VR_BLOCK_OF_STATEMENT_KIND) {
+            named = st;
+            map = &ix.blocks;
+        }
+    }
+    const char* text = text_of(elab_name_of(named));
+    if (!map || !text) return;
+    auto& bucket = (*map)[text];
+    if (at_front)
+        bucket.insert(bucket.begin(), named);
+    else
+        bucket.push_back(named);
+}
+
+std::size_t size_of(const VIR* list) { return list ? list->list_size() : 0; }
+
+}  // namespace
+
+// ---- Design root ----
+
+VIRCodeGen_SourceText::~VIRCodeGen_SourceText() { delete scope_index; }
+
+VIR* VIRCodeGen_SourceText::find_decl(VIR_Identifier* name, int, int) {
+    if (!name) return nullptr;
+    if (!scope_index) scope_index = new ElabScopeIndex;
+    ElabScopeIndex& ix = *scope_index;
+    if (!ix.built || ix.lists[0] != description_list || ix.sizes[0] != size_of(description_list)) {
+        ix.clear();
+        if (description_list)
+            for (VIR_Declaration* d : *description_list) index_declaration(ix.decls[0], d, false);
+        ix.lists[0] = description_list;
+        ix.sizes[0] = size_of(description_list);
+        ix.built = true;
+    }
+    return elab_count_use(first_named(ElabScopeIndex::find(ix.decls[0], text_of(name)), name), name);
+}
+
+VIR* VIRCodeGen_SourceText::find_inst(VIR_Identifier*, int, int) { return nullptr; }
+VIR* VIRCodeGen_SourceText::find_blck(VIR_Identifier*, int, int) { return nullptr; }
+VIR* VIRCodeGen_SourceText::find_identifier(VIR_Identifier* name, int line, int) {
+    return find_decl(name, line, 1);
+}
+VIR* VIRCodeGen_SourceText::to_vir_type() { return this; }
+
+// ---- Module ----
+
+VIRCodeGen_ModuleDeclaration::~VIRCodeGen_ModuleDeclaration() { delete scope_index; }
+
+void VIRCodeGen_ModuleDeclaration::invalidate_scope_index() {
+    if (scope_index) scope_index->clear();
+}
+
+ElabScopeIndex& VIRCodeGen_ModuleDeclaration::index() {
+    if (!scope_index) scope_index = new ElabScopeIndex;
+    ElabScopeIndex& ix = *scope_index;
+    const VIR* now[3] = {list_of_ports, list_of_parameters, other_items};
+    bool valid = ix.built;
+    for (int i = 0; valid && i < 2; ++i) valid = ix.lists[i] == now[i] && ix.sizes[i] == size_of(now[i]);
+    std::size_t items = size_of(other_items), before = ix.sizes[2];
+    if (valid && (ix.lists[2] != other_items || items < before)) valid = false;
+    if (valid && items >= before) {
+        std::size_t added = items - before;
+        // Items put in front keep the old first item right behind them.
+        if (before > 0 && other_items->list_at(added) != ix.items_front) valid = false;
+        if (valid && added > 0) {
+            for (std::size_t i = added; i-- > 0;) index_item(ix, other_items->list_at(i), true);
+            ix.sizes[2] = items;
+            ix.items_front = other_items->list_at(0);
+        }
+    }
+    if (valid) return ix;
+
+    ix.clear();
+    if (list_of_ports)
+        for (VIR_Declaration* d : *list_of_ports) index_declaration(ix.decls[0], d, false);
+    if (list_of_parameters)
+        for (VIR_Declaration* d : *list_of_parameters) index_declaration(ix.decls[1], d, false);
+    if (other_items)
+        for (VIR* item : *other_items) index_item(ix, item, false);
+    for (int i = 0; i < 3; ++i) {
+        ix.lists[i] = now[i];
+        ix.sizes[i] = size_of(now[i]);
+    }
+    ix.items_front = items ? other_items->list_at(0) : nullptr;
+    ix.built = true;
+    return ix;
+}
+
+VIR* VIRCodeGen_ModuleDeclaration::find_decl(VIR_Identifier* searched, int line, int upward) {
+    if (!searched) return nullptr;
+    ElabScopeIndex& ix = index();
+    for (auto& map : ix.decls)
+        if (VIR* found = first_named(ElabScopeIndex::find(map, text_of(searched)), searched))
+            return elab_count_use(found, searched);
+    if (elab_same_name(name, searched)) return elab_count_use(static_cast<VIR_ModuleDeclaration*>(this), searched);
+    if (upward && parent_block) return parent_block->find_decl(searched, line, 1);
+    return nullptr;
+}
+
+VIR* VIRCodeGen_ModuleDeclaration::find_inst(VIR_Identifier* searched, int line, int) {
+    if (!searched) return nullptr;
+    const ElabScopeIndex::Bucket* bucket = ElabScopeIndex::find(index().insts, text_of(searched));
+    if (!bucket) return nullptr;
+    for (VIR* inst : *bucket)
+        if ((line == 0 || inst->get_line_number() <= line) && elab_same_name(elab_name_of(inst), searched))
+            return inst;
+    return nullptr;
+}
+
+VIR* VIRCodeGen_ModuleDeclaration::find_blck(VIR_Identifier* searched, int, int) {
+    if (!searched) return nullptr;
+    return first_named(ElabScopeIndex::find(index().blocks, text_of(searched)), searched);
+}
+
+VIR* VIRCodeGen_ModuleDeclaration::find_identifier(VIR_Identifier* searched, int line, int upward) {
+    if (VIR* inst = find_inst(searched, line, upward)) return inst;
+    if (VIR* block = find_blck(searched, line, upward)) return block;
+    return find_decl(searched, line, upward);
+}
+
+VIR* VIRCodeGen_ModuleDeclaration::to_vir_type() { return this; }
+
+// ---- Task and function ----
+
+VIR* VIRCodeGen_TaskDeclaration::find_local(VIR_Identifier* searched) {
+    if (!searched) return nullptr;
+    if (elab_same_name(name, searched)) return elab_count_use(static_cast<VIR_TaskDeclaration*>(this), searched);
+    if (decl)
+        for (VIR_Declaration* d : *decl)
+            if (elab_same_name(elab_name_of(d), searched)) return elab_count_use(d, searched);
+    return nullptr;
+}
+
+VIR* VIRCodeGen_TaskDeclaration::find_decl(VIR_Identifier* searched, int line, int upward) {
+    if (VIR* found = find_local(searched)) return found;
+    return upward && parent_block ? parent_block->find_decl(searched, line, 1) : nullptr;
+}
+
+VIR* VIRCodeGen_TaskDeclaration::find_inst(VIR_Identifier* searched, int line, int upward) {
+    return upward && parent_block ? parent_block->find_inst(searched, line, 1) : nullptr;
+}
+
+VIR* VIRCodeGen_TaskDeclaration::find_blck(VIR_Identifier* searched, int line, int upward) {
+    return upward && parent_block ? parent_block->find_blck(searched, line, 1) : nullptr;
+}
+
+VIR* VIRCodeGen_TaskDeclaration::find_identifier(VIR_Identifier* searched, int line, int upward) {
+    if (VIR* found = find_local(searched)) return found;
+    return upward && parent_block ? parent_block->find_identifier(searched, line, 1) : nullptr;
+}
+
+VIR* VIRCodeGen_TaskDeclaration::to_vir_type() { return this; }
+
+// ---- Block of statements ----
+
+VIR* VIRCodeGen_BlockOfStatement::find_local_decl(VIR_Identifier* searched) {
+    if (!searched || !decls) return nullptr;
+    for (VIR_Declaration* d : *decls)
+        if (elab_is_declaration(d) && elab_same_name(d->get_name(), searched)) return elab_count_use(d, searched);
+    return nullptr;
+}
+
+VIR* VIRCodeGen_BlockOfStatement::find_decl(VIR_Identifier* searched, int line, int upward) {
+    if (VIR* found = find_local_decl(searched)) return found;
+    return upward && parent_block ? parent_block->find_decl(searched, line, 1) : nullptr;
+}
+
+VIR* VIRCodeGen_BlockOfStatement::find_inst(VIR_Identifier* searched, int line, int upward) {
+    return upward && parent_block ? parent_block->find_inst(searched, line, 1) : nullptr;
+}
+
+VIR* VIRCodeGen_BlockOfStatement::find_blck(VIR_Identifier* searched, int line, int upward) {
+    if (elab_same_name(blockid, searched)) return static_cast<VIR_BlockOfStatement*>(this);
+    return upward && parent_block ? parent_block->find_blck(searched, line, 1) : nullptr;
+}
+
+VIR* VIRCodeGen_BlockOfStatement::find_identifier(VIR_Identifier* searched, int line, int upward) {
+    if (elab_same_name(blockid, searched)) return static_cast<VIR_BlockOfStatement*>(this);
+    if (VIR* found = find_local_decl(searched)) return found;
+    return upward && parent_block ? parent_block->find_identifier(searched, line, 1) : nullptr;
+}
+
+VIR* VIRCodeGen_BlockOfStatement::to_vir_type() { return this; }
