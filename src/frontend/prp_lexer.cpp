@@ -2,8 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 
 #include "frontend/prp_parser.h"
 
@@ -17,6 +20,11 @@ static bool read_source(const std::string& path, std::string& out) {
     if (!file) return false;
     struct stat info;
     bool ok = fstat(fileno(file), &info) == 0 && !S_ISDIR(info.st_mode);
+    // One read of the size the file has now, then whatever it has grown by.
+    if (ok && info.st_size > 0 && info.st_size < INT_MAX) {
+        out.resize(static_cast<size_t>(info.st_size));
+        out.resize(std::fread(&out[0], 1, out.size(), file));
+    }
     char chunk[1 << 16];
     for (size_t n; ok && (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) out.append(chunk, n);
     ok = ok && !std::ferror(file);
@@ -25,12 +33,24 @@ static bool read_source(const std::string& path, std::string& out) {
     return ok && out.size() < static_cast<size_t>(INT_MAX) - 2;
 }
 
+// "/*<name without folder>,": the part of every marker of a file before its line number.
+static std::string marker_start(const std::string& file) {
+    const size_t slash = file.rfind('/');
+    std::string start = "/*";
+    start.append(file, slash == std::string::npos ? 0 : slash + 1, std::string::npos);
+    start += ',';
+    return start;
+}
+
 prp_lexer::prp_lexer(const std::string& folder, const std::string& name, int* status)
-    : file_name_(name), folder_(folder) {
+    : file_name_(name), folder_(folder), marker_start_(marker_start(name)) {
+    if (read_source(name, source_) || read_source(folder + name, source_)) {
+        // Room for the text and a marker on every line, so the output is not copied as it grows.
+        const size_t lines = static_cast<size_t>(std::count(source_.begin(), source_.end(), '\n')) + 1;
+        output_.reserve(source_.size() + lines * (marker_start_.size() + 10));
+        scanner_ = prp_scanner_open(source_);
+    }
     add_comment(file_name_, folder_, 1);
-    std::string source;
-    if (read_source(name, source) || read_source(folder + name, source))
-        scanner_ = prp_scanner_open(source);
     if (status) *status = scanner_ ? 0 : -1;
 }
 
@@ -42,18 +62,23 @@ int prp_lexer::yylex(std::string& text) {
     return prp_scan(this, text, scanner_);
 }
 
+// Appends the decimal line number and the marker's end.
+static void append_marker_end(std::string& out, int line) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, line).ptr;
+    out.append(digits, static_cast<size_t>(end - digits));
+    out += "*/";
+}
+
 void prp_lexer::add_comment(const std::string& file, const std::string& folder, int line) {
-    const size_t slash = file.rfind('/');
-    output_ += "/*";
-    output_.append(file, slash == std::string::npos ? 0 : slash + 1, std::string::npos);
-    output_ += ',';
-    output_ += std::to_string(line);
-    output_ += "*/";
+    output_ += &file == &file_name_ ? marker_start_ : marker_start(file);
+    append_marker_end(output_, line);
 }
 
 void prp_lexer::release() {
     prp_scanner_close(scanner_);
     scanner_ = nullptr;
+    std::string().swap(source_);
 }
 
 bool prp_lexer::copying() const { return doProcess == 1; }
@@ -72,7 +97,57 @@ int prp_lexer::line_break() {
 
 void prp_lexer::write_break() {
     output_ += '\n';
-    add_comment(file_name_, folder_, line_);
+    output_ += marker_start_;
+    append_marker_end(output_, line_);
+}
+
+void prp_lexer::copy_run(const char* text, size_t length) {
+    track_strings(text, length);
+    const bool copy = copying();
+    const char* const end = text + length;
+    for (const char* p = text; p < end;) {
+        const char* feed = static_cast<const char*>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+        const char* stop = feed ? feed : end;
+        if (copy) output_.append(p, static_cast<size_t>(stop - p));
+        if (!feed) break;
+        ++line_;
+        write_break();
+        p = feed + 1;
+    }
+}
+
+static bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+static bool is_name_char(char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '_'; }
+static bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+size_t prp_lexer::directive_item_length(const char* text, size_t length) {
+    if (text[0] == '\n' || is_blank(text[0])) return 1;
+    size_t n = 1;
+    while (n < length && text[n] != '\n' && !is_blank(text[n])) ++n;
+    return n;
+}
+
+int prp_lexer::directive_item(const char* text, size_t length, std::string& token_text) {
+    if (text[0] == '\n') {
+        track_strings(text, 1);
+        return line_break();
+    }
+    track_strings(text, length);
+    if (!copying()) return 0;
+    if (is_blank(text[0])) {
+        // A blank after the name of a definition belongs to the body; others are written.
+        if (!define_name_seen) {
+            output_ += text[0];
+            return 0;
+        }
+        token_text.assign(text, 1);
+        return PRP_TEXT;
+    }
+    // A name standing alone is an identifier; followed by other text it is part of a text run.
+    token_text.assign(text, length);
+    if (!is_letter(text[0]) || !std::all_of(text, text + length, is_name_char)) return PRP_TEXT;
+    if (in_define) define_name_seen = true;
+    return PRP_IDENT;
 }
 
 int prp_lexer::slash(std::string& text) {
@@ -83,6 +158,15 @@ int prp_lexer::slash(std::string& text) {
 }
 
 void prp_lexer::track_strings(const char* text, size_t length) {
+    // A string ends with its line, so only the text after the last line feed matters; outside a
+    // string, text without a double quote changes nothing.
+    if (const void* feed = memrchr(text, '\n', length)) {
+        in_string_ = escaped_ = false;
+        const size_t skipped = static_cast<size_t>(static_cast<const char*>(feed) - text) + 1;
+        text += skipped;
+        length -= skipped;
+    }
+    if (!in_string_ && !std::memchr(text, '"', length)) return;
     for (size_t i = 0; i < length; ++i) {
         const char c = text[i];
         if (c == '\n') {

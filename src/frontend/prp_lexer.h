@@ -21,8 +21,9 @@ enum prp_token {
     PRP_MACRO_IN_DIRECTIVE = 268,  // a backquote and a name, inside a directive
 };
 
-// The generated scanner behind a lexer: open on a copy of the source text, and close.
-void* prp_scanner_open(const std::string& source);
+// The generated scanner behind a lexer: open on the source text, which it scans in place (the
+// text must outlive the scanner), and close.
+void* prp_scanner_open(std::string& source);
 void prp_scanner_close(void* scanner);
 
 class prp_lexer {
@@ -65,12 +66,21 @@ private:
     void write_break();
     // A lone '/': a text token in copied text, 0 in skipped text.
     int slash(std::string& text);
+    // A run of words, blanks and line feeds outside a directive: copied, or in skipped text
+    // reduced to its line breaks.
+    void copy_run(const char* text, size_t length);
+    // Inside a directive: the length of the first item of a run (a line feed, a blank or tab,
+    // or the longest text of other characters), and its action: 0, or a token for the parser.
+    static size_t directive_item_length(const char* text, size_t length);
+    int directive_item(const char* text, size_t length, std::string& token_text);
     // Follows double quotes through the source so that comment markers in strings stay text.
     void track_strings(const char* text, size_t length);
 
     std::string output_;
     std::string file_name_;
     std::string folder_;
+    std::string marker_start_;  // "/*<name without folder>," of this file's markers
+    std::string source_;        // the file's text, scanned in place
     void* scanner_ = nullptr;
     int line_ = 1;
     bool in_string_ = false;

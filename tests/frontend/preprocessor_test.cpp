@@ -128,6 +128,8 @@ TEST_F(PreprocessorTest, PreprocessedText) {
          "/*t.v,1*/ \n/*t.v,2*/\n/*t.v,2*/ z\n/*t.v,3*/1\n/*t.v,4*/", ""},
         {"line comment ends a directive", "`define A 7 // seven\n`A\n", "/*t.v,1*/ \n/*t.v,2*/7\n/*t.v,3*/", ""},
         {"empty file", "", "/*t.v,1*/", ""},
+        {"names, text and blanks of a definition line", "`define A\tx1 (y)  z\nw `A w\n",
+         "/*t.v,1*/ \n/*t.v,2*/w x1 (y)  z w\n/*t.v,3*/", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
