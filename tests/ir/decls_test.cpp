@@ -5,57 +5,15 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <map>
-#include <sstream>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "driver/ErrorLogger.h"
-#include "ir/nodes.h"
-
-#ifndef LUMO_TESTS_DIR
-#define LUMO_TESTS_DIR "tests"
-#endif
+#include "dump_probe.h"
 
 namespace {
 
-// Records what one node writes at its own level: class sections, keys and value texts.
-class Recorder : public FileBuffer {
-public:
-    Recorder() : FileBuffer("", 1) {}
-    std::string sections, keys;
-    std::map<std::string, std::string> values;
-
-    void WriteTextToFile(const char* key, const void* value, long, QVAL_Types type) override {
-        if (depth != 1) return;
-        keys += (keys.empty() ? "" : " ") + std::string(key);
-        values[key] = type == QVAL_NODE ? (value ? "node" : "") : value2text(value, type);
-    }
-    void LORIDRef(long) override {}
-    void BeginOfClass(const char* name) override {
-        if (depth == 1) sections += (sections.empty() ? "" : " ") + std::string(name);
-    }
-    void BeginOfObject(VR_Kind, long, long) override { ++depth; }
-    void EndOfObject(VR_Kind) override { --depth; }
-    void EndOfClass() override {}
-    void EndOfParam() override {}
-
-private:
-    int depth = 0;
-};
-
-VIR_Identifier* ident(const char* name) {
-    auto* id = VIR_Identifier::get();
-    id->set_name(name);
-    return id;
-}
-
-template <class T>
-T* named(const char* name) {
-    T* d = T::get();
-    d->set_name(ident(name));
-    return d;
-}
+using namespace vir_dump_probe;
 
 struct KindCase {
     std::function<VIR*()> make;
@@ -63,11 +21,6 @@ struct KindCase {
     const char* sections;
     const char* keys;
 };
-
-template <class T>
-std::function<VIR*()> factory() {
-    return [] { return T::get(); };
-}
 
 TEST(DeclKinds, FreshNodesDumpTheirKeysInOrder) {
     const KindCase cases[] = {
@@ -121,10 +74,9 @@ TEST(DeclKinds, FreshNodesDumpTheirKeysInOrder) {
         SCOPED_TRACE(VR_KIND_TEXT[c.kind]);
         EXPECT_EQ(node->get_kind(), c.kind);
         EXPECT_EQ(node->get_reference_count(), 1);
-        Recorder rec;
-        node->save(&rec);
-        EXPECT_EQ(rec.sections, c.sections);
-        EXPECT_EQ(rec.keys, c.keys);
+        const Dump d = dump(node);
+        EXPECT_EQ(joined(d.sections), c.sections);
+        EXPECT_EQ(joined(d.keys), c.keys);
         VIRBase::release(node);
     }
 }
@@ -147,9 +99,7 @@ TEST(DeclKinds, FreshValues) {
     };
     for (const auto& c : cases) {
         VIR* node = c.make();
-        Recorder rec;
-        node->save(&rec);
-        EXPECT_EQ(rec.values[c.key], c.text) << VR_KIND_TEXT[node->get_kind()] << " " << c.key;
+        EXPECT_EQ(dump(node).value(c.key), c.text) << VR_KIND_TEXT[node->get_kind()] << " " << c.key;
         VIRBase::release(node);
     }
 }
@@ -342,13 +292,6 @@ TEST(UnitFolders, SourceTextRecordsTheFolderInEveryModuleAndPrimitive) {
 }
 
 // ---- XML dump of a design ------------------------------------------------------------
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 bool exists(const std::string& path) {
     return std::ifstream(path).good();

@@ -2,82 +2,12 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
-#include "ir/nodes.h"
+#include "dump_probe.h"
 
 namespace {
 
-// Records a node's dump: its class sections, the keys of its own parameters, and a trace of
-// everything it writes ("key=value" for values, "key:" then "{Kind ... }" for a child written
-// whole or "@id" for a reference).
-class Recorder : public FileBuffer {
-public:
-    Recorder() : FileBuffer("", FIR_XML) {}
-    ~Recorder() = default;
-
-    std::vector<std::string> keys;
-    std::vector<std::string> sections;
-    std::string own;    // the node's own parameters only
-    std::string trace;  // everything
-
-    void WriteTextToFile(const char* key, const void* value, long, QVAL_Types type) override {
-        std::string text = std::string(" ") + key + (type == QVAL_NODE ? ":" : "=" + value2text(value, type));
-        trace += text;
-        if (depth != 1) return;
-        keys.push_back(key);
-        own += text;
-    }
-    void LORIDRef(long id) override {
-        trace += "@" + std::to_string(id);
-        if (depth == 1) own += "@";
-    }
-    void BeginOfClass(const char* name) override {
-        if (depth == 1) sections.push_back(name);
-    }
-    void BeginOfObject(VR_Kind kind, long, long) override {
-        trace += std::string("{") + VR_KIND_TEXT[kind];
-        if (depth == 1) own += std::string("{") + VR_KIND_TEXT[kind] + "}";
-        ++depth;
-    }
-    void EndOfObject(VR_Kind) override {
-        trace += "}";
-        --depth;
-    }
-    void EndOfClass() override {}
-    void EndOfParam() override {}
-
-private:
-    int depth = 0;
-};
-
-struct Dump {
-    std::vector<std::string> keys, sections;
-    std::string own, trace;
-};
-
-Dump dump(VIR* node) {
-    Recorder r;
-    node->save(&r);
-    return {r.keys, r.sections, r.own, r.trace};
-}
-
-// "VIRBase", then one section per kind from the root-most ancestor down to the node's kind.
-std::vector<std::string> sections_of(VR_Kind k) {
-    std::vector<std::string> s;
-    for (; k != VR_VIR_KIND; k = vr_kind_parent(k))
-        s.insert(s.begin(), std::string("VIRBase_") + VR_KIND_TEXT[k]);
-    s.insert(s.begin(), "VIRBase");
-    return s;
-}
-
-VIR_IdExpression* ref(const char* name) {
-    auto* id = VIR_Identifier::get();
-    id->set_name(name);
-    auto* e = VIR_IdExpression::get();
-    e->set_id(id);
-    return e;
-}
+using namespace vir_dump_probe;
 
 VIR_Number* num(const char* digits, VR_BaseType base = VR_DECIMAL_BASE, const char* size = nullptr) {
     auto* n = VIR_Number::get();
@@ -87,15 +17,6 @@ VIR_Number* num(const char* digits, VR_BaseType base = VR_DECIMAL_BASE, const ch
     n->set_size(size);
     return n;
 }
-
-template <class T>
-VIR_List<T>* list_of(std::initializer_list<T*> items) {
-    auto* l = new VIR_List<T>();
-    for (T* e : items) l->append_element_list(e);
-    return l;
-}
-
-using Keys = std::vector<std::string>;
 
 TEST(ExpressionNodes, FreshNodesDumpTheirKeysInOrder) {
     const Keys expression{"is_const"};
@@ -139,7 +60,7 @@ TEST(ExpressionNodes, FreshNodesDumpTheirKeysInOrder) {
         EXPECT_EQ(node->get_kind(), c.kind);
         Dump d = dump(node);
         EXPECT_EQ(d.keys, c.keys);
-        EXPECT_EQ(d.sections, sections_of(c.kind));
+        EXPECT_EQ(d.sections, expected_sections(c.kind));
         VIRBase::release(node);
     }
 }
@@ -244,7 +165,7 @@ TEST(ExpressionNodes, ValuesAsWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         VIR* node = c.make();
-        EXPECT_EQ(dump(node).own, c.own);
+        EXPECT_EQ(dump(node).own(), c.own);
         VIRBase::release(node);
     }
 }

@@ -3,48 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "ir/nodes.h"
+#include "dump_probe.h"
 
 namespace {
 
-// Records the class sections and keys that one node writes at its own level.
-class KeyRecorder : public FileBuffer {
-public:
-    KeyRecorder() : FileBuffer("", 1) {}
-    std::string sections, keys;
+using namespace vir_dump_probe;
 
-    void WriteTextToFile(const char* key, const void*, long, QVAL_Types) override {
-        if (depth == 1) keys += (keys.empty() ? "" : " ") + std::string(key);
-    }
-    void LORIDRef(long) override {}
-    void BeginOfClass(const char* name) override {
-        if (depth == 1) sections += (sections.empty() ? "" : " ") + std::string(name);
-    }
-    void BeginOfObject(VR_Kind, long, long) override { ++depth; }
-    void EndOfObject(VR_Kind) override { --depth; }
-    void EndOfClass() override {}
-    void EndOfParam() override {}
-
-private:
-    int depth = 0;
-};
-
-template <class T>
-std::function<VIR*()> factory() {
-    return [] { return T::get(); };
-}
-
-VIR_Identifier* ident(const char* name) {
-    auto* id = VIR_Identifier::get();
-    id->set_name(name);
-    return id;
-}
-
-VIR_NetDeclaration* net(const char* name) {
-    auto* n = VIR_NetDeclaration::get();
-    n->set_name(ident(name));
-    return n;
-}
+VIR_NetDeclaration* net(const char* name) { return named<VIR_NetDeclaration>(name); }
 
 TEST(GenerateKinds, FreshNodesDumpTheirKeysInOrder) {
     const struct {
@@ -71,10 +36,9 @@ TEST(GenerateKinds, FreshNodesDumpTheirKeysInOrder) {
         VIR* node = c.make();
         SCOPED_TRACE(VR_KIND_TEXT[c.kind]);
         EXPECT_EQ(node->get_kind(), c.kind);
-        KeyRecorder rec;
-        node->save(&rec);
-        EXPECT_EQ(rec.sections, c.sections);
-        EXPECT_EQ(rec.keys, c.keys);
+        const Dump d = dump(node);
+        EXPECT_EQ(joined(d.sections), c.sections);
+        EXPECT_EQ(joined(d.keys), c.keys);
         // every generate construct is a scope owned by kind Generate; the case item is none
         auto* scope = dynamic_cast<VIRCodeGen_Block*>(node);
         if (c.kind == VR_GENERATE_CASE_ITEM_KIND) {

@@ -2,67 +2,14 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "ir/nodes.h"
+#include "dump_probe.h"
 
 namespace {
 
-// Records what one node writes: its class sections and its own parameters as "key=value"
-// (a node parameter is "" when null, "@" when written in full, "ref" when a reference).
-class Recorder : public FileBuffer {
-public:
-    Recorder() : FileBuffer("", FIR_XML) {}
-    std::string sections, params;
-
-    void WriteTextToFile(const char* key, const void* value, long, QVAL_Types type) override {
-        if (depth != 1) return;
-        std::string v = type == QVAL_NODE ? (value ? "@" : "") : value2text(value, type);
-        add(params, std::string(key) + "=" + v);
-    }
-    void LORIDRef(long) override {
-        if (depth == 1) params.replace(params.size() - 1, 1, "ref");
-    }
-    void BeginOfClass(const char* name) override {
-        if (depth == 1) add(sections, name);
-    }
-    void BeginOfObject(VR_Kind, long, long) override { ++depth; }
-    void EndOfObject(VR_Kind) override { --depth; }
-    void EndOfClass() override {}
-    void EndOfParam() override {}
-
-private:
-    static void add(std::string& s, const std::string& item) { s += (s.empty() ? "" : " ") + item; }
-    int depth = 0;
-};
-
-struct Dumped {
-    std::string sections, params;
-};
-Dumped dump(VIR* node) {
-    Recorder r;
-    node->save(&r);
-    return {r.sections, r.params};
-}
-
-// The class sections a node of kind k writes: its ancestors' first, the root's "VIRBase" first.
-std::string expected_sections(VR_Kind k) {
-    std::string s;
-    for (; k != VR_VIR_KIND; k = vr_kind_parent(k)) s = " VIRBase_" + std::string(VR_KIND_TEXT[k]) + s;
-    return "VIRBase" + s;
-}
-
-VIR_Identifier* ident(const char* name) {
-    auto* id = VIR_Identifier::get();
-    id->set_name(name);
-    return id;
-}
-
-VIR_IdExpression* ref(const char* name) {
-    auto* e = VIR_IdExpression::get();
-    e->set_id(ident(name));
-    return e;
-}
+using namespace vir_dump_probe;
 
 struct KindCase {
     std::function<VIR*()> make;
@@ -86,9 +33,9 @@ TEST(InstanceKinds, FreshNodesDumpTheirFieldsInOrder) {
     };
     for (const auto& c : cases) {
         VIR* n = c.make();
-        Dumped r = dump(n);
+        const Dump r = dump(n);
         SCOPED_TRACE(VR_KIND_TEXT[n->get_kind()]);
-        EXPECT_EQ(r.params, gate + " " + c.params);
+        EXPECT_EQ(r.pairs(), gate + " " + c.params);
         EXPECT_EQ(r.sections, expected_sections(n->get_kind()));
         VIRBase::release(n);
     }
@@ -104,9 +51,9 @@ TEST(InstanceKinds, FreshNodesDumpTheirFieldsInOrder) {
     };
     for (const auto& c : others) {
         VIR* n = c.make();
-        Dumped r = dump(n);
+        const Dump r = dump(n);
         SCOPED_TRACE(VR_KIND_TEXT[n->get_kind()]);
-        EXPECT_EQ(r.params, c.params);
+        EXPECT_EQ(r.pairs(), c.params);
         EXPECT_EQ(r.sections, expected_sections(n->get_kind()));
         VIRBase::release(n);
     }
@@ -124,11 +71,11 @@ TEST(InstanceKinds, ValuesAreWrittenWithTheirEnumerationTexts) {
     auto* charge = VIR_ChargeStrength::get();
     charge->set_value(VR_LARGE_CHARGE);
 
-    EXPECT_EQ(dump(gate).params,
+    EXPECT_EQ(dump(gate).pairs(),
               "name= msb= lsb= label=@ gstype=VR_NOTIF1_GS drvst= delay= output= input= enable=");
-    EXPECT_EQ(dump(pull).params, std::string(kGateKeys) + " drvst= output= is_up=True");
-    EXPECT_EQ(dump(pair).params, "value1=VR_HIGHZ1_STRENGTH value2=VR_STRONG0_STRENGTH");
-    EXPECT_EQ(dump(charge).params, "value=VR_LARGE_CHARGE");
+    EXPECT_EQ(dump(pull).pairs(), std::string(kGateKeys) + " drvst= output= is_up=True");
+    EXPECT_EQ(dump(pair).pairs(), "value1=VR_HIGHZ1_STRENGTH value2=VR_STRONG0_STRENGTH");
+    EXPECT_EQ(dump(charge).pairs(), "value=VR_LARGE_CHARGE");
     for (VIR* n : std::initializer_list<VIR*>{gate, pull, pair, charge}) VIRBase::release(n);
 }
 
@@ -199,14 +146,14 @@ TEST(InstanceKinds, StatementPartsSharedByInstancesAreFreedOnce) {
     Recorder r;
     insts[0]->save(&r);
     insts[1]->save(&r);
-    EXPECT_NE(r.params.find("name=@"), std::string::npos);
-    EXPECT_NE(r.params.find("name=ref"), std::string::npos);
+    EXPECT_NE(r.written.pairs().find("name=@"), std::string::npos);
+    EXPECT_NE(r.written.pairs().find("name=ref"), std::string::npos);
     VIRBase::release(insts[0]);
     EXPECT_EQ(name->get_reference_count(), 1);
     VIRBase::release(insts[1]);
 }
 
-VIR_PortDeclaration* named(const char* port, const char* net) {
+VIR_PortDeclaration* connection(const char* port, const char* net) {
     auto* p = VIR_PortDeclaration::get();
     p->set_name(ident(port));
     p->set_port_exp(ref(net));
@@ -218,7 +165,7 @@ VIR_ModuleInstantiation* module_inst(std::vector<std::pair<const char*, const ch
     m->set_name(ident("sub"));
     m->set_label(ident("u1"));
     auto* list = new VIR_List<VIR_PortDeclaration>();
-    for (auto& c : conns) list->append_element_list(named(c.first, c.second));
+    for (auto& c : conns) list->append_element_list(connection(c.first, c.second));
     m->set_named_port_connections(list);
     return m;
 }

@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "ir/nodes.h"
+#include "dump_probe.h"
 
 namespace {
 
-VIR_Identifier* ident(const char* name) {
-    auto* id = VIR_Identifier::get();
-    id->set_name(name);
-    return id;
-}
+using namespace vir_dump_probe;
 
 TEST(NodeRoot, IdsFollowCreationOrderListsIncluded) {
     auto* a = VIR_Identifier::get();
@@ -149,13 +145,6 @@ TEST(StringLists, FindIsExact) {
     EXPECT_FALSE(s.find("ab"));
     EXPECT_FALSE(s.find("abcd"));
     EXPECT_TRUE(NULLStrList.empty());
-}
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 TEST(XmlDump, SharedNodesAreWrittenOnceThenAsReferences) {

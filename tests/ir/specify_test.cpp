@@ -3,60 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "ir/nodes.h"
+#include "dump_probe.h"
 
 namespace {
 
-// Records what one node writes: its class sections and its own parameters as "key=value"
-// (a node parameter is "" when null, "@" when written in full, "ref" when a reference).
-class Recorder : public FileBuffer {
-public:
-    Recorder() : FileBuffer("", FIR_XML) {}
-    std::string sections, params;
-
-    void WriteTextToFile(const char* key, const void* value, long, QVAL_Types type) override {
-        if (depth != 1) return;
-        std::string v = type == QVAL_NODE ? (value ? "@" : "") : value2text(value, type);
-        add(params, std::string(key) + "=" + v);
-    }
-    void LORIDRef(long) override {
-        if (depth == 1) params.replace(params.size() - 1, 1, "ref");
-    }
-    void BeginOfClass(const char* name) override {
-        if (depth == 1) add(sections, name);
-    }
-    void BeginOfObject(VR_Kind, long, long) override { ++depth; }
-    void EndOfObject(VR_Kind) override { --depth; }
-    void EndOfClass() override {}
-    void EndOfParam() override {}
-
-private:
-    static void add(std::string& s, const std::string& item) { s += (s.empty() ? "" : " ") + item; }
-    int depth = 0;
-};
-
-struct Dumped {
-    std::string sections, params;
-};
-Dumped dump(VIR* node) {
-    Recorder r;
-    node->save(&r);
-    return {r.sections, r.params};
-}
-
-std::string expected_sections(VR_Kind k) {
-    std::string s;
-    for (; k != VR_VIR_KIND; k = vr_kind_parent(k)) s = " VIRBase_" + std::string(VR_KIND_TEXT[k]) + s;
-    return "VIRBase" + s;
-}
-
-VIR_IdExpression* ref(const char* name) {
-    auto* id = VIR_Identifier::get();
-    id->set_name(name);
-    auto* e = VIR_IdExpression::get();
-    e->set_id(id);
-    return e;
-}
+using namespace vir_dump_probe;
 
 VIR_List<VIR_LValue>* terminals(std::initializer_list<const char*> names) {
     auto* l = new VIR_List<VIR_LValue>();
@@ -94,9 +45,9 @@ TEST(SpecifyKinds, FreshNodesDumpTheirFieldsInOrder) {
     };
     for (const auto& c : cases) {
         VIR* n = c.make();
-        Dumped r = dump(n);
+        const Dump r = dump(n);
         SCOPED_TRACE(VR_KIND_TEXT[n->get_kind()]);
-        EXPECT_EQ(r.params, c.params);
+        EXPECT_EQ(r.pairs(), c.params);
         EXPECT_EQ(r.sections, expected_sections(n->get_kind()));
         VIRBase::release(n);
     }
@@ -119,13 +70,13 @@ TEST(SpecifyKinds, ValuesAreWrittenWithTheirEnumerationTexts) {
     auto* check = VIR_SystemTimingCheck::get();
     check->set_st_type(VR_NOCHANGE_SYSTIME);
 
-    EXPECT_EQ(dump(pulse).params, "pulse=VR_SHOWCANCELLED_PULSE output_terminals=@");
-    EXPECT_EQ(dump(edge).params, "edge=VR_NONE_EDGE edge1=VR_ZERO_ONE_EDGE edge2=VR_NONE_EDGE");
-    EXPECT_EQ(dump(cond).params, "op=VR_NEQUALX_TIMING_OP left= right=VR_ONE_SCALAR_CONAST");
-    EXPECT_EQ(dump(sdp).params,
+    EXPECT_EQ(dump(pulse).pairs(), "pulse=VR_SHOWCANCELLED_PULSE output_terminals=@");
+    EXPECT_EQ(dump(edge).pairs(), "edge=VR_NONE_EDGE edge1=VR_ZERO_ONE_EDGE edge2=VR_NONE_EDGE");
+    EXPECT_EQ(dump(cond).pairs(), "op=VR_NEQUALX_TIMING_OP left= right=VR_ONE_SCALAR_CONAST");
+    EXPECT_EQ(dump(sdp).pairs(),
               "is_parallel=True input_terminals= output_terminals= polarity=VR_MINUS_UB path_delays= "
               "edge_id=VR_NEGEDGE_EDGE data_source= condition= if_type=VR_IF_NONE_SDPD");
-    EXPECT_EQ(dump(check).params.substr(0, 28), "st_type=VR_NOCHANGE_SYSTIME ");
+    EXPECT_EQ(dump(check).pairs().substr(0, 28), "st_type=VR_NOCHANGE_SYSTIME ");
     for (VIR* n : std::initializer_list<VIR*>{pulse, edge, cond, sdp, check}) VIRBase::release(n);
 }
 
@@ -149,7 +100,7 @@ TEST(SpecifyKinds, WidthCheckSharesItsThreshold) {
     check->set_limit2(threshold);
     check->set_constant(threshold->get_a_copy());
     EXPECT_EQ(threshold->get_reference_count(), 2);
-    EXPECT_EQ(dump(check).params,
+    EXPECT_EQ(dump(check).pairs(),
               "st_type=VR_WIDTH_SYSTIME event1=@ event2= limit1=@ limit2=@ constant=ref notify_reg=");
 
     auto* block = VIR_SpecifyBlock::get();

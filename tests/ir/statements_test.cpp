@@ -4,40 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "ir/nodes.h"
-
-// Dump probes defined with the timing tests: a node's own parameter keys, its class sections,
-// and a trace of its own parameters ("<Kind>" for a child written whole, "@" for a reference).
-namespace vir_dump_probe {
-std::string trace_of(VIR* node);
-std::vector<std::string> keys_of(VIR* node);
-std::vector<std::string> sections_of(VIR* node);
-}  // namespace vir_dump_probe
+#include "dump_probe.h"
 
 namespace {
 
-using vir_dump_probe::keys_of;
-using vir_dump_probe::sections_of;
-using vir_dump_probe::trace_of;
-
-VIR_IdExpression* ref(const char* name) {
-    auto* id = VIR_Identifier::get();
-    id->set_name(name);
-    auto* e = VIR_IdExpression::get();
-    e->set_id(id);
-    return e;
-}
+using namespace vir_dump_probe;
 
 VIR_LoopStatement* loop(VR_LoopType t) {
     auto* l = VIR_LoopStatement::get();
     l->set_ltype(t);
-    return l;
-}
-
-template <class T>
-VIR_List<T>* list_of(std::initializer_list<T*> elements) {
-    auto* l = new VIR_List<T>();
-    for (T* e : elements) l->append_element_list(e);
     return l;
 }
 
@@ -72,13 +47,13 @@ TEST(StatementNodes, DumpedKeysInOrder) {
         {VIR_CaseItem::get(), {"exps", "is_default", "st"}},
     };
     for (auto& c : cases) {
-        EXPECT_EQ(keys_of(c.node), c.keys) << VR_KIND_TEXT[c.node->get_kind()];
+        EXPECT_EQ(dump(c.node).keys, c.keys) << VR_KIND_TEXT[c.node->get_kind()];
         VIRBase::release(c.node);
     }
 
     // kinds without fields of their own still open their class section
     auto* d = VIR_DefParam::get();
-    EXPECT_EQ(sections_of(d),
+    EXPECT_EQ(dump(d).sections,
               (K{"VIRBase", "VIRBase_Statement", "VIRBase_Assignment", "VIRBase_DefParam"}));
     VIRBase::release(d);
 }
@@ -179,7 +154,7 @@ TEST(StatementNodes, DumpOfTypicalForms) {
     };
     for (auto& c : cases) {
         VIR* n = c.make();
-        EXPECT_EQ(trace_of(n), c.trace) << c.what;
+        EXPECT_EQ(dump(n).outline(), c.trace) << c.what;
         VIRBase::release(n);
     }
 }
@@ -192,8 +167,8 @@ TEST(StatementNodes, SharedDelayOfOneAssignStatement) {
     auto* second = VIR_ContinuousAssignment::get();
     first->set_delay(delay);
     second->set_delay(delay->get_a_copy());
-    EXPECT_EQ(trace_of(first), "<ContinuousAssignment lval= exp= drvst= delay=<Delay3>>");
-    EXPECT_EQ(trace_of(second), "<ContinuousAssignment lval= exp= drvst= delay=@>");
+    EXPECT_EQ(dump(first).outline(), "<ContinuousAssignment lval= exp= drvst= delay=<Delay3>>");
+    EXPECT_EQ(dump(second).outline(), "<ContinuousAssignment lval= exp= drvst= delay=@>");
 
     VIRBase::release(first);
     EXPECT_EQ(delay->get_reference_count(), 1);

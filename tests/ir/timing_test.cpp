@@ -3,82 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "ir/nodes.h"
+#include "dump_probe.h"
 
 namespace {
 
-// Records what a node writes: the keys of its own parameters, its class sections, and a
-// trace of its own parameters in which a child written whole shows as "<Kind>" and a child
-// written before as "@".
-class Recorder : public FileBuffer {
-public:
-    Recorder() : FileBuffer("", FIR_XML) {}
-    ~Recorder() = default;
-
-    std::vector<std::string> keys;
-    std::vector<std::string> sections;
-    std::string trace;
-
-    void WriteTextToFile(const char* key, const void* value, long, QVAL_Types type) override {
-        if (depth != 1) return;
-        keys.push_back(key);
-        trace += std::string(" ") + key + "=" + (type == QVAL_NODE ? "" : value2text(value, type));
-    }
-    void LORIDRef(long) override {
-        if (depth == 1) trace += "@";
-    }
-    void BeginOfClass(const char* name) override {
-        if (depth == 1) sections.push_back(name);
-    }
-    void BeginOfObject(VR_Kind kind, long, long) override {
-        if (depth == 0) trace += std::string("<") + VR_KIND_TEXT[kind];
-        if (depth == 1) trace += std::string("<") + VR_KIND_TEXT[kind] + ">";
-        ++depth;
-    }
-    void EndOfObject(VR_Kind) override {
-        if (--depth == 0) trace += ">";
-    }
-    void EndOfClass() override {}
-    void EndOfParam() override {}
-
-private:
-    int depth = 0;
-};
-
-}  // namespace
-
-// Shared with the statement tests, which declare these. Each call writes the node, so a
-// node is traced once; a second call shows only a reference.
-namespace vir_dump_probe {
-std::string trace_of(VIR* node) {
-    Recorder r;
-    node->save(&r);
-    return r.trace;
-}
-std::vector<std::string> keys_of(VIR* node) {
-    Recorder r;
-    node->save(&r);
-    return r.keys;
-}
-std::vector<std::string> sections_of(VIR* node) {
-    Recorder r;
-    node->save(&r);
-    return r.sections;
-}
-}  // namespace vir_dump_probe
-
-namespace {
-
-using vir_dump_probe::keys_of;
-using vir_dump_probe::trace_of;
-
-VIR_IdExpression* ref(const char* name) {
-    auto* id = VIR_Identifier::get();
-    id->set_name(name);
-    auto* e = VIR_IdExpression::get();
-    e->set_id(id);
-    return e;
-}
+using namespace vir_dump_probe;
 
 template <class T>
 T* delay_of(const char* value) {
@@ -100,7 +29,7 @@ TEST(TimingNodes, DumpedKeysAndDefaults) {
         {VIR_OREventControl::get(), {"ev_exp", "is_wildcard", "edge", "left", "right"}},
     };
     for (auto& c : cases) {
-        EXPECT_EQ(keys_of(c.node), c.keys) << VR_KIND_TEXT[c.node->get_kind()];
+        EXPECT_EQ(dump(c.node).keys, c.keys) << VR_KIND_TEXT[c.node->get_kind()];
         VIRBase::release(c.node);
     }
 
@@ -112,11 +41,10 @@ TEST(TimingNodes, DumpedKeysAndDefaults) {
     EXPECT_EQ(d->get_time_scale_base1(), VR_NS_TB);
     EXPECT_EQ(d->get_time_scale_base2(), VR_NS_TB);
     EXPECT_EQ(d->get_time_scale_base3(), VR_NS_TB);
-    Recorder r;
-    d->save(&r);
+    const Dump r = dump(d);
     EXPECT_EQ(r.sections, (std::vector<std::string>{"VIRBase", "VIRBase_DelayControl", "VIRBase_Delay2",
                                                     "VIRBase_Delay3"}));
-    EXPECT_EQ(r.trace, "<Delay3 delayval1= delayval2= delayval3=>");
+    EXPECT_EQ(r.outline(), "<Delay3 delayval1= delayval2= delayval3=>");
     VIRBase::release(d);
 }
 
@@ -138,11 +66,10 @@ TEST(TimingNodes, TimeScalesAreComparedButNeverDumped) {
     auto* two = delay_of<VIR_Delay2>("d");
     EXPECT_FALSE(*two == *a);
 
-    Recorder ra, rb;
-    a->save(&ra);
-    b->save(&rb);
+    const Dump ra = dump(a);
+    const Dump rb = dump(b);
     EXPECT_EQ(ra.keys, (std::vector<std::string>{"delayval1", "delayval2", "delayval3"}));
-    EXPECT_EQ(ra.trace, rb.trace);
+    EXPECT_EQ(ra.outline(), rb.outline());
     for (VIR* n : {static_cast<VIR*>(a), static_cast<VIR*>(b), static_cast<VIR*>(c),
                    static_cast<VIR*>(same), static_cast<VIR*>(two)})
         VIRBase::release(n);
@@ -158,7 +85,7 @@ TEST(TimingNodes, EventControlForms) {
     neg->set_ev_exp(ref("rst"));
     neg->set_edge(VR_NEGEDGE_EDGE);
 
-    EXPECT_EQ(trace_of(star), "<EventControl ev_exp= is_wildcard=True>");
+    EXPECT_EQ(dump(star).outline(), "<EventControl ev_exp= is_wildcard=True>");
 
     // or of two events, then the same two the other way round
     auto* either = VIR_OREventControl::get();
@@ -167,7 +94,7 @@ TEST(TimingNodes, EventControlForms) {
     auto* swapped = VIR_OREventControl::get();
     swapped->set_left(neg->get_a_copy());
     swapped->set_right(pos->get_a_copy());
-    EXPECT_EQ(trace_of(either),
+    EXPECT_EQ(dump(either).outline(),
               "<OREventControl ev_exp= is_wildcard=False edge=VR_NONE_EDGE left=<EdgeEventControl>"
               " right=<EdgeEventControl>>");
     EXPECT_FALSE(*either == *swapped);
@@ -178,7 +105,8 @@ TEST(TimingNodes, EventControlForms) {
     auto* edge = VIR_EdgeEventControl::get();
     edge->set_ev_exp(ref("clk"));
     edge->set_edge(VR_POSEDGE_EDGE);
-    EXPECT_EQ(trace_of(edge), "<EdgeEventControl ev_exp=<IdExpression> is_wildcard=False edge=VR_POSEDGE_EDGE>");
+    EXPECT_EQ(dump(edge).outline(),
+              "<EdgeEventControl ev_exp=<IdExpression> is_wildcard=False edge=VR_POSEDGE_EDGE>");
     EXPECT_FALSE(*plain == *edge);
     EXPECT_FALSE(*edge == *plain);
 

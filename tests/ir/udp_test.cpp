@@ -6,76 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "ir/nodes.h"
-
-#ifndef LUMO_TESTS_DIR
-#define LUMO_TESTS_DIR "tests"
-#endif
+#include "dump_probe.h"
 
 namespace {
 
-// Records a node's own parameters: their keys, and a trace "key=value" for values, "key:"
-// followed by "{Kind}" for a child written whole or "@" for a reference.
-class Recorder : public FileBuffer {
-public:
-    Recorder() : FileBuffer("", FIR_XML) {}
-    ~Recorder() = default;
-
-    std::vector<std::string> keys;
-    std::vector<std::string> sections;
-    std::string own;
-
-    void WriteTextToFile(const char* key, const void* value, long, QVAL_Types type) override {
-        if (depth != 1) return;
-        keys.push_back(key);
-        own += std::string(" ") + key + (type == QVAL_NODE ? ":" : "=" + value2text(value, type));
-    }
-    void LORIDRef(long) override {
-        if (depth == 1) own += "@";
-    }
-    void BeginOfClass(const char* name) override {
-        if (depth == 1) sections.push_back(name);
-    }
-    void BeginOfObject(VR_Kind kind, long, long) override {
-        if (depth == 1) own += std::string("{") + VR_KIND_TEXT[kind] + "}";
-        ++depth;
-    }
-    void EndOfObject(VR_Kind) override { --depth; }
-    void EndOfClass() override {}
-    void EndOfParam() override {}
-
-private:
-    int depth = 0;
-};
-
-struct Dump {
-    std::vector<std::string> keys, sections;
-    std::string own;
-};
-
-Dump dump(VIR* node) {
-    Recorder r;
-    node->save(&r);
-    return {r.keys, r.sections, r.own};
-}
-
-using Keys = std::vector<std::string>;
-
-VIR_Identifier* ident(const char* name) {
-    auto* id = VIR_Identifier::get();
-    id->set_name(name);
-    return id;
-}
-
-VIR_IdExpression* ref(const char* name) {
-    auto* e = VIR_IdExpression::get();
-    e->set_id(ident(name));
-    return e;
-}
+using namespace vir_dump_probe;
 
 VIR_List<VIR_LevelSymbol>* levels(const std::vector<VR_LevelSymbolType>& symbols) {
     auto* l = new VIR_List<VIR_LevelSymbol>();
@@ -216,7 +154,7 @@ TEST(PrimitiveNodes, TableRowsAsWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.source);
         VIR* node = c.make();
-        EXPECT_EQ(dump(node).own, c.own);
+        EXPECT_EQ(dump(node).own(), c.own);
         VIRBase::release(node);
     }
 }
@@ -292,13 +230,6 @@ TEST(PrimitiveNodes, InstancesOfOneStatementShareTheirParts) {
     EXPECT_EQ(delay->get_reference_count(), 1);
     EXPECT_EQ(name->get_reference_count(), 1);
     VIRBase::release(u2);  // frees the shared parts; the sanitizer build checks once only
-}
-
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
 }
 
 // primitive srff (q, s, r);
