@@ -33,7 +33,7 @@ public:
     // Contents of the last STRING token without its quotes; a line feed is kept as a blank.
     const std::string& string_text() const { return string_text_; }
     // Text of the last token as written (a string's contents; empty at the end of the input).
-    const std::string& token_text() const { return token_text_; }
+    const std::string& token_text() const;
     // Line and file name of the last line marker read (0 and "" before the first marker).
     int current_line() const { return current_line_; }
     const std::string& current_file_name() const { return current_file_name_; }
@@ -45,7 +45,7 @@ private:
     // an operator and not the sign of a real number.
     bool operand_may_end() const;
     // Reads the body of a line marker (between "/*" and "*/") into the position.
-    void take_marker(const std::string& body);
+    void take_marker(const char* body, size_t length);
 
     void* scanner_ = nullptr;
     FILE* input_ = nullptr;
@@ -55,7 +55,8 @@ private:
     std::string identifier_text_;
     std::string number_text_;
     std::string string_text_;
-    std::string token_text_;
+    mutable std::string token_text_;   // filled from the scanner's buffer on demand
+    mutable bool token_text_ready_ = false;
     std::string marker_text_;  // body of the marker being read
     std::string current_file_name_;
     int current_line_ = 0;

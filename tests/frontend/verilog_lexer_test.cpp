@@ -321,6 +321,42 @@ TEST_F(VerilogLexerTest, TextsOfAnyLength) {
                                   {470, "'h" + digits, 2, file}}));
 }
 
+TEST_F(VerilogLexerTest, TokenTextIsTheLastTokenAsWritten) {
+    write("/*t.v,1*/a <= 8'hFF ;\n/*t.v,2*/\"s t\" x-1.5 = -2.5");
+    verilog_lexer lx;
+    ASSERT_TRUE(lx.zzlexinit(path.c_str()));
+    for (const char* text : {"a", "<=", "8'hFF", ";", "s t", "x", "-", "1.5", "=", "-2.5"}) {
+        EXPECT_NE(lx.yylex(), 0);
+        EXPECT_EQ(lx.token_text(), text);
+        EXPECT_EQ(lx.token_text(), text) << "asked twice";
+    }
+    EXPECT_EQ(lx.yylex(), 0);
+    EXPECT_EQ(lx.token_text(), "");
+}
+
+// The input is read in blocks; markers and tokens that straddle two blocks come out whole.
+TEST_F(VerilogLexerTest, LongInputKeepsEveryPosition) {
+    std::string text;
+    int lines = 0;
+    while (text.size() < (5u << 20) / 2) {
+        ++lines;
+        text += "/*a_rather_long_file_name_" + std::to_string(lines % 3) + ".v," + std::to_string(lines) +
+                "*/ident_" + std::to_string(lines) + " ;\n";
+    }
+    write(text);
+    verilog_lexer lx;
+    ASSERT_TRUE(lx.zzlexinit(path.c_str()));
+    int wrong = 0;
+    for (int line = 1; line <= lines; ++line) {
+        const std::string file = "a_rather_long_file_name_" + std::to_string(line % 3) + ".v";
+        wrong += lx.yylex() != VL_IDENTIFIER || lx.identifier_text() != "ident_" + std::to_string(line) ||
+                 lx.current_line() != line || lx.current_file_name() != file;
+        wrong += lx.yylex() != VL_SEMICOLON;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(lx.yylex(), 0);
+}
+
 TEST_F(VerilogLexerTest, InputOpensAndCloses) {
     verilog_lexer lx;
     EXPECT_EQ(lx.yylex(), 0) << "no input yet";
