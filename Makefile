@@ -41,3 +41,14 @@ golden: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# Time lumo on generated designs of 10k, 100k and 1M lines with an optimised build (see bench/run.sh).
+BENCH_BUILD ?= build-bench
+.PHONY: bench
+
+$(BENCH_BUILD)/build.ninja:
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+bench: deps $(BENCH_BUILD)/build.ninja
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target lumo lumo_bench_gen lumo_bench_frontend
+	bash bench/run.sh $(BENCH_BUILD)

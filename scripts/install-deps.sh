@@ -2,7 +2,7 @@
 # Installs the Debian packages lumo needs to build and test, only when one is missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make bison flex libgtest-dev libsystemc-dev iverilog libxml2-utils)
+packages=(cmake ninja-build g++ make bison flex libgtest-dev libsystemc-dev iverilog libxml2-utils time)
 
 missing=()
 for p in "${packages[@]}"; do
