@@ -26,6 +26,9 @@ public:
     VIR_GenerateCase* get_case_ptr() const { return case_ptr; }
     void set_case_ptr(VIR_GenerateCase* c) { case_ptr = c; }
 
+    // Labels and item take the scope around the case, not the case's own.
+    int prune() override;
+
 protected:
     VIR_GenerateCase* case_ptr = nullptr;  // the generate case holding the item
 };
@@ -46,7 +49,22 @@ public:
     VIRCodeGen_Block* get_parent_block() const { return parent_block; }
     void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
 
+    // A conditional or a case finds nothing itself: every lookup goes upward.
+    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+
 protected:
+    // The searches of a scope holding items: declarations by name (counting a use), and
+    // instances by label (`line` limits, 0 none). Null when nothing matches.
+    static VIR* search_decls(VIR_List<VIR>* items, VIR_Identifier* name);
+    static VIR* search_insts(VIR_List<VIR>* items, VIR_Identifier* name, int line);
+    // Flattens the items, links and elaborates each, then hands defparams to instances.
+    static VIR_List<VIR>* flatten_items(VIR_List<VIR>* items);
+    void prune_items(VIR_List<VIR>* items);
+    void bind_defparams(VIR_List<VIR>* items);
+
     VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
 };
 class VIR2SystemC_Generate : public VIRCodeGen_Generate {};
@@ -60,7 +78,14 @@ class VIRBase_GenerateInstantiation : public VIR_Generate {
     VIR_LIST(VIR, items)
     VIR_FIELDS(VIR_F(items))
 };
-class VIRCodeGen_GenerateInstantiation : public VIRBase_GenerateInstantiation {};
+class VIRCodeGen_GenerateInstantiation : public VIRBase_GenerateInstantiation {
+public:
+    int prune() override;
+    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+};
 class VIR2SystemC_GenerateInstantiation : public VIRCodeGen_GenerateInstantiation {};
 class VIR_GenerateInstantiation : public VIR2SystemC_GenerateInstantiation {
     VIR_CONCRETE(GenerateInstantiation)
@@ -74,7 +99,10 @@ class VIRBase_GenerateConditional : public VIR_Generate {
     VIR_NODE(VIR, else_item)
     VIR_FIELDS(VIR_F(condition) VIR_F(if_item) VIR_F(else_item))
 };
-class VIRCodeGen_GenerateConditional : public VIRBase_GenerateConditional {};
+class VIRCodeGen_GenerateConditional : public VIRBase_GenerateConditional {
+public:
+    int prune() override;
+};
 class VIR2SystemC_GenerateConditional : public VIRCodeGen_GenerateConditional {};
 class VIR_GenerateConditional : public VIR2SystemC_GenerateConditional {
     VIR_CONCRETE(GenerateConditional)
@@ -91,7 +119,14 @@ class VIRBase_GenerateLoop : public VIR_Generate {
     VIR_LIST(VIR, items)
     VIR_FIELDS(VIR_F(blockid) VIR_F(condition) VIR_F(init) VIR_F(iter) VIR_F(items))
 };
-class VIRCodeGen_GenerateLoop : public VIRBase_GenerateLoop {};
+class VIRCodeGen_GenerateLoop : public VIRBase_GenerateLoop {
+public:
+    int prune() override;
+    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+};
 class VIR2SystemC_GenerateLoop : public VIRCodeGen_GenerateLoop {};
 class VIR_GenerateLoop : public VIR2SystemC_GenerateLoop {
     VIR_CONCRETE(GenerateLoop)
@@ -104,7 +139,14 @@ class VIRBase_GenerateBlock : public VIR_Generate {
     VIR_LIST(VIR, items)
     VIR_FIELDS(VIR_F(blockid) VIR_F(items))
 };
-class VIRCodeGen_GenerateBlock : public VIRBase_GenerateBlock {};
+class VIRCodeGen_GenerateBlock : public VIRBase_GenerateBlock {
+public:
+    int prune() override;
+    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+};
 class VIR2SystemC_GenerateBlock : public VIRCodeGen_GenerateBlock {};
 class VIR_GenerateBlock : public VIR2SystemC_GenerateBlock {
     VIR_CONCRETE(GenerateBlock)
@@ -117,7 +159,10 @@ class VIRBase_GenerateCase : public VIR_Generate {
     VIR_LIST(VIR_GenerateCaseItem, items)
     VIR_FIELDS(VIR_F(selector) VIR_F(items))
 };
-class VIRCodeGen_GenerateCase : public VIRBase_GenerateCase {};
+class VIRCodeGen_GenerateCase : public VIRBase_GenerateCase {
+public:
+    int prune() override;
+};
 class VIR2SystemC_GenerateCase : public VIRCodeGen_GenerateCase {};
 class VIR_GenerateCase : public VIR2SystemC_GenerateCase {
     VIR_CONCRETE(GenerateCase)

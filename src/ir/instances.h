@@ -10,6 +10,7 @@ class VIR_Delay2;
 class VIR_Delay3;
 class VIR_DriveStrength;
 class VIR_Expression;
+class VIR_IdExpression;
 class VIR_Identifier;
 class VIR_ModuleDeclaration;
 class VIR_PortDeclaration;
@@ -32,7 +33,20 @@ public:
     VIRCodeGen_Block* get_parent_block() const { return parent_block; }
     void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
 
+    // Binds the instantiated unit's name, elaborates the array range and the label, then
+    // marks the instance elaborated and computes its module link.
+    int prune() override;
+    // module_ptr from parent_block, through blocks, tasks and functions.
+    virtual void setup();
+    // Declares a plain identifier that names nothing as a one-bit wire of the module.
+    int resolve_default_declaration(VIR_IdExpression* e);
+
 protected:
+    // Gives a terminal or connection the instance's scope and elaborates it; with
+    // `implicit_net` an undeclared plain identifier first becomes a wire, with
+    // `scope_index` a bit-select's index gets the scope too.
+    void prune_terminal(VIR_Expression* e, bool implicit_net, bool scope_index);
+
     VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
     VR_NetType default_nettype = VR_WIRE_NET;  // in force where the instance was parsed
     VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
@@ -64,7 +78,10 @@ class VIRBase_CMOSSwitchInstantiation : public VIR_GateInstantiation {
     VIR_NODE(VIR_Expression, pcontrol)
     VIR_FIELDS(VIR_F(delay) VIR_F(output) VIR_F(input) VIR_F(ncontrol) VIR_F(pcontrol))
 };
-class VIRCodeGen_CMOSSwitchInstantiation : public VIRBase_CMOSSwitchInstantiation {};
+class VIRCodeGen_CMOSSwitchInstantiation : public VIRBase_CMOSSwitchInstantiation {
+public:
+    int prune() override;
+};
 class VIR2SystemC_CMOSSwitchInstantiation : public VIRCodeGen_CMOSSwitchInstantiation {};
 class VIR_CMOSSwitchInstantiation : public VIR2SystemC_CMOSSwitchInstantiation {
     VIR_CONCRETE(CMOSSwitchInstantiation)
@@ -80,7 +97,10 @@ class VIRBase_EnableGateInstantiation : public VIR_GateInstantiation {
     VIR_NODE(VIR_Expression, enable)
     VIR_FIELDS(VIR_F(drvst) VIR_F(delay) VIR_F(output) VIR_F(input) VIR_F(enable))
 };
-class VIRCodeGen_EnableGateInstantiation : public VIRBase_EnableGateInstantiation {};
+class VIRCodeGen_EnableGateInstantiation : public VIRBase_EnableGateInstantiation {
+public:
+    int prune() override;
+};
 class VIR2SystemC_EnableGateInstantiation : public VIRCodeGen_EnableGateInstantiation {
 public:
     std::string imp_text;  // member macro call
@@ -99,7 +119,10 @@ class VIRBase_MOSSwitchInstantiation : public VIR_GateInstantiation {
     VIR_NODE(VIR_Expression, enable)
     VIR_FIELDS(VIR_F(delay) VIR_F(output) VIR_F(input) VIR_F(enable))
 };
-class VIRCodeGen_MOSSwitchInstantiation : public VIRBase_MOSSwitchInstantiation {};
+class VIRCodeGen_MOSSwitchInstantiation : public VIRBase_MOSSwitchInstantiation {
+public:
+    int prune() override;
+};
 class VIR2SystemC_MOSSwitchInstantiation : public VIRCodeGen_MOSSwitchInstantiation {};
 class VIR_MOSSwitchInstantiation : public VIR2SystemC_MOSSwitchInstantiation {
     VIR_CONCRETE(MOSSwitchInstantiation)
@@ -114,7 +137,10 @@ class VIRBase_NInputGateInstantiation : public VIR_GateInstantiation {
     VIR_LIST(VIR_Expression, inputs)        // the remaining terminals
     VIR_FIELDS(VIR_F(drvst) VIR_F(delay) VIR_F(output) VIR_F(inputs))
 };
-class VIRCodeGen_NInputGateInstantiation : public VIRBase_NInputGateInstantiation {};
+class VIRCodeGen_NInputGateInstantiation : public VIRBase_NInputGateInstantiation {
+public:
+    int prune() override;
+};
 class VIR2SystemC_NInputGateInstantiation : public VIRCodeGen_NInputGateInstantiation {
 public:
     std::string dec_text;  // constructor macro call
@@ -133,7 +159,10 @@ class VIRBase_NOutputGateInstantiation : public VIR_GateInstantiation {
     VIR_NODE(VIR_Expression, input)    // the last terminal
     VIR_FIELDS(VIR_F(drvst) VIR_F(delay) VIR_F(outputs) VIR_F(input))
 };
-class VIRCodeGen_NOutputGateInstantiation : public VIRBase_NOutputGateInstantiation {};
+class VIRCodeGen_NOutputGateInstantiation : public VIRBase_NOutputGateInstantiation {
+public:
+    int prune() override;
+};
 class VIR2SystemC_NOutputGateInstantiation : public VIRCodeGen_NOutputGateInstantiation {
 public:
     std::string imp_text;  // member macro call
@@ -150,7 +179,10 @@ class VIRBase_PassSwitchInstantiation : public VIR_GateInstantiation {
     VIR_NODE(VIR_Expression, inout2)
     VIR_FIELDS(VIR_F(inout1) VIR_F(inout2))
 };
-class VIRCodeGen_PassSwitchInstantiation : public VIRBase_PassSwitchInstantiation {};
+class VIRCodeGen_PassSwitchInstantiation : public VIRBase_PassSwitchInstantiation {
+public:
+    int prune() override;
+};
 class VIR2SystemC_PassSwitchInstantiation : public VIRCodeGen_PassSwitchInstantiation {};
 class VIR_PassSwitchInstantiation : public VIR2SystemC_PassSwitchInstantiation {
     VIR_CONCRETE(PassSwitchInstantiation)
@@ -163,7 +195,10 @@ class VIRBase_PassEnSwitchInstantiation : public VIR_PassSwitchInstantiation {
     VIR_NODE(VIR_Expression, enable)  // the third terminal
     VIR_FIELDS(VIR_F(delay) VIR_F(enable))
 };
-class VIRCodeGen_PassEnSwitchInstantiation : public VIRBase_PassEnSwitchInstantiation {};
+class VIRCodeGen_PassEnSwitchInstantiation : public VIRBase_PassEnSwitchInstantiation {
+public:
+    int prune() override;
+};
 class VIR2SystemC_PassEnSwitchInstantiation : public VIRCodeGen_PassEnSwitchInstantiation {};
 class VIR_PassEnSwitchInstantiation : public VIR2SystemC_PassEnSwitchInstantiation {
     VIR_CONCRETE(PassEnSwitchInstantiation)
@@ -177,7 +212,10 @@ class VIRBase_PullGateInstantiation : public VIR_GateInstantiation {
     VIR_BOOL(is_up)  // true for pullup
     VIR_FIELDS(VIR_F(drvst) VIR_F(output) VIR_F(is_up))
 };
-class VIRCodeGen_PullGateInstantiation : public VIRBase_PullGateInstantiation {};
+class VIRCodeGen_PullGateInstantiation : public VIRBase_PullGateInstantiation {
+public:
+    int prune() override;
+};
 class VIR2SystemC_PullGateInstantiation : public VIRCodeGen_PullGateInstantiation {};
 class VIR_PullGateInstantiation : public VIR2SystemC_PullGateInstantiation {
     VIR_CONCRETE(PullGateInstantiation)
@@ -199,6 +237,13 @@ class VIRCodeGen_ModuleInstantiation : public VIRBase_ModuleInstantiation {
 public:
     VIR_ModuleDeclaration* get_instantiated_module() const { return instantiated_module; }
     void set_instantiated_module(VIR_ModuleDeclaration* m) { instantiated_module = m; }
+
+    // Binds the module, elaborates parameter values and connections (declaring implicit
+    // nets), then runs the base instance elaboration. Runs once.
+    int prune() override;
+    // Appends one parameter override (a defparam's) to parameter_names, elaborated in the
+    // instance's scope; the list takes over the caller's reference.
+    int add_named_port(VIR_PortDeclaration* p);
 
 protected:
     VIR_ModuleDeclaration* instantiated_module = nullptr;  // bound module; not owned

@@ -43,7 +43,10 @@ class VIRBase_PathDeclaration : public VIR_SpecifyItem {
     VIR_FIELDS(VIR_F(is_parallel) VIR_F(input_terminals) VIR_F(output_terminals) VIR_F(polarity)
                    VIR_F(path_delays))
 };
-class VIRCodeGen_PathDeclaration : public VIRBase_PathDeclaration {};
+class VIRCodeGen_PathDeclaration : public VIRBase_PathDeclaration {
+public:
+    int prune() override;
+};
 class VIR2SystemC_PathDeclaration : public VIRCodeGen_PathDeclaration {};
 class VIR_PathDeclaration : public VIR2SystemC_PathDeclaration {
     VIR_CONCRETE(PathDeclaration)
@@ -56,7 +59,10 @@ class VIRBase_ESPDeclaration : public VIR_PathDeclaration {
     VIR_NODE(VIR_Expression, data_source)
     VIR_FIELDS(VIR_F(edge_id) VIR_F(data_source))
 };
-class VIRCodeGen_ESPDeclaration : public VIRBase_ESPDeclaration {};
+class VIRCodeGen_ESPDeclaration : public VIRBase_ESPDeclaration {
+public:
+    int prune() override;
+};
 class VIR2SystemC_ESPDeclaration : public VIRCodeGen_ESPDeclaration {};
 class VIR_ESPDeclaration : public VIR2SystemC_ESPDeclaration {
     VIR_CONCRETE(ESPDeclaration)
@@ -70,7 +76,10 @@ class VIRBase_SDPDeclaration : public VIR_ESPDeclaration {
     VIR_ENUM(VR_SDPDIfType, if_type)
     VIR_FIELDS(VIR_F(condition) VIR_F(if_type))
 };
-class VIRCodeGen_SDPDeclaration : public VIRBase_SDPDeclaration {};
+class VIRCodeGen_SDPDeclaration : public VIRBase_SDPDeclaration {
+public:
+    int prune() override;
+};
 class VIR2SystemC_SDPDeclaration : public VIRCodeGen_SDPDeclaration {};
 class VIR_SDPDeclaration : public VIR2SystemC_SDPDeclaration {
     VIR_CONCRETE(SDPDeclaration)
@@ -84,7 +93,10 @@ class VIRBase_SpecParamDeclaration : public VIR_SpecifyItem {
     VIR_NODE(VIR_Expression, lsb)
     VIR_FIELDS(VIR_F(list_of_assign) VIR_F(msb) VIR_F(lsb))
 };
-class VIRCodeGen_SpecParamDeclaration : public VIRBase_SpecParamDeclaration {};
+class VIRCodeGen_SpecParamDeclaration : public VIRBase_SpecParamDeclaration {
+public:
+    int prune() override;
+};
 class VIR2SystemC_SpecParamDeclaration : public VIRCodeGen_SpecParamDeclaration {};
 class VIR_SpecParamDeclaration : public VIR2SystemC_SpecParamDeclaration {
     VIR_CONCRETE(SpecParamDeclaration)
@@ -104,7 +116,10 @@ class VIRBase_SystemTimingCheck : public VIR_SpecifyItem {
     VIR_FIELDS(VIR_F(st_type) VIR_F(event1) VIR_F(event2) VIR_F(limit1) VIR_F(limit2)
                    VIR_F(constant) VIR_F(notify_reg))
 };
-class VIRCodeGen_SystemTimingCheck : public VIRBase_SystemTimingCheck {};
+class VIRCodeGen_SystemTimingCheck : public VIRBase_SystemTimingCheck {
+public:
+    int prune() override;
+};
 class VIR2SystemC_SystemTimingCheck : public VIRCodeGen_SystemTimingCheck {};
 class VIR_SystemTimingCheck : public VIR2SystemC_SystemTimingCheck {
     VIR_CONCRETE(SystemTimingCheck)
@@ -117,7 +132,10 @@ class VIRBase_PulseDeclaration : public VIR_SpecifyItem {
     VIR_LIST(VIR_LValue, output_terminals)
     VIR_FIELDS(VIR_F(pulse) VIR_F(output_terminals))
 };
-class VIRCodeGen_PulseDeclaration : public VIRBase_PulseDeclaration {};
+class VIRCodeGen_PulseDeclaration : public VIRBase_PulseDeclaration {
+public:
+    int prune() override;
+};
 class VIR2SystemC_PulseDeclaration : public VIRCodeGen_PulseDeclaration {};
 class VIR_PulseDeclaration : public VIR2SystemC_PulseDeclaration {
     VIR_CONCRETE(PulseDeclaration)
@@ -132,7 +150,10 @@ class VIRBase_PulseControlSpecParam : public VIR_Assignment {
     VIR_NODE(VIR_Expression, output_terminal)
     VIR_FIELDS(VIR_F(reject) VIR_F(error) VIR_F(input_terminal) VIR_F(output_terminal))
 };
-class VIRCodeGen_PulseControlSpecParam : public VIRBase_PulseControlSpecParam {};
+class VIRCodeGen_PulseControlSpecParam : public VIRBase_PulseControlSpecParam {
+public:
+    int prune() override;
+};
 class VIR2SystemC_PulseControlSpecParam : public VIRCodeGen_PulseControlSpecParam {};
 class VIR_PulseControlSpecParam : public VIR2SystemC_PulseControlSpecParam {
     VIR_CONCRETE(PulseControlSpecParam)
@@ -164,7 +185,10 @@ class VIRBase_TimingCheckCondition : public VIR_TimingCheck {
     VIR_ENUM(VR_ScalarConstantType, right)
     VIR_FIELDS(VIR_F(op) VIR_F(left) VIR_F(right))
 };
-class VIRCodeGen_TimingCheckCondition : public VIRBase_TimingCheckCondition {};
+class VIRCodeGen_TimingCheckCondition : public VIRBase_TimingCheckCondition {
+public:
+    int prune() override;
+};
 class VIR2SystemC_TimingCheckCondition : public VIRCodeGen_TimingCheckCondition {};
 class VIR_TimingCheckCondition : public VIR2SystemC_TimingCheckCondition {
     VIR_CONCRETE(TimingCheckCondition)
@@ -179,7 +203,10 @@ class VIRBase_TimingCheckEvent : public VIR_TimingCheck {
     VIR_NODE(VIR_TimingCheckCondition, condition)
     VIR_FIELDS(VIR_F(is_controlled) VIR_F(ev_control) VIR_F(terminal) VIR_F(condition))
 };
-class VIRCodeGen_TimingCheckEvent : public VIRBase_TimingCheckEvent {};
+class VIRCodeGen_TimingCheckEvent : public VIRBase_TimingCheckEvent {
+public:
+    int prune() override;
+};
 class VIR2SystemC_TimingCheckEvent : public VIRCodeGen_TimingCheckEvent {};
 class VIR_TimingCheckEvent : public VIR2SystemC_TimingCheckEvent {
     VIR_CONCRETE(TimingCheckEvent)
@@ -222,6 +249,9 @@ class VIRCodeGen_SpecifyBlock : public VIRBase_SpecifyBlock {
 public:
     VIRCodeGen_Block* get_parent_block() const { return parent_block; }
     void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
+
+    // Gives every item the module's scope, then elaborates the items in order.
+    int prune() override;
 
 protected:
     VIRCodeGen_Block* parent_block = nullptr;

@@ -14,6 +14,7 @@ class VIR_DriveStrength;
 class VIR_EventControl;
 class VIR_Expression;
 class VIR_Identifier;
+class VIR_IdExpression;
 class VIR_LValue;
 class VIR_TaskDeclaration;
 
@@ -143,8 +144,16 @@ class VIRCodeGen_ContinuousAssignment : public VIRBase_ContinuousAssignment {
 public:
     VR_NetType get_default_nettype() const { return default_nettype; }
     void set_default_nettype(VR_NetType t) { default_nettype = t; }
+    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
+    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
+
+    // Declares an undeclared plain target as an implicit wire, elaborates the assignment
+    // and computes the module link.
+    int prune() override;
+    int resolve_default_declaration(VIR_IdExpression* e);
 
 protected:
+    VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
     VR_NetType default_nettype = VR_WIRE_NET;  // default net type in force where it was parsed
 };
 class VIR2SystemC_ContinuousAssignment : public VIRCodeGen_ContinuousAssignment {

@@ -31,7 +31,14 @@ class VIRBase_UDPBodyDeclaration : public VIR_Declaration {
     VIR_DATA_LAYER(UDPBodyDeclaration)
     VIR_FIELDS()
 };
-class VIRCodeGen_UDPBodyDeclaration : public VIRBase_UDPBodyDeclaration {};
+class VIRCodeGen_UDPBodyDeclaration : public VIRBase_UDPBodyDeclaration {
+public:
+    VIR_UDPDeclaration* get_udp_ptr() const { return udp_ptr; }
+    void set_udp_ptr(VIR_UDPDeclaration* u) { udp_ptr = u; }
+
+protected:
+    VIR_UDPDeclaration* udp_ptr = nullptr;  // the primitive owning the table; not owned
+};
 class VIR2SystemC_UDPBodyDeclaration : public VIRCodeGen_UDPBodyDeclaration {};
 class VIR_UDPBodyDeclaration : public VIR2SystemC_UDPBodyDeclaration {
     VIR_CONCRETE_ABSTRACT(UDPBodyDeclaration)
@@ -43,7 +50,10 @@ class VIRBase_UDPCombinationalBody : public VIR_UDPBodyDeclaration {
     VIR_LIST(VIR_CombinationalEntry, entries)
     VIR_FIELDS(VIR_F(entries))
 };
-class VIRCodeGen_UDPCombinationalBody : public VIRBase_UDPCombinationalBody {};
+class VIRCodeGen_UDPCombinationalBody : public VIRBase_UDPCombinationalBody {
+public:
+    int prune() override;
+};
 class VIR2SystemC_UDPCombinationalBody : public VIRCodeGen_UDPCombinationalBody {};
 class VIR_UDPCombinationalBody : public VIR2SystemC_UDPCombinationalBody {
     VIR_CONCRETE(UDPCombinationalBody)
@@ -56,7 +66,10 @@ class VIRBase_UDPSequentialBody : public VIR_UDPBodyDeclaration {
     VIR_ENUM(VR_InitialValue, init_val)  // VR_NO_INITVALUE without an initial statement
     VIR_FIELDS(VIR_F(entries) VIR_F(init_val))
 };
-class VIRCodeGen_UDPSequentialBody : public VIRBase_UDPSequentialBody {};
+class VIRCodeGen_UDPSequentialBody : public VIRBase_UDPSequentialBody {
+public:
+    int prune() override;
+};
 class VIR2SystemC_UDPSequentialBody : public VIRCodeGen_UDPSequentialBody {};
 class VIR_UDPSequentialBody : public VIR2SystemC_UDPSequentialBody {
     VIR_CONCRETE(UDPSequentialBody)
@@ -79,6 +92,17 @@ public:
     void set_file_path(const char* folder) { file_path = folder ? folder : ""; }
     const std::string& get_file_path() const { return file_path; }
 
+    // Binds the ports to their direction declarations, links and elaborates ports,
+    // declarations and the table. Runs once.
+    int prune() override;
+
+    // The primitive sees only its own name, its ports and its port declarations.
+    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
+    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR* to_vir_type() override;
+
 protected:
     std::string file_path;
 };
@@ -92,7 +116,14 @@ class VIRBase_Entry : public VIR {
     VIR_DATA_LAYER(Entry)
     VIR_FIELDS()
 };
-class VIRCodeGen_Entry : public VIRBase_Entry {};
+class VIRCodeGen_Entry : public VIRBase_Entry {
+public:
+    VIR_UDPDeclaration* get_udp_ptr() const { return udp_ptr; }
+    void set_udp_ptr(VIR_UDPDeclaration* u) { udp_ptr = u; }
+
+protected:
+    VIR_UDPDeclaration* udp_ptr = nullptr;  // the primitive whose table holds the row
+};
 class VIR2SystemC_Entry : public VIRCodeGen_Entry {};
 class VIR_Entry : public VIR2SystemC_Entry {
     VIR_CONCRETE_ABSTRACT(Entry)
@@ -105,7 +136,10 @@ class VIRBase_CombinationalEntry : public VIR_Entry {
     VIR_ENUM(VR_OutputSymbolType, output)
     VIR_FIELDS(VIR_F(level_symbol_list) VIR_F(output))
 };
-class VIRCodeGen_CombinationalEntry : public VIRBase_CombinationalEntry {};
+class VIRCodeGen_CombinationalEntry : public VIRBase_CombinationalEntry {
+public:
+    int prune() override;
+};
 class VIR2SystemC_CombinationalEntry : public VIRCodeGen_CombinationalEntry {};
 class VIR_CombinationalEntry : public VIR2SystemC_CombinationalEntry {
     VIR_CONCRETE(CombinationalEntry)
@@ -122,7 +156,10 @@ class VIRBase_SequentialEntry : public VIR_Entry {
     VIR_LIST(VIR_LevelSymbol, level_symbol_list)
     VIR_FIELDS(VIR_F(edge_input) VIR_F(current) VIR_F(next) VIR_F(is_level) VIR_F(level_symbol_list))
 };
-class VIRCodeGen_SequentialEntry : public VIRBase_SequentialEntry {};
+class VIRCodeGen_SequentialEntry : public VIRBase_SequentialEntry {
+public:
+    int prune() override;
+};
 class VIR2SystemC_SequentialEntry : public VIRCodeGen_SequentialEntry {};
 class VIR_SequentialEntry : public VIR2SystemC_SequentialEntry {
     VIR_CONCRETE(SequentialEntry)
@@ -154,6 +191,10 @@ public:
     VIR_UDPDeclaration* get_instantiated_udp() const { return instantiated_udp; }
     void set_instantiated_udp(VIR_UDPDeclaration* u) { instantiated_udp = u; }
 
+    // Binds the primitive and elaborates strength, delay and connections (never declaring
+    // implicit nets), then runs the base instance elaboration. Runs once.
+    int prune() override;
+
 protected:
     VIR_UDPDeclaration* instantiated_udp = nullptr;  // the primitive bound to; not owned
 };
@@ -178,7 +219,10 @@ public:
 protected:
     tag_Edge_Indicator_struct edge_indicator;
 };
-class VIRCodeGen_EdgeInput : public VIRBase_EdgeInput {};
+class VIRCodeGen_EdgeInput : public VIRBase_EdgeInput {
+public:
+    int prune() override;
+};
 class VIR2SystemC_EdgeInput : public VIRCodeGen_EdgeInput {};
 class VIR_EdgeInput : public VIR2SystemC_EdgeInput {
     VIR_CONCRETE(EdgeInput)
