@@ -152,6 +152,7 @@ int VIRCodeGen_ModuleDeclaration::prune() {
     std::vector<VIR*> snapshot = items;
     for (VIR* item : snapshot) item->prune();
 
+    apply_defparams();
 
     return VIRCodeGen_Declaration::prune();
 }
@@ -210,4 +211,29 @@ void VIRCodeGen_ModuleDeclaration::merge_ports() {
     for (VIR* item : items)
         if (item) items[kept++] = item;
     items.resize(kept);
+}
+
+void VIRCodeGen_ModuleDeclaration::apply_defparams() {
+    std::unordered_map<std::string, VIR_ModuleInstantiation*> by_label;
+    std::vector<VIR_DefParam*> defparams;
+    for (VIR* item : other_items->get_elements()) {
+        if (auto* inst = vir_cast<VIR_ModuleInstantiation>(item)) {
+            if (inst->get_label() && inst->get_label()->get_name())
+                by_label.emplace(inst->get_label()->get_name(), inst);  // the first keeps the label
+        } else if (auto* dp = vir_cast<VIR_DefParam>(item)) {
+            defparams.push_back(dp);
+        }
+    }
+    for (VIR_DefParam* dp : defparams) {
+        // Only inst.param: a deeper name would name a parameter of another module.
+        auto* head = vir_cast<VIR_IdExpression>(dp->get_lval());
+        auto* param = head ? vir_cast<VIR_IdExpression>(head->get_next()) : nullptr;
+        if (!param || param->get_next() || !head->get_id() || !param->get_id() || !dp->get_exp()) continue;
+        auto inst = by_label.find(text_of(head->get_id()));
+        if (inst == by_label.end()) continue;
+        auto* entry = VIR_PortDeclaration::get();
+        entry->set_name(param->get_id()->get_a_copy());
+        entry->set_port_exp(dp->get_exp()->get_a_copy());
+        inst->second->add_named_port(entry);
+    }
 }

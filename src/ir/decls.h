@@ -92,6 +92,8 @@ private:
     ElabScopeIndex& index();
     // Ports take over the direction, net and register declarations of their names.
     void merge_ports();
+    // Each defparam item overrides a parameter of the first instance with its label.
+    void apply_defparams();
 };
 class VIR2SystemC_ModuleDeclaration : public VIRCodeGen_ModuleDeclaration {
 public:
