@@ -11,6 +11,9 @@
 #include "driver/settings.h"
 #include "frontend/prp_lexer.h"
 #include "frontend/prp_parser.h"
+#include "frontend/verilog_lexer.h"
+#include "frontend/verilog_parser.h"
+#include "ir/nodes.h"
 
 verilog_parser* global_parser = nullptr;
 verilog_parser* parser = nullptr;
@@ -70,26 +73,94 @@ bool preprocess(const std::string& name, const std::string& folder) {
     return ok;
 }
 
+// The root of the design: the tree of the first file that had one.
+static VIR_SourceText* design_root() { return global_parser ? global_parser->root : nullptr; }
+
+// Moves the descriptions of a later file's tree into the design, then frees that tree (its
+// list node only once: the list is emptied first, so the root's destructor finds nothing).
+static void merge_into_design(verilog_parser* later) {
+    VIR_SourceText* root = later->root;
+    later->root = nullptr;
+    if (!root) return;
+    VIR_List<VIR_Declaration>* design = global_parser->root->get_description_list();
+    if (VIR_List<VIR_Declaration>* units = root->get_description_list()) {
+        for (VIR_Declaration* unit : units->get_elements()) design->append_element_list(unit);
+        units->get_elements().clear();
+    }
+    delete root;
+}
+
 bool syntax_analysis(const std::string& name, const std::string& folder) {
-    // Stub until the Verilog front end exists: the preprocessed text yields no tree.
     std::string pre = preprocessed_file_name(name);
-    std::ifstream in(pre, std::ios::binary);
-    if (!in) return false;
-    in.close();
+    auto* file_lexer = new verilog_lexer();
+    if (!file_lexer->zzlexinit(pre.c_str())) {
+        delete file_lexer;
+        return false;
+    }
+    auto* file_parser = new verilog_parser();
+    lexer = file_lexer;
+    parser = file_parser;
+    file_parser->yycreate(file_lexer);
+    file_parser->zzsetup();
+    file_parser->yyparse();
+    file_lexer->release();
     std::remove(pre.c_str());
+    lexer = nullptr;
+    parser = nullptr;
+    delete file_lexer;
+
+    if (file_parser->root) file_parser->root->set_file_path(folder.c_str());
+    if (!design_root()) {
+        // The first tree becomes the design (a file without a tree gives way to a later one).
+        if (global_parser) global_parser->release();
+        delete global_parser;
+        global_parser = file_parser;
+    } else {
+        merge_into_design(file_parser);
+        delete file_parser;
+    }
     return true;
 }
 
-bool prune() { return true; }
+bool prune() {
+    VIR_SourceText* root = design_root();
+    if (!root) return true;
+    root->set_explicit_name(base_file_name(general_settings->input_files.front()).c_str());
+    root->prune();
+    return true;
+}
+
+// The semantic checks over the whole design (-s).
+static void semantic_check() {
+    if (VIR_SourceText* root = design_root()) root->semantic_chk();
+}
 
 bool generate_xml() {
-    if (general_settings->gen_xml) log_progress(msg::generating_xml);
+    if (!general_settings->gen_xml) return true;
+    log_progress(msg::generating_xml);
+    if (VIR_SourceText* root = design_root()) root->start_save(FIR_XML);
     return true;
 }
 
-bool generate_systemc() { return true; }
+// Writes the sc_main file of the -m top module. Hook for the generation layer's
+// generate_main, which does not exist yet: nothing is written until it does.
+static void generate_main_file(VIR_SourceText* root) { (void)root; }
+
+bool generate_systemc() {
+    VIR_SourceText* root = design_root();
+    if (!root) return true;
+    std::string text;
+    root->generate_h(text, VR_DEFAULT_GEN, 0, NULLStrList);
+    root->generate_cpp(text, VR_DEFAULT_GEN, 0, NULLStrList);
+    if (general_settings->gen_main) generate_main_file(root);
+    return true;
+}
 
 static void finish_run() {
+    // Deleting the root releases the whole design.
+    if (global_parser) global_parser->release();
+    delete global_parser;
+    global_parser = nullptr;
     errStream->Done();
     delete errStream;
     errStream = nullptr;
@@ -125,7 +196,10 @@ void start_application() {
 
     log_progress(msg::elaborating);
     prune();
-    if (general_settings->sem_check) log_progress(msg::semantic_checking);
+    if (general_settings->sem_check) {
+        log_progress(msg::semantic_checking);
+        semantic_check();
+    }
 
     if (errStream->failures() == 0) generate_xml();
     if (errStream->failures() == 0) {
