@@ -231,9 +231,16 @@ void VIRCodeGen_ModuleDeclaration::apply_defparams() {
         if (!param || param->get_next() || !head->get_id() || !param->get_id() || !dp->get_exp()) continue;
         auto inst = by_label.find(text_of(head->get_id()));
         if (inst == by_label.end()) continue;
+        // The name is the overridden parameter's own node once the target is resolved; the
+        // entry's elaboration must not take it out of the parameter's module.
+        VIR_Identifier* name = param->get_id();
+        VIRCodeGen_Block* name_scope = name->get_parent_block();
+        VIRCodeGen_Block* name_module = name->get_module_ptr();
         auto* entry = VIR_PortDeclaration::get();
-        entry->set_name(param->get_id()->get_a_copy());
+        entry->set_name(name->get_a_copy());
         entry->set_port_exp(dp->get_exp()->get_a_copy());
         inst->second->add_named_port(entry);
+        name->set_parent_block(name_scope);
+        name->set_module_ptr(name_module);
     }
 }

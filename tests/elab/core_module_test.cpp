@@ -168,6 +168,12 @@ TEST(CoreModule, DefparamsGoToTheFirstInstanceOfTheirLabel) {
     auto* dp = vir_cast<VIR_DefParam>((*m->get_other_items())[2]);
     EXPECT_EQ(entry->get_port_exp(), dp->get_exp());
     EXPECT_TRUE(second_u1->get_parameter_names() == nullptr || second_u1->get_parameter_names()->size() == 0);
+    // The entry shares the parameter's own name node, which stays linked to its module.
+    auto* w = decl<VIR_ParameterDeclaration>(d.module("sub"), "W");
+    EXPECT_EQ(entry->get_name(), w->get_name());
+    EXPECT_EQ(w->get_name()->get_module_ptr(), static_cast<VIRCodeGen_Block*>(d.module("sub")));
+    // The target of the unmatched defparam names no instance at all.
+    EXPECT_EQ(d.log, "Error 2001 t.v 6: Identifier : u9 reference is not found!\n");
 }
 
 TEST(CoreModule, DeclarationsElaborateTheirExpressions) {

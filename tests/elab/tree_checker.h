@@ -167,7 +167,7 @@ private:
             bool table = vir_cast<VIR_UDPBodyDeclaration>(n) != nullptr;
             if (!scope && !override_entry && !table) fail(n, "declaration without scope");
             if (d->get_prune_state() == 2 && scope) module_link(n, scope, d->get_module_ptr());
-            if (d->get_name() && d->get_prune_state() == 2 && d->get_name()->get_module_ptr() != d->get_module_ptr())
+            if (d->get_name() && d->get_prune_state() == 2 && scope && d->get_name()->get_module_ptr() != d->get_module_ptr())
                 fail(n, "name without the declaration's module link");
         } else if (elab_is_statement_kind(k)) {
             if (!scope) fail(n, "statement without scope");
