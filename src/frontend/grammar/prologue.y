@@ -291,4 +291,17 @@ static bool vl_list_goes_on(int rule, int state_below);
 
 /* ---- Precedence declarations of the grammar's rules (one marked section per helper) ---- */
 
+/* structure: a named instance without a strength or a plain '#' delay is a module instance
+   (elaboration binds it to a primitive when the name is one): in its connections an
+   expression before ',' is reduced as a connection, where a primitive instance would shift
+   the ','. This level must stay above the ','. */
+%precedence ST_ORDERED_CONNECTION
+/* structure: values of more than one node, released whole when error recovery pops them. */
+%destructor { structure::drop_module_instance(ST_REC($$)); } module_instance
+%destructor { structure::drop_module_instances(ST_RECS($$)); } module_instance_list
+%destructor { vl_drop($$.node); vl_drop($$.node1); } list_of_port_connections
+%destructor { vl_drop($$.node); vl_drop($$.node1); vl_drop($$.node2); } parallel_path_description full_path_description
+%destructor { vl_drop($$.node); vl_drop($$.node1); vl_drop($$.node2); } parallel_edge_sensitive_path_description full_edge_sensitive_path_description
+
+
 %%
