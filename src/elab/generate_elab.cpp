@@ -154,6 +154,8 @@ int VIRCodeGen_GenerateBlock::prune() {
     if (prune_state != 0) return 0;
     prune_state = 1;
     items = flatten_items(items);
+    // The name only marks itself elaborated, as the loop's does.
+    if (blockid) blockid->prune();
     prune_items(items);
     bind_defparams(items);
     prune_state = 2;

@@ -161,13 +161,17 @@ T* share(T* node) {
     return node ? node->get_a_copy() : nullptr;
 }
 
+void log_port_count_mismatch(VIR* inst) {
+    errStream->Logg(Error, elab_msg::port_count_mismatch.code, inst->get_line_number(), inst->get_file_name(),
+                    elab_msg::port_count_mismatch.text);
+}
+
 }  // namespace
 
 VIR_UDPInstantiation* elab_udp_instance_from(VIR_ModuleInstantiation* inst) {
     VIR_List<VIR_Expression>* ordered = inst->get_ordered_port_connections();
     if (!ordered || ordered->size() == 0) {
-        errStream->Logg(Error, elab_msg::port_count_mismatch.code, inst->get_line_number(), inst->get_file_name(),
-                        elab_msg::port_count_mismatch.text);
+        log_port_count_mismatch(inst);
         return nullptr;
     }
     auto* u = VIR_UDPInstantiation::get();
@@ -193,6 +197,8 @@ int VIRCodeGen_UDPInstantiation::prune() {
             share_name(this, found);
         }
     }
+    // An instance made from one written with named connections only has no output.
+    if (!output_port_connection) log_port_count_mismatch(this);
     if (drvst) drvst->prune();
     elab_prune_in(delay, parent_block);
     prune_terminal(output_port_connection, false, false);
