@@ -59,20 +59,3 @@ int VIRCodeGen_Range::prune() {
     elab_prune_in(lsb, parent_block);
     return VIRCodeGen_Tuple::prune();
 }
-
-VIRCodeGen_VariableDeclaration::~VIRCodeGen_VariableDeclaration() {
-    VIRBase::release(integer_msb);
-    VIRBase::release(integer_lsb);
-}
-
-VIR_Expression* VIRCodeGen_VariableDeclaration::integer_bound(bool msb) {
-    VIR_Expression*& bound = msb ? integer_msb : integer_lsb;
-    if (!bound) {
-        auto* n = VIR_Number::get();
-        n->set_sign(VR_PLUS_UB);
-        n->set_base(VR_DECIMAL_BASE);
-        n->set_digits(msb ? "31" : "0");
-        bound = n;
-    }
-    return bound;
-}

@@ -112,9 +112,33 @@ std::string VIRCodeGen_LValue::GetDottedName() const {
     return text;
 }
 
+VIRCodeGen_IdExpression::~VIRCodeGen_IdExpression() { release_bounds(); }
+
+void VIRCodeGen_IdExpression::release_bounds() {
+    if (owns_bounds) {
+        VIRBase::release(decl_msb);
+        VIRBase::release(decl_lsb);
+    }
+    owns_bounds = false;
+    decl_msb = decl_lsb = nullptr;
+}
+
+namespace {
+
+// A decimal bound of an integer variable.
+VIR_Number* integer_bound(const char* digits) {
+    auto* n = VIR_Number::get();
+    n->set_sign(VR_PLUS_UB);
+    n->set_base(VR_DECIMAL_BASE);
+    n->set_digits(digits);
+    return n;
+}
+
+}  // namespace
+
 void VIRCodeGen_IdExpression::setup() {
     VIRCodeGen_Expression::setup();
-    decl_msb = decl_lsb = nullptr;
+    release_bounds();
     if (!declaration) return;
     switch (declaration->get_kind()) {
     case VR_NET_DECLARATION_KIND:
@@ -146,8 +170,10 @@ void VIRCodeGen_IdExpression::setup() {
     case VR_MEM_VAR_DECLARATION_KIND: {
         auto* var = static_cast<VIR_VariableDeclaration*>(declaration);
         if (var->get_var_type() == VR_INTEGER_VARIABLE) {
-            decl_msb = var->integer_bound(true);
-            decl_lsb = var->integer_bound(false);
+            // An integer is 32 bits: the reference makes (and owns) its bounds each time.
+            decl_msb = integer_bound("31");
+            decl_lsb = integer_bound("0");
+            owns_bounds = true;
         }
         break;
     }

@@ -294,15 +294,7 @@ class VIRBase_VariableDeclaration : public VIR_Declaration {
 };
 class VIRCodeGen_VariableDeclaration : public VIRBase_VariableDeclaration {
 public:
-    ~VIRCodeGen_VariableDeclaration() override;
     int prune() override;
-    // The bounds 31 (msb) and 0 of an integer variable, read by its references; made on
-    // first use and owned here.
-    VIR_Expression* integer_bound(bool msb);
-
-protected:
-    VIR_Expression* integer_msb = nullptr;
-    VIR_Expression* integer_lsb = nullptr;
 };
 class VIR2SystemC_VariableDeclaration : public VIRCodeGen_VariableDeclaration {};
 class VIR_VariableDeclaration : public VIR2SystemC_VariableDeclaration {

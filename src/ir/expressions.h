@@ -157,6 +157,8 @@ public:
     int semantic_chk() override;
     // Module link and the bounds of the referenced object.
     void setup() override;
+    // Releases the bounds it made for an integer variable.
+    ~VIRCodeGen_IdExpression() override;
     VIR_Expression* get_decl_msb() const { return decl_msb; }
     void set_decl_msb(VIR_Expression* e) { decl_msb = e; }
     VIR_Expression* get_decl_lsb() const { return decl_lsb; }
@@ -165,9 +167,13 @@ public:
     void set_declaration(VIR* d) { declaration = d; }
 
 protected:
-    VIR_Expression* decl_msb = nullptr;  // bounds of the referenced object; not owned
-    VIR_Expression* decl_lsb = nullptr;
+    VIR_Expression* decl_msb = nullptr;  // bounds of the referenced object; borrowed from the
+    VIR_Expression* decl_lsb = nullptr;  // declaration, except those of an integer variable
     VIR* declaration = nullptr;  // what the name resolves to; not owned
+    bool owns_bounds = false;    // decl_msb and decl_lsb were made for an integer variable
+
+private:
+    void release_bounds();
 };
 class VIR2SystemC_IdExpression : public VIRCodeGen_IdExpression {};
 class VIR_IdExpression : public VIR2SystemC_IdExpression {
