@@ -99,6 +99,20 @@ TEST(CoreNames, ReportsOfNamesAndDottedNames) {
     }
 }
 
+TEST(CoreNames, EmptyConnectionsWithoutAWireStaySilent) {
+    Design d(
+        "`default_nettype none\n"
+        "module s(i); input i; endmodule\n"
+        "module m;\n"
+        "  s u1(.i());\n"
+        "endmodule\n");
+    EXPECT_EQ(d.log, "");
+    VIR_IdExpression* empty = ref(d.module("m"), "LUMO_NOT_CONNECTED");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->get_declaration(), nullptr);
+    EXPECT_EQ(empty->get_prune_state(), 0);
+}
+
 TEST(CoreNames, AnInstanceReferringToItselfTerminates) {
     Design d(
         "module sub(i, o); input i; output o; assign o = i; endmodule\n"
