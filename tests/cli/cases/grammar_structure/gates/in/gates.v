@@ -1,0 +1,20 @@
+module gates (y, z, w, a, b, c, d, en);
+  output y, z, w;
+  input a, b, c, d, en;
+  wire o1, o2, i, x, io1, io2;
+  and #5 g1 (y, a, b), g2 (z, c, d);
+  nand (y, a, b);
+  xnor g[3:0] (y, a, b);
+  buf b1 (o1, o2, i);
+  not (x);
+  bufif1 (strong0, weak1) #(1, 2, 3) e1 (y, a, en);
+  notif0 #2 (z, a, en);
+  nmos #(1, 2) m1 (o1, a, en);
+  rpmos (o2, a, en);
+  cmos c1 (y, a, b, c);
+  tran t (io1, io2);
+  rtranif0 #3 (io1, io2, en);
+  pullup (strong1) p1 (w);
+  pulldown (weak0, weak1) (w);
+  pullup (x), (i);
+endmodule
