@@ -106,6 +106,9 @@ public:
         for (auto& [node, parent] : tree_.order) {
             if (auto* te = vir_cast<VIR_TaskEnable>(node); te && te->get_is_system()) add_system(te->get_name());
             if (auto* fc = vir_cast<VIR_FunctionCall>(node); fc && fc->get_IsSystem()) add_system(fc->get_func());
+            // An empty connection that no implicit wire declares stays unresolved, name and all.
+            if (auto* ref = vir_cast<VIR_IdExpression>(node); ref && marker(ref) && ref->get_prune_state() != 2)
+                unresolved_.insert(ref->get_id());
         }
         for (auto& [node, parent] : tree_.order) check(node, parent);
     }
@@ -121,6 +124,7 @@ public:
 private:
     Tree tree_;
     std::set<VIR*> system_names_;
+    std::set<VIR*> unresolved_;
 
     void fail(const VIR* n, const std::string& what) { problems.push_back(describe(n) + ": " + what); }
 
@@ -152,7 +156,7 @@ private:
         if (k == VR_LIST_KIND) return;
         if (k == VR_SOURCE_TEXT_KIND) return;
         bool system = system_names_.count(n) > 0;
-        if (n->get_prune_state() != 2 && !system) {
+        if (n->get_prune_state() != 2 && !system && !unresolved_.count(n)) {
             auto* ref = vir_cast<VIR_IdExpression>(n);
             if (!ref || !marker(ref)) fail(n, "not elaborated");
         }
