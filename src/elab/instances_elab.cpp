@@ -5,7 +5,6 @@
 #include "driver/ErrorLogger.h"
 #include "elab/frame.h"
 #include "elab/messages_structure.h"
-#include "elab/structure.h"
 #include "ir/cast.h"
 #include "ir/nodes.h"
 
@@ -156,36 +155,12 @@ int VIRCodeGen_ModuleInstantiation::add_named_port(VIR_PortDeclaration* p) {
 
 namespace {
 
-template <class T>
-T* share(T* node) {
-    return node ? node->get_a_copy() : nullptr;
-}
-
 void log_port_count_mismatch(VIR* inst) {
     errStream->Logg(Error, elab_msg::port_count_mismatch.code, inst->get_line_number(), inst->get_file_name(),
                     elab_msg::port_count_mismatch.text);
 }
 
 }  // namespace
-
-VIR_UDPInstantiation* elab_udp_instance_from(VIR_ModuleInstantiation* inst) {
-    VIR_List<VIR_Expression>* ordered = inst->get_ordered_port_connections();
-    if (!ordered || ordered->size() == 0) {
-        log_port_count_mismatch(inst);
-        return nullptr;
-    }
-    auto* u = VIR_UDPInstantiation::get();
-    if (inst->get_file_name()) Set_LineFileName(u, inst->get_line_number(), inst->get_file_name());
-    u->set_lsb(share(inst->get_lsb()));
-    u->set_msb(share(inst->get_msb()));
-    u->set_name(share(inst->get_name()));
-    u->set_label(share(inst->get_label()));
-    u->set_output_port_connection(share((*ordered)[0]));
-    auto* inputs = new VIR_List<VIR_Expression>();
-    for (std::size_t i = 1; i < ordered->size(); ++i) inputs->append_element_list(share((*ordered)[i]));
-    u->set_input_port_connections(inputs);
-    return u;
-}
 
 int VIRCodeGen_UDPInstantiation::prune() {
     if (prune_state != 0) return 0;
