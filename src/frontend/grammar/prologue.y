@@ -291,6 +291,12 @@ static bool vl_list_goes_on(int rule, int state_below);
 
 /* ---- Precedence declarations of the grammar's rules (one marked section per helper) ---- */
 
+/* behaviour: in an event list a ',' closes the list to its left (x, y, z is (x, y), z); an
+   'or' still takes everything to its right (the parser shifts it). */
+%left ","
+/* behaviour: a function's return range travels in $$.msb and $$.lsb like a range. */
+%destructor { vl_drop($$.msb); vl_drop($$.lsb); } function_range_or_type function_range_or_type_opt
+
 /* structure: a named instance without a strength or a plain '#' delay is a module instance
    (elaboration binds it to a primitive when the name is one): in its connections an
    expression before ',' is reduced as a connection, where a primitive instance would shift
@@ -302,6 +308,5 @@ static bool vl_list_goes_on(int rule, int state_below);
 %destructor { vl_drop($$.node); vl_drop($$.node1); } list_of_port_connections
 %destructor { vl_drop($$.node); vl_drop($$.node1); vl_drop($$.node2); } parallel_path_description full_path_description
 %destructor { vl_drop($$.node); vl_drop($$.node1); vl_drop($$.node2); } parallel_edge_sensitive_path_description full_edge_sensitive_path_description
-
 
 %%
