@@ -134,6 +134,7 @@ int VIRCodeGen_ModuleInstantiation::prune() {
 
 int VIRCodeGen_ModuleInstantiation::add_named_port(VIR_PortDeclaration* p) {
     assert(p != nullptr);
+    if (!p) return 0;
     // The override's name is the parameter part of the defparam target, which may be the
     // parameter's own name node in the instantiated module: its links stay as they are.
     VIR_Identifier* pname = p->get_name();

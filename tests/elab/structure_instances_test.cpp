@@ -205,7 +205,7 @@ TEST(StructureBinding, ParameterValuesResolveInTheInstantiatingModule) {
     Design d(
         "module m;\n"
         "  parameter P = 3;\n"
-        "  wire a;\n"
+        "  wire a, x;\n"
         "  sub #(P + 1) u1(a);\n"
         "  sub #(.W(P)) u2(.x(a));\n"
         "endmodule\n"
@@ -222,6 +222,9 @@ TEST(StructureBinding, ParameterValuesResolveInTheInstantiatingModule) {
     EXPECT_EQ(named->get_parent_block(), nullptr);
     EXPECT_EQ(named->get_port_exp()->get_parent_block(), scope_of(m));
     // The port name of a named connection is not looked up: it names a port of sub.
+    EXPECT_EQ(decl(m, "x")->get_use_count(), 0);
+    // Each connection of a: the implicit-net search and the name's own lookup.
+    EXPECT_EQ(decl(m, "a")->get_use_count(), 4);
     EXPECT_EQ(d.unlinked(), "");
 }
 
