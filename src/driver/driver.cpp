@@ -98,9 +98,13 @@ bool syntax_analysis(const std::string& name, const std::string& folder) {
         return false;
     }
     auto* file_parser = new verilog_parser();
+    if (!file_parser->yycreate(file_lexer)) {
+        delete file_parser;
+        delete file_lexer;
+        return false;
+    }
     lexer = file_lexer;
     parser = file_parser;
-    file_parser->yycreate(file_lexer);
     file_parser->zzsetup();
     file_parser->yyparse();
     file_lexer->release();

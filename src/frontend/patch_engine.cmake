@@ -7,6 +7,35 @@
 #    (an error rule that ends recovery at once and leads back to where it started) drops the
 #    token instead of recovering once more, which would go on forever.
 # Every anchor must be found exactly once: a bison whose output differs fails the build here.
+# Before that, the grammar's conflict counts are checked against the ones pinned in its
+# prologue ("expect-shift-reduce: N", "expect-reduce-reduce: N").
+
+function(pinned_count name out)
+  file(STRINGS ${GRAMMAR} line REGEX "${name}: [0-9]+" LIMIT_COUNT 1)
+  if(NOT line MATCHES "${name}: ([0-9]+)")
+    message(FATAL_ERROR "patch_engine: no '${name}: N' in ${GRAMMAR}")
+  endif()
+  set(${out} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+pinned_count(expect-shift-reduce expected_sr)
+pinned_count(expect-reduce-reduce expected_rr)
+set(found_sr 0)
+set(found_rr 0)
+file(STRINGS ${REPORT} conflict_lines REGEX "^State [0-9]+ conflicts:")
+foreach(line IN LISTS conflict_lines)
+  if(line MATCHES "([0-9]+) shift/reduce")
+    math(EXPR found_sr "${found_sr} + ${CMAKE_MATCH_1}")
+  endif()
+  if(line MATCHES "([0-9]+) reduce/reduce")
+    math(EXPR found_rr "${found_rr} + ${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+if(NOT found_sr EQUAL expected_sr OR NOT found_rr EQUAL expected_rr)
+  message(FATAL_ERROR "patch_engine: the grammar has ${found_sr} shift/reduce and ${found_rr} "
+          "reduce/reduce conflicts; its prologue pins ${expected_sr} and ${expected_rr} "
+          "(see ${REPORT})")
+endif()
+
 file(READ ${IN} text)
 
 function(replace_once anchor replacement)

@@ -164,3 +164,42 @@ TEST(FrameSyntaxErrors, ErrorsAreLoggedAtTheirLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// Recovery as the engine runs it, on statements: a missing token is reported where the
+// parser noticed it, and parsing goes on with nothing lost.
+TEST(FrameRecovery, MissingTokensInStatements) {
+    // ';' missing at the end of a statement: reported at the line of the next one, which is
+    // then parsed as usual.
+    Parsed semi("module m;\nreg x, y;\ninitial begin\nx = 1\ny = 2;\nend\nendmodule");
+    EXPECT_EQ(semi.log, "Error 2527 t.v 5: ';' expected at the end of statement.\n");
+    EXPECT_EQ(semi.stderr_text, "syntax error\n");
+
+    Parsed end("module m;\nreg x;\ninitial begin\nx = 1;\nendmodule");
+    EXPECT_EQ(end.log, "Error 2532 t.v 5: 'end' expected at the end of sequential block.\n");
+
+    Parsed lparen("module m;\nreg x, y;\nalways @(x) if x) y = 1;\nendmodule");
+    EXPECT_EQ(lparen.log, "Error 2550 t.v 3: '(' expected in conditional statement after keyword 'if'.\n");
+}
+
+TEST(FrameRecovery, ListsKeepWhatCameBeforeTheError) {
+    Parsed p("module m;\nwire a, b, c, d;\nassign a = b c = d;\nendmodule");
+    EXPECT_EQ(p.log, "Error 2736 t.v 3: Syntax error occured on net assignment list. comma is missing.\n");
+    ASSERT_NE(p.module(), nullptr);
+    // The net declaration, then the assignment of a.
+    ASSERT_EQ(p.module()->get_other_items()->size(), 2u);
+    VIR* assigns = p.item(1);
+    ASSERT_EQ(assigns->get_kind(), VR_LIST_KIND);
+    EXPECT_EQ(assigns->list_size(), 1u);
+}
+
+TEST(FrameRecovery, StackOverflowMessage) {
+    verilog_parser p;
+    ::testing::internal::CaptureStderr();
+    p.engine_error("memory exhausted");
+    p.engine_error("syntax error");
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "yacc stack overflow\nsyntax error\n");
+}
+
+}  // namespace

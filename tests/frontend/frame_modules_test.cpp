@@ -165,6 +165,8 @@ TEST(FrameModules, TimescaleAndNetTypeState) {
     EXPECT_EQ(p.parser().timescale_unit, 100);
     EXPECT_EQ(p.parser().timescale_unit_base, VR_US_TB);
     EXPECT_EQ(p.parser().default_nettype, VR_NONE_NET);
+    Parsed wand("`default_nettype wand\nmodule m; endmodule");
+    EXPECT_EQ(wand.parser().default_nettype, VR_WAND_NET);
     // Another word changes nothing and is no error; every file starts from 1 ns and wire.
     Parsed q("`default_nettype whatever\nmodule m; endmodule");
     EXPECT_EQ(q.errors, 0) << q.log;

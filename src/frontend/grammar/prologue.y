@@ -250,6 +250,12 @@
 %parse-param {verilog_parser& p}
 %lex-param {verilog_parser& p}
 %define api.value.type {vl_value}
+/* The grammar's conflicts are resolved by the generator's defaults (shift; the earlier rule),
+   which give the trees the rules are written for. Their counts are pinned here and checked
+   against bison's report when the parser is built (patch_engine.cmake; bison's own %expect-rr
+   serves GLR parsers only). Re-pin them when rules change.
+   expect-shift-reduce: 718
+   expect-reduce-reduce: 2 */
 
 %code requires {
 #include "frontend/verilog_value.h"
