@@ -84,6 +84,7 @@ int VIRCodeGen_LValue::prune() {
                     next->prune();
                 }
             } else if (auto* uinst = vir_cast<VIR_UDPInstantiation>(d)) {
+                uinst->prune();  // binds the instance to its primitive when it comes later in the text
                 VIR_UDPDeclaration* u = uinst->get_instantiated_udp();
                 next->set_parent_block(u);
                 if (u) {

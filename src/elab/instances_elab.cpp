@@ -47,8 +47,7 @@ void declare_implicit_net(VIR* holder, VIRCodeGen_Block* scope, VIR_IdExpression
     net->set_name(name);
     net->set_net_type(VR_WIRE_NET);
 
-    if (!module->get_other_items()) module->set_other_items(new VIR_List<VIR>());
-    module->get_other_items()->prepend_element_list(net);
+    module->add_front_item(net);
     net->set_parent_block(module);
     net->prune();
 }

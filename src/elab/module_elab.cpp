@@ -7,6 +7,7 @@
 
 #include "elab/frame.h"
 #include "elab/messages_core.h"
+#include "elab/messages_structure.h"
 
 // ---- Design root ----
 
@@ -17,6 +18,9 @@ int VIRCodeGen_SourceText::prune() {
     for (VIR_Declaration* unit : *description_list)
         if (vir_cast<VIR_ModuleDeclaration>(unit) || vir_cast<VIR_UDPDeclaration>(unit)) unit->set_parent_block(this);
     for (VIR_Declaration* unit : *description_list) unit->prune();
+    // Implicit nets that reached a module after its own elaboration join its items now.
+    for (VIR_Declaration* unit : *description_list)
+        if (auto* m = vir_cast<VIR_ModuleDeclaration>(unit)) m->flush_front_items();
     return 0;
 }
 
@@ -129,6 +133,12 @@ int VIRCodeGen_ModuleDeclaration::prune() {
         if (!inst || !parent_block || !inst->get_name()) continue;
         VIR* unit = parent_block->find_decl(inst->get_name(), 0, 1);
         if (!unit || unit->get_kind() != VR_UDP_DECLARATION_KIND) continue;
+        // A primitive has no named ports to bind: without ordered connections there is no output.
+        VIR_List<VIR_Expression>* ordered = inst->get_ordered_port_connections();
+        if (!ordered || ordered->size() == 0) {
+            elab_error(elab_msg::port_count_mismatch, inst);
+            continue;
+        }
         item = primitive_instance_from(inst);
         VIRBase::release(inst);
     }
@@ -147,12 +157,13 @@ int VIRCodeGen_ModuleDeclaration::prune() {
     if (list_of_ports)
         for (VIR_Declaration* port : *list_of_ports) port->prune();
     for (VIR_Declaration* param : *list_of_parameters) param->prune();
-    // Implicit nets go to the front of the items while they are elaborated; each item
-    // present now is elaborated once.
+    // Implicit nets made while the items are elaborated wait aside (add_front_item); each
+    // item present now is elaborated once.
     std::vector<VIR*> snapshot = items;
     for (VIR* item : snapshot) item->prune();
 
     apply_defparams();
+    flush_front_items();
 
     return VIRCodeGen_Declaration::prune();
 }

@@ -88,7 +88,27 @@ VIR* VIRCodeGen_SourceText::to_vir_type() { return this; }
 
 // ---- Module ----
 
-VIRCodeGen_ModuleDeclaration::~VIRCodeGen_ModuleDeclaration() { delete scope_index; }
+VIRCodeGen_ModuleDeclaration::~VIRCodeGen_ModuleDeclaration() {
+    delete scope_index;
+    for (VIR* item : front_items) vir_release_owned(item);
+}
+
+void VIRCodeGen_ModuleDeclaration::add_front_item(VIR* item) {
+    if (!item) return;
+    front_items.push_back(item);
+    if (scope_index && scope_index->built) index_item(*scope_index, item, true);
+}
+
+void VIRCodeGen_ModuleDeclaration::flush_front_items() {
+    if (front_items.empty()) return;
+    if (!other_items) other_items = new VIR_List<VIR>();
+    std::vector<VIR*>& items = other_items->get_elements();
+    std::vector<VIR*> joined(front_items.rbegin(), front_items.rend());
+    joined.insert(joined.end(), items.begin(), items.end());
+    items.swap(joined);
+    front_items.clear();
+    invalidate_scope_index();
+}
 
 void VIRCodeGen_ModuleDeclaration::invalidate_scope_index() {
     if (scope_index) scope_index->clear();
@@ -119,6 +139,7 @@ ElabScopeIndex& VIRCodeGen_ModuleDeclaration::index() {
         for (VIR_Declaration* d : *list_of_ports) index_declaration(ix.decls[0], d, false);
     if (list_of_parameters)
         for (VIR_Declaration* d : *list_of_parameters) index_declaration(ix.decls[1], d, false);
+    for (auto it = front_items.rbegin(); it != front_items.rend(); ++it) index_item(ix, *it, false);
     if (other_items)
         for (VIR* item : *other_items) index_item(ix, item, false);
     for (int i = 0; i < 3; ++i) {

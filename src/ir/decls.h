@@ -28,6 +28,7 @@ public:
     // Links and elaborates the name, marks the node elaborated, computes module_ptr and
     // hands it to the name. Every declaration kind ends its prune here.
     int prune() override;
+    int semantic_chk() override;
     // module_ptr from parent_block by the module link walk.
     virtual void setup();
     int get_use_count() const { return use_count; }
@@ -71,6 +72,7 @@ public:
     VIRCodeGen_ModuleDeclaration() : VIRCodeGen_Block(VR_MODULE_DECLARATION_KIND) {}
     ~VIRCodeGen_ModuleDeclaration() override;
     int prune() override;
+    int semantic_chk() override;
     VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
     VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
     VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
@@ -78,6 +80,11 @@ public:
     VIR* to_vir_type() override;
     // Forgets the name index after the item lists were rebuilt.
     void invalidate_scope_index();
+    // Puts a declaration (an implicit net) at the front of the items. Such declarations wait
+    // aside, already found by the lookups, until the module's items are elaborated: then they
+    // join the item list in one move, so that many of them cost no repeated shifting.
+    void add_front_item(VIR* item);
+    void flush_front_items();
 
     // The folder of the input file the module was parsed from, ending in its separator; the
     // dump and generation put it before every file name they write for the module.
@@ -87,6 +94,7 @@ public:
 protected:
     std::string file_path;
     ElabScopeIndex* scope_index = nullptr;  // names of ports, parameters and items; built on demand
+    std::vector<VIR*> front_items;           // waiting to join the front of the items, newest last
 
 private:
     ElabScopeIndex& index();
@@ -133,6 +141,7 @@ class VIRBase_NetDeclaration : public VIR_Declaration {
 class VIRCodeGen_NetDeclaration : public VIRBase_NetDeclaration {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_NetDeclaration : public VIRCodeGen_NetDeclaration {
 public:
@@ -152,6 +161,7 @@ class VIRBase_DrivingNetDeclaration : public VIR_NetDeclaration {
 class VIRCodeGen_DrivingNetDeclaration : public VIRBase_DrivingNetDeclaration {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_DrivingNetDeclaration : public VIRCodeGen_DrivingNetDeclaration {
 public:
@@ -171,6 +181,7 @@ class VIRBase_StorageNetDeclaration : public VIR_NetDeclaration {
 class VIRCodeGen_StorageNetDeclaration : public VIRBase_StorageNetDeclaration {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_StorageNetDeclaration : public VIRCodeGen_StorageNetDeclaration {};
 class VIR_StorageNetDeclaration : public VIR2SystemC_StorageNetDeclaration {
@@ -192,6 +203,7 @@ class VIRBase_ParameterDeclaration : public VIR_Declaration {
 class VIRCodeGen_ParameterDeclaration : public VIRBase_ParameterDeclaration {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_ParameterDeclaration : public VIRCodeGen_ParameterDeclaration {};
 class VIR_ParameterDeclaration : public VIR2SystemC_ParameterDeclaration {
@@ -218,6 +230,7 @@ class VIRBase_PortDeclaration : public VIR_Declaration {
 class VIRCodeGen_PortDeclaration : public VIRBase_PortDeclaration {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_PortDeclaration : public VIRCodeGen_PortDeclaration {};
 class VIR_PortDeclaration : public VIR2SystemC_PortDeclaration {
@@ -236,6 +249,7 @@ class VIRCodeGen_TaskDeclaration : public VIRBase_TaskDeclaration, public VIRCod
 public:
     VIRCodeGen_TaskDeclaration() : VIRCodeGen_Block(VR_TASK_DECLARATION_KIND) {}
     int prune() override;
+    int semantic_chk() override;
     VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
     VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
     VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
@@ -267,6 +281,7 @@ class VIRCodeGen_FunctionDeclaration : public VIRBase_FunctionDeclaration {
 public:
     VIRCodeGen_FunctionDeclaration() { set_owner_kind(VR_FUNCTION_DECLARATION_KIND); }
     int prune() override;
+    int semantic_chk() override;
     int get_return_assign_count() const { return return_assign_count; }
     void set_return_assign_count(int n) { return_assign_count = n; }
     // The function's own module link (equal to the declaration's), read by generation.
@@ -312,6 +327,7 @@ class VIRBase_RegisterDeclaration : public VIR_VariableDeclaration {
 class VIRCodeGen_RegisterDeclaration : public VIRBase_RegisterDeclaration {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_RegisterDeclaration : public VIRCodeGen_RegisterDeclaration {};
 class VIR_RegisterDeclaration : public VIR2SystemC_RegisterDeclaration {
@@ -338,6 +354,7 @@ public:
 class VIRCodeGen_SignalDeclaration : public VIRBase_SignalDeclaration {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_SignalDeclaration : public VIRCodeGen_SignalDeclaration {
 public:
@@ -477,6 +494,7 @@ class VIRBase_Range : public VIR_Tuple {
 class VIRCodeGen_Range : public VIRBase_Range {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_Range : public VIRCodeGen_Range {};
 class VIR_Range : public VIR2SystemC_Range {

@@ -311,6 +311,48 @@ TEST(StructureBinding, PrimitiveWithoutOrderedConnectionsIsReported) {
         "  p u1(.q(o), .a(x));\n"
         "endmodule\n");
     EXPECT_EQ(d.log, "Error 2009 t.v 8: Number of port connections is not matched!\n");
+    // not turned into a primitive instance without an output
+    VIR_ModuleDeclaration* m = d.module("m");
+    EXPECT_EQ(first<VIR_UDPInstantiation>(m), nullptr);
+    auto* inst = first<VIR_ModuleInstantiation>(m);
+    ASSERT_NE(inst, nullptr);
+    EXPECT_EQ(inst->get_instantiated_module(), nullptr);
+}
+
+TEST(StructureBinding, DottedNameReachesAPrimitiveInstanceWrittenLater) {
+    Design d(
+        "primitive p(q, a);\n"
+        "  output q;\n"
+        "  input a;\n"
+        "  table 0 : 1; endtable\n"
+        "endprimitive\n"
+        "module m;\n"
+        "  wire o, x, y;\n"
+        "  assign y = u1.q;\n"
+        "  p u1(o, x);\n"
+        "endmodule\n");
+    EXPECT_EQ(d.log, "");
+    EXPECT_EQ(d.unlinked(), "");
+}
+
+TEST(StructureBinding, ManyImplicitNetsJoinTheFrontInOrder) {
+    std::string src = "module m;\n  wire a, b;\n";
+    for (int i = 0; i < 3000; ++i) src += "  and g" + std::to_string(i) + "(o" + std::to_string(i) + ", a, b);\n";
+    src += "endmodule\n";
+    Design d(src);
+    EXPECT_EQ(d.log, "");
+    VIR_List<VIR>* items = d.module("m")->get_other_items();
+    ASSERT_NE(items, nullptr);
+    // each new net goes in front of the earlier ones: the last made stands first
+    auto name_at = [&](std::size_t i) {
+        auto* net = vir_cast<VIR_NetDeclaration>((*items)[i]);
+        return net ? text(net->get_name()) : std::string("<not a net>");
+    };
+    EXPECT_EQ(name_at(0), "o2999");
+    EXPECT_EQ(name_at(2999), "o0");
+    EXPECT_EQ(name_at(3000), "a");
+    EXPECT_EQ(name_at(3001), "b");
+    EXPECT_EQ(d.unlinked(), "");
 }
 
 TEST(StructureBinding, PrimitiveNameInAGenerateBlockStaysAModuleInstance) {
