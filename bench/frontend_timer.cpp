@@ -6,8 +6,10 @@
 // lex         the Verilog lexer alone over the .i file (tokens only, no parser)
 // parse       the parse of the .i file into the tree (lexing included), as the driver does it
 // release     the destruction of the tree
-// Each phase reports the shortest of `repeats` runs (default 1). Results go to standard error
-// as lines "bench <phase> <seconds>", then "bench errors <count>"; diagnostics of the run go to
+// Each phase reports the shortest of `repeats` runs (default 1); runs after the first reuse the
+// memory the first one freed, so bench/run.sh starts a process per run. Results go to standard error
+// as lines "bench <phase> <seconds>", then the tokens read, the nodes the parse made and
+// "bench errors <count>"; diagnostics of the run go to
 // standard output as usual.
 #include <chrono>
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "driver/settings.h"
 #include "frontend/verilog_lexer.h"
 #include "frontend/verilog_parser.h"
+#include "ir/root.h"
 
 namespace {
 
@@ -68,6 +71,7 @@ int main(int argc, char** argv) {
 
     Best preprocess_time{"preprocess"}, lex_time{"lex"}, parse_time{"parse"}, release_time{"release"};
     long tokens = 0;
+    long nodes = 0;
     for (int run = 0; run < repeats; ++run) {
         auto start = Clock::now();
         if (!preprocess(name, folder)) {
@@ -81,11 +85,13 @@ int main(int argc, char** argv) {
         lex_time.take(seconds_since(start));
 
         start = Clock::now();
+        const long ids_before = VIRBase::l_auto_inc_id;
         if (!syntax_analysis(name, folder)) {
             std::fprintf(stderr, "lumo_bench_frontend: compiling %s failed\n", name.c_str());
             return 1;
         }
         parse_time.take(seconds_since(start));
+        nodes = VIRBase::l_auto_inc_id - ids_before;
 
         start = Clock::now();
         if (global_parser) global_parser->release();
@@ -96,6 +102,7 @@ int main(int argc, char** argv) {
     for (const Best* b : {&preprocess_time, &lex_time, &parse_time, &release_time})
         std::fprintf(stderr, "bench %s %.6f\n", b->name, b->seconds);
     std::fprintf(stderr, "bench tokens %ld\n", tokens);
+    std::fprintf(stderr, "bench nodes %ld\n", nodes);
     std::fprintf(stderr, "bench errors %ld\n", errStream->error_count);
     errStream->Done();
     delete errStream;

@@ -67,23 +67,28 @@ time_lumo() {
   awk -v ns="$best" -v kb="$peak" -v e="$errors" 'BEGIN { printf "%.4f %d %d\n", ns / 1e9, kb, e }'
 }
 
-# Runs the front-end timer; prints "<preprocess> <lex> <parse> <release> <peak kB> <errors>".
+# Runs the front-end timer REPEAT times, each in a fresh process (a repeat inside one process
+# would reuse the memory of the run before); prints
+# "<preprocess> <lex> <parse> <release> <peak kB> <errors>", each time the fastest of the runs.
 time_front() {
   local file=$1 runs=$2 dir="$WORK/front"
   rm -rf "$dir" && mkdir -p "$dir" && cp "$file" "$dir/"
   local name
   name=$(basename "$file")
-  # Peak memory from a single run; the times from the fastest of `runs`.
-  (cd "$dir" && /usr/bin/time -v -o "$WORK/time.txt" "$FRONT" "$name" 1 >/dev/null 2>"$WORK/front1.txt") || true
-  (cd "$dir" && "$FRONT" "$name" "$runs" >/dev/null 2>"$WORK/front.txt") || true
-  local kb
-  kb=$(peak_kb "$WORK/time.txt")
+  : >"$WORK/front.txt"
+  for ((r = 0; r < runs; r++)); do
+    (cd "$dir" && /usr/bin/time -v -o "$WORK/time.txt" "$FRONT" "$name" >/dev/null 2>"$WORK/front1.txt") || true
+    cat "$WORK/front1.txt" >>"$WORK/front.txt"
+    echo "bench peak $(peak_kb "$WORK/time.txt")" >>"$WORK/front.txt"
+  done
   rm -rf "$dir"
-  awk -v kb="${kb:-0}" '
-    $1 == "bench" { v[$2] = $3 }
+  awk '
+    $1 == "bench" && $2 == "peak" { if ($3 > kb) kb = $3; next }
+    $1 == "bench" && $2 == "errors" { e = $3; next }
+    $1 == "bench" { if (!($2 in v) || $3 < v[$2]) v[$2] = $3 }
     END {
       if (!("parse" in v)) { print "failed"; exit }
-      printf "%s %s %s %s %d %d\n", v["preprocess"], v["lex"], v["parse"], v["release"], kb, v["errors"]
+      printf "%s %s %s %s %d %d\n", v["preprocess"], v["lex"], v["parse"], v["release"], kb, e
     }' "$WORK/front.txt"
 }
 
