@@ -85,6 +85,7 @@ class VIRBase_FunctionCall : public VIR_PrimaryExpression {
 class VIRCodeGen_FunctionCall : public VIRBase_FunctionCall {
 public:
     int prune() override;
+    int semantic_chk() override;
     VIR_FunctionDeclaration* get_func_decl() const { return func_decl; }
     void set_func_decl(VIR_FunctionDeclaration* f) { func_decl = f; }
 

@@ -36,6 +36,7 @@ public:
     // Binds the instantiated unit's name, elaborates the array range and the label, then
     // marks the instance elaborated and computes its module link.
     int prune() override;
+    int semantic_chk() override;
     // module_ptr from parent_block, through blocks, tasks and functions.
     virtual void setup();
     // Declares a plain identifier that names nothing as a one-bit wire of the module.
@@ -81,6 +82,7 @@ class VIRBase_CMOSSwitchInstantiation : public VIR_GateInstantiation {
 class VIRCodeGen_CMOSSwitchInstantiation : public VIRBase_CMOSSwitchInstantiation {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_CMOSSwitchInstantiation : public VIRCodeGen_CMOSSwitchInstantiation {};
 class VIR_CMOSSwitchInstantiation : public VIR2SystemC_CMOSSwitchInstantiation {
@@ -100,6 +102,7 @@ class VIRBase_EnableGateInstantiation : public VIR_GateInstantiation {
 class VIRCodeGen_EnableGateInstantiation : public VIRBase_EnableGateInstantiation {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_EnableGateInstantiation : public VIRCodeGen_EnableGateInstantiation {
 public:
@@ -122,6 +125,7 @@ class VIRBase_MOSSwitchInstantiation : public VIR_GateInstantiation {
 class VIRCodeGen_MOSSwitchInstantiation : public VIRBase_MOSSwitchInstantiation {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_MOSSwitchInstantiation : public VIRCodeGen_MOSSwitchInstantiation {};
 class VIR_MOSSwitchInstantiation : public VIR2SystemC_MOSSwitchInstantiation {
@@ -140,6 +144,7 @@ class VIRBase_NInputGateInstantiation : public VIR_GateInstantiation {
 class VIRCodeGen_NInputGateInstantiation : public VIRBase_NInputGateInstantiation {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_NInputGateInstantiation : public VIRCodeGen_NInputGateInstantiation {
 public:
@@ -162,6 +167,7 @@ class VIRBase_NOutputGateInstantiation : public VIR_GateInstantiation {
 class VIRCodeGen_NOutputGateInstantiation : public VIRBase_NOutputGateInstantiation {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_NOutputGateInstantiation : public VIRCodeGen_NOutputGateInstantiation {
 public:
@@ -182,6 +188,7 @@ class VIRBase_PassSwitchInstantiation : public VIR_GateInstantiation {
 class VIRCodeGen_PassSwitchInstantiation : public VIRBase_PassSwitchInstantiation {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_PassSwitchInstantiation : public VIRCodeGen_PassSwitchInstantiation {};
 class VIR_PassSwitchInstantiation : public VIR2SystemC_PassSwitchInstantiation {
@@ -198,6 +205,7 @@ class VIRBase_PassEnSwitchInstantiation : public VIR_PassSwitchInstantiation {
 class VIRCodeGen_PassEnSwitchInstantiation : public VIRBase_PassEnSwitchInstantiation {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_PassEnSwitchInstantiation : public VIRCodeGen_PassEnSwitchInstantiation {};
 class VIR_PassEnSwitchInstantiation : public VIR2SystemC_PassEnSwitchInstantiation {
@@ -215,6 +223,7 @@ class VIRBase_PullGateInstantiation : public VIR_GateInstantiation {
 class VIRCodeGen_PullGateInstantiation : public VIRBase_PullGateInstantiation {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_PullGateInstantiation : public VIRCodeGen_PullGateInstantiation {};
 class VIR_PullGateInstantiation : public VIR2SystemC_PullGateInstantiation {
@@ -241,6 +250,7 @@ public:
     // Binds the module, elaborates parameter values and connections (declaring implicit
     // nets), then runs the base instance elaboration. Runs once.
     int prune() override;
+    int semantic_chk() override;
     // Appends one parameter override (a defparam's) to parameter_names, elaborated in the
     // instance's scope; the list takes over the caller's reference.
     int add_named_port(VIR_PortDeclaration* p);

@@ -46,6 +46,7 @@ class VIRBase_PathDeclaration : public VIR_SpecifyItem {
 class VIRCodeGen_PathDeclaration : public VIRBase_PathDeclaration {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_PathDeclaration : public VIRCodeGen_PathDeclaration {};
 class VIR_PathDeclaration : public VIR2SystemC_PathDeclaration {
@@ -62,6 +63,7 @@ class VIRBase_ESPDeclaration : public VIR_PathDeclaration {
 class VIRCodeGen_ESPDeclaration : public VIRBase_ESPDeclaration {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_ESPDeclaration : public VIRCodeGen_ESPDeclaration {};
 class VIR_ESPDeclaration : public VIR2SystemC_ESPDeclaration {
@@ -79,6 +81,7 @@ class VIRBase_SDPDeclaration : public VIR_ESPDeclaration {
 class VIRCodeGen_SDPDeclaration : public VIRBase_SDPDeclaration {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_SDPDeclaration : public VIRCodeGen_SDPDeclaration {};
 class VIR_SDPDeclaration : public VIR2SystemC_SDPDeclaration {
@@ -96,6 +99,7 @@ class VIRBase_SpecParamDeclaration : public VIR_SpecifyItem {
 class VIRCodeGen_SpecParamDeclaration : public VIRBase_SpecParamDeclaration {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_SpecParamDeclaration : public VIRCodeGen_SpecParamDeclaration {};
 class VIR_SpecParamDeclaration : public VIR2SystemC_SpecParamDeclaration {
@@ -119,6 +123,7 @@ class VIRBase_SystemTimingCheck : public VIR_SpecifyItem {
 class VIRCodeGen_SystemTimingCheck : public VIRBase_SystemTimingCheck {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_SystemTimingCheck : public VIRCodeGen_SystemTimingCheck {};
 class VIR_SystemTimingCheck : public VIR2SystemC_SystemTimingCheck {
@@ -153,6 +158,7 @@ class VIRBase_PulseControlSpecParam : public VIR_Assignment {
 class VIRCodeGen_PulseControlSpecParam : public VIRBase_PulseControlSpecParam {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_PulseControlSpecParam : public VIRCodeGen_PulseControlSpecParam {};
 class VIR_PulseControlSpecParam : public VIR2SystemC_PulseControlSpecParam {
@@ -188,6 +194,7 @@ class VIRBase_TimingCheckCondition : public VIR_TimingCheck {
 class VIRCodeGen_TimingCheckCondition : public VIRBase_TimingCheckCondition {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_TimingCheckCondition : public VIRCodeGen_TimingCheckCondition {};
 class VIR_TimingCheckCondition : public VIR2SystemC_TimingCheckCondition {
@@ -206,6 +213,7 @@ class VIRBase_TimingCheckEvent : public VIR_TimingCheck {
 class VIRCodeGen_TimingCheckEvent : public VIRBase_TimingCheckEvent {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_TimingCheckEvent : public VIRCodeGen_TimingCheckEvent {};
 class VIR_TimingCheckEvent : public VIR2SystemC_TimingCheckEvent {
@@ -252,6 +260,7 @@ public:
 
     // Gives every item the module's scope, then elaborates the items in order.
     int prune() override;
+    int semantic_chk() override;
 
 protected:
     VIRCodeGen_Block* parent_block = nullptr;

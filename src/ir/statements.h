@@ -25,6 +25,7 @@ class VIRBase_Statement : public VIR {
 };
 class VIRCodeGen_Statement : public VIRBase_Statement {
 public:
+    int semantic_chk() override;
     VIRCodeGen_Block* get_parent_block() const { return parent_block; }
     void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
 
@@ -46,6 +47,7 @@ class VIRCodeGen_Always : public VIRBase_Always {
 public:
     // Links the assignments and timing controls its statement holds directly to the process.
     int prune() override;
+    int semantic_chk() override;
     VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
     void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
 
@@ -70,6 +72,7 @@ class VIRBase_Initial : public VIR_Statement {
 class VIRCodeGen_Initial : public VIRBase_Initial {
 public:
     int prune() override;
+    int semantic_chk() override;
     VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
     void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
 
@@ -96,6 +99,7 @@ class VIRBase_Assignment : public VIR_Statement {
 class VIRCodeGen_Assignment : public VIRBase_Assignment {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_Assignment : public VIRCodeGen_Assignment {};
 class VIR_Assignment : public VIR2SystemC_Assignment {
@@ -113,6 +117,9 @@ class VIRBase_BlockingAssignment : public VIR_Assignment {
 class VIRCodeGen_BlockingAssignment : public VIRBase_BlockingAssignment {
 public:
     int prune() override;
+    int semantic_chk() override;
+    // The element checks of a concatenation on the left-hand side; returns 1.
+    int extract_concatenation(VIR_Expression* e);
     VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
     void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
     VIR_Always* get_always_ptr() const { return always_ptr; }
@@ -150,6 +157,7 @@ public:
     // Declares an undeclared plain target as an implicit wire, elaborates the assignment
     // and computes the module link.
     int prune() override;
+    int semantic_chk() override;
     int resolve_default_declaration(VIR_IdExpression* e);
 
 protected:
@@ -179,7 +187,12 @@ class VIRBase_ProceduralContinuousAssignment : public VIR_Assignment {
     VIR_ENUM(VR_ForceType, ftype)
     VIR_FIELDS(VIR_F(ftype))
 };
-class VIRCodeGen_ProceduralContinuousAssignment : public VIRBase_ProceduralContinuousAssignment {};
+class VIRCodeGen_ProceduralContinuousAssignment : public VIRBase_ProceduralContinuousAssignment {
+public:
+    int semantic_chk() override;
+    // The element checks of a concatenation on the left-hand side; returns 1.
+    int extract_concatenation(VIR_Expression* e);
+};
 class VIR2SystemC_ProceduralContinuousAssignment : public VIRCodeGen_ProceduralContinuousAssignment {};
 class VIR_ProceduralContinuousAssignment : public VIR2SystemC_ProceduralContinuousAssignment {
     VIR_CONCRETE(ProceduralContinuousAssignment)
@@ -190,7 +203,10 @@ class VIRBase_DefParam : public VIR_Assignment {
     VIR_DATA_LAYER(DefParam)
     VIR_FIELDS()
 };
-class VIRCodeGen_DefParam : public VIRBase_DefParam {};
+class VIRCodeGen_DefParam : public VIRBase_DefParam {
+public:
+    int semantic_chk() override;
+};
 class VIR2SystemC_DefParam : public VIRCodeGen_DefParam {};
 class VIR_DefParam : public VIR2SystemC_DefParam {
     VIR_CONCRETE(DefParam)
@@ -209,6 +225,7 @@ class VIRCodeGen_BlockOfStatement : public VIRBase_BlockOfStatement, public VIRC
 public:
     VIRCodeGen_BlockOfStatement() : VIRCodeGen_Block(VR_BLOCK_OF_STATEMENT_KIND) {}
     int prune() override;
+    int semantic_chk() override;
     VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
     VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
     VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
@@ -235,6 +252,7 @@ class VIRBase_ConditionalStatement : public VIR_Statement {
 class VIRCodeGen_ConditionalStatement : public VIRBase_ConditionalStatement {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_ConditionalStatement : public VIRCodeGen_ConditionalStatement {};
 class VIR_ConditionalStatement : public VIR2SystemC_ConditionalStatement {
@@ -250,6 +268,7 @@ class VIRBase_DisableStatement : public VIR_Statement {
 class VIRCodeGen_DisableStatement : public VIRBase_DisableStatement {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_DisableStatement : public VIRCodeGen_DisableStatement {};
 class VIR_DisableStatement : public VIR2SystemC_DisableStatement {
@@ -265,6 +284,7 @@ class VIRBase_EventStatement : public VIR_Statement {
 class VIRCodeGen_EventStatement : public VIRBase_EventStatement {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_EventStatement : public VIRCodeGen_EventStatement {};
 class VIR_EventStatement : public VIR2SystemC_EventStatement {
@@ -282,6 +302,7 @@ class VIRBase_LoopStatement : public VIR_Statement {
 class VIRCodeGen_LoopStatement : public VIRBase_LoopStatement {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_LoopStatement : public VIRCodeGen_LoopStatement {};
 class VIR_LoopStatement : public VIR2SystemC_LoopStatement {
@@ -298,6 +319,7 @@ class VIRBase_ForLoopStatement : public VIR_LoopStatement {
 class VIRCodeGen_ForLoopStatement : public VIRBase_ForLoopStatement {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_ForLoopStatement : public VIRCodeGen_ForLoopStatement {};
 class VIR_ForLoopStatement : public VIR2SystemC_ForLoopStatement {
@@ -316,6 +338,7 @@ class VIRBase_ProceduralTimingControl : public VIR_Statement {
 class VIRCodeGen_ProceduralTimingControl : public VIRBase_ProceduralTimingControl {
 public:
     int prune() override;
+    int semantic_chk() override;
     VIR_Always* get_always_ptr() const { return always_ptr; }
     void set_always_ptr(VIR_Always* p) { always_ptr = p; }
     VIR_Initial* get_initial_ptr() const { return initial_ptr; }
@@ -341,6 +364,7 @@ class VIRBase_TaskEnable : public VIR_Statement {
 class VIRCodeGen_TaskEnable : public VIRBase_TaskEnable {
 public:
     int prune() override;
+    int semantic_chk() override;
     // module_ptr from parent_block by the module link walk.
     virtual void setup();
     VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
@@ -368,6 +392,7 @@ class VIRBase_WaitStatement : public VIR_Statement {
 class VIRCodeGen_WaitStatement : public VIRBase_WaitStatement {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_WaitStatement : public VIRCodeGen_WaitStatement {};
 class VIR_WaitStatement : public VIR2SystemC_WaitStatement {
@@ -385,6 +410,7 @@ class VIRBase_CaseStatement : public VIR_Statement {
 class VIRCodeGen_CaseStatement : public VIRBase_CaseStatement {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_CaseStatement : public VIRCodeGen_CaseStatement {};
 class VIR_CaseStatement : public VIR2SystemC_CaseStatement {
@@ -403,6 +429,7 @@ class VIRCodeGen_CaseItem : public VIRBase_CaseItem {
 public:
     // Labels and statement in the scope of the owning case statement.
     int prune() override;
+    int semantic_chk() override;
     VIR_CaseStatement* get_case_ptr() const { return case_ptr; }
     void set_case_ptr(VIR_CaseStatement* c) { case_ptr = c; }
 

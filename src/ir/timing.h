@@ -28,6 +28,7 @@ class VIRBase_DelayControl : public VIR {
 class VIRCodeGen_DelayControl : public VIRBase_DelayControl {
 public:
     int prune() override;
+    int semantic_chk() override;
     VIRCodeGen_Block* get_parent_block() const { return parent_block; }
     void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
 
@@ -51,6 +52,7 @@ class VIRBase_Delay2 : public VIR_DelayControl {
 class VIRCodeGen_Delay2 : public VIRBase_Delay2 {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_Delay2 : public VIRCodeGen_Delay2 {};
 class VIR_Delay2 : public VIR2SystemC_Delay2 {
@@ -69,6 +71,7 @@ class VIRBase_Delay3 : public VIR_Delay2 {
 class VIRCodeGen_Delay3 : public VIRBase_Delay3 {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_Delay3 : public VIRCodeGen_Delay3 {};
 class VIR_Delay3 : public VIR2SystemC_Delay3 {
@@ -85,6 +88,7 @@ class VIRBase_EventControl : public VIR {
 class VIRCodeGen_EventControl : public VIRBase_EventControl {
 public:
     int prune() override;
+    int semantic_chk() override;
     VIRCodeGen_Block* get_parent_block() const { return parent_block; }
     void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
     VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
@@ -121,6 +125,7 @@ class VIRBase_OREventControl : public VIR_EdgeEventControl {
 class VIRCodeGen_OREventControl : public VIRBase_OREventControl {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_OREventControl : public VIRCodeGen_OREventControl {};
 class VIR_OREventControl : public VIR2SystemC_OREventControl {

@@ -53,6 +53,7 @@ class VIRBase_UDPCombinationalBody : public VIR_UDPBodyDeclaration {
 class VIRCodeGen_UDPCombinationalBody : public VIRBase_UDPCombinationalBody {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_UDPCombinationalBody : public VIRCodeGen_UDPCombinationalBody {};
 class VIR_UDPCombinationalBody : public VIR2SystemC_UDPCombinationalBody {
@@ -69,6 +70,7 @@ class VIRBase_UDPSequentialBody : public VIR_UDPBodyDeclaration {
 class VIRCodeGen_UDPSequentialBody : public VIRBase_UDPSequentialBody {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_UDPSequentialBody : public VIRCodeGen_UDPSequentialBody {};
 class VIR_UDPSequentialBody : public VIR2SystemC_UDPSequentialBody {
@@ -95,6 +97,7 @@ public:
     // Binds the ports to their direction declarations, links and elaborates ports,
     // declarations and the table. Runs once.
     int prune() override;
+    int semantic_chk() override;
 
     // The primitive sees only its own name, its ports and its port declarations.
     VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
@@ -139,6 +142,7 @@ class VIRBase_CombinationalEntry : public VIR_Entry {
 class VIRCodeGen_CombinationalEntry : public VIRBase_CombinationalEntry {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_CombinationalEntry : public VIRCodeGen_CombinationalEntry {};
 class VIR_CombinationalEntry : public VIR2SystemC_CombinationalEntry {
@@ -159,6 +163,7 @@ class VIRBase_SequentialEntry : public VIR_Entry {
 class VIRCodeGen_SequentialEntry : public VIRBase_SequentialEntry {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_SequentialEntry : public VIRCodeGen_SequentialEntry {};
 class VIR_SequentialEntry : public VIR2SystemC_SequentialEntry {
@@ -194,6 +199,7 @@ public:
     // Binds the primitive and elaborates strength, delay and connections (never declaring
     // implicit nets), then runs the base instance elaboration. Runs once.
     int prune() override;
+    int semantic_chk() override;
 
 protected:
     VIR_UDPDeclaration* instantiated_udp = nullptr;  // the primitive bound to; not owned
@@ -222,6 +228,7 @@ protected:
 class VIRCodeGen_EdgeInput : public VIRBase_EdgeInput {
 public:
     int prune() override;
+    int semantic_chk() override;
 };
 class VIR2SystemC_EdgeInput : public VIRCodeGen_EdgeInput {};
 class VIR_EdgeInput : public VIR2SystemC_EdgeInput {

@@ -1,0 +1,136 @@
+// Semantic checks of modules and declarations: the multiple-definition check every
+// declaration inherits, port directions, unreferenced declarations, constant bounds and
+// values, and defparam targets.
+#include "elab/checks_common.h"
+
+// ---- Declaration base ----
+
+int VIRCodeGen_Declaration::semantic_chk() {
+    if (!name) return 0;
+    if (parent_block) {
+        // Only this scope, and instances up to the name's line: an instance labelled alike
+        // further down reports the clash itself.
+        VIR* found = parent_block->find_identifier(name, name->get_line_number(), 0);
+        if (found && found != static_cast<VIR*>(static_cast<VIR_Declaration*>(this)))
+            check_log(check_msg::multiple_definition, name, check_text(name));
+    }
+    name->semantic_chk();
+    return 0;
+}
+
+// ---- Module ----
+
+namespace {
+
+// A port list entry that no input, output or inout declaration took over.
+bool lacks_direction(VIR_Declaration* port) {
+    switch (port->get_kind()) {
+    case VR_PORT_DECLARATION_KIND:
+    case VR_NET_DECLARATION_KIND:
+    case VR_DRIVING_NET_DECLARATION_KIND:
+    case VR_STORAGE_NET_DECLARATION_KIND:
+        return true;
+    case VR_REGISTER_DECLARATION_KIND:
+        return static_cast<VIR_RegisterDeclaration*>(port)->get_var_type() == VR_REG_VARIABLE;
+    default:
+        return false;
+    }
+}
+
+// The identifier a port entry is known by: its declared name, or for a port written as a
+// plain name in the port list, that name.
+VIR_Identifier* port_entry_name(VIR_Declaration* port) {
+    if (port->get_name()) return port->get_name();
+    if (auto* bare = vir_cast<VIR_PortDeclaration>(port)) return reference_id(bare->get_port_exp());
+    return nullptr;
+}
+
+}  // namespace
+
+int VIRCodeGen_ModuleDeclaration::semantic_chk() {
+    VIRCodeGen_Declaration::semantic_chk();
+    if (list_of_ports)
+        for (VIR_Declaration* port : *list_of_ports) {
+            if (!port || !lacks_direction(port)) continue;
+            VIR_Identifier* id = port_entry_name(port);
+            check_log(check_msg::port_direction_missing, id ? static_cast<VIR*>(id) : port, check_text(id));
+        }
+    if (list_of_ports)
+        for (VIR_Declaration* port : *list_of_ports) {
+            if (!port) continue;
+            port->semantic_chk();
+            check_referenced(port);
+        }
+    if (other_items)
+        for (VIR* item : *other_items) {
+            if (!item) continue;
+            item->semantic_chk();
+            check_referenced(item);
+        }
+    return 0;
+}
+
+// ---- Declaration kinds ----
+
+int VIRCodeGen_NetDeclaration::semantic_chk() {
+    VIRCodeGen_Declaration::semantic_chk();
+    check_child(delay);
+    check_constant(lsb);
+    check_constant(msb);
+    return 0;
+}
+
+int VIRCodeGen_DrivingNetDeclaration::semantic_chk() {
+    VIRCodeGen_NetDeclaration::semantic_chk();
+    check_child(drvst);
+    check_child(exp);
+    return 0;
+}
+
+int VIRCodeGen_StorageNetDeclaration::semantic_chk() {
+    VIRCodeGen_NetDeclaration::semantic_chk();
+    check_child(chrgst);
+    return 0;
+}
+
+int VIRCodeGen_SignalDeclaration::semantic_chk() {
+    VIRCodeGen_Declaration::semantic_chk();
+    check_constant(msb);
+    check_constant(lsb);
+    return 0;
+}
+
+int VIRCodeGen_RegisterDeclaration::semantic_chk() {
+    VIRCodeGen_Declaration::semantic_chk();
+    check_constant(msb);
+    check_constant(lsb);
+    return 0;
+}
+
+int VIRCodeGen_ParameterDeclaration::semantic_chk() {
+    VIRCodeGen_Declaration::semantic_chk();
+    check_constant(exp);  // the range of a parameter is not checked
+    return 0;
+}
+
+int VIRCodeGen_PortDeclaration::semantic_chk() {
+    VIRCodeGen_Declaration::semantic_chk();
+    check_child(port_exp);
+    return 0;
+}
+
+int VIRCodeGen_Range::semantic_chk() {
+    check_child(msb);
+    check_child(lsb);
+    return 0;
+}
+
+// ---- defparam ----
+
+int VIRCodeGen_DefParam::semantic_chk() {
+    // An unresolved target was reported by elaboration already.
+    VIR* target = target_of(lval);
+    if (target && target->get_kind() != VR_PARAMETER_DECLARATION_KIND)
+        check_log(check_msg::defparam_not_parameter, lval, lval->GetDottedName());
+    return VIRCodeGen_Assignment::semantic_chk();
+}
