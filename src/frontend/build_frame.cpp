@@ -147,9 +147,7 @@ VIR_Expression* prefixed(const verilog_parser& p, VR_UnaryBinaryOpType op, VIR_E
     }
     auto* e = p.stamp(VIR_UnaryExpression::get());
     e->set_unary_operator(op);
-    // The operand field names a primary, but a parenthesised operand may be any expression.
-    using Operand = std::remove_pointer_t<decltype(e->get_operand())>;
-    e->set_operand(reinterpret_cast<Operand*>(static_cast<VIR_Expression*>(operand)));
+    e->set_operand(operand);
     return e;
 }
 

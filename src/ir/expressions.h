@@ -376,7 +376,7 @@ class VIR_TrinaryExpression : public VIR2SystemC_TrinaryExpression {
 class VIRBase_UnaryExpression : public VIR_Expression {
     VIR_DATA_LAYER(UnaryExpression)
     VIR_ENUM(VR_UnaryBinaryOpType, unary_operator)
-    VIR_NODE(VIR_PrimaryExpression, operand)  // a unary operator binds to the next primary
+    VIR_NODE(VIR_Expression, operand)  // a primary, or any expression in parentheses
     VIR_FIELDS(VIR_F(unary_operator) VIR_F(operand))
 };
 class VIRCodeGen_UnaryExpression : public VIRBase_UnaryExpression {
