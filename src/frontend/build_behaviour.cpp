@@ -395,10 +395,10 @@ VIR_CaseStatement* case_statement(VR_CaseType type, VIR_Expression* selector,
     return c;
 }
 
-VIR_CaseItem* case_item(VIR_List<VIR_Expression>* labels, VIR_Statement* st, Pos pos) {
+VIR_CaseItem* case_item(VIR_List<VIR_Expression>* labels, bool is_default, VIR_Statement* st, Pos pos) {
     auto* item = made<VIR_CaseItem>(pos);
     item->set_exps(labels);
-    item->set_is_default(labels == nullptr);
+    item->set_is_default(is_default);
     item->set_st(st);
     return item;
 }

@@ -188,7 +188,8 @@ VIR_OREventControl* or_event(VIR_EventControl* left, VIR_EventControl* right, Po
 
 VIR_CaseStatement* case_statement(VR_CaseType type, VIR_Expression* selector,
                                   VIR_List<VIR_CaseItem>* items, Pos pos);
-VIR_CaseItem* case_item(VIR_List<VIR_Expression>* labels, VIR_Statement* st, Pos pos);
+// A labelled item, or the default item (is_default, no labels).
+VIR_CaseItem* case_item(VIR_List<VIR_Expression>* labels, bool is_default, VIR_Statement* st, Pos pos);
 
 VIR_LoopStatement* loop(VR_LoopType type, VIR_Expression* cond, VIR_Statement* st, Pos pos);
 VIR_ForLoopStatement* for_loop(VIR_Assignment* init, VIR_Expression* cond, VIR_Assignment* iter,

@@ -156,4 +156,17 @@ TEST(BehaviourSyntaxErrors, EndOfInputInsideAnErrorEnds) {
     }
 }
 
+// A labelled case item whose labels an error left empty stays a labelled item.
+TEST(BehaviourSyntaxErrors, CaseItemWithBrokenLabels) {
+    Parsed p("module m; initial case (x) 1 2: y = 1; endcase endmodule");
+    EXPECT_EQ(p.log, E(2627, "Syntax error occured on expression list. comma is missing."));
+    auto* init = vir_cast<VIR_Initial>(p.item(0));
+    ASSERT_NE(init, nullptr);
+    auto* c = vir_cast<VIR_CaseStatement>(init->get_st());
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->get_items()->size(), 1u);
+    EXPECT_FALSE((*c->get_items())[0]->get_is_default());
+    EXPECT_NE((*c->get_items())[0]->get_st(), nullptr);
+}
+
 }  // namespace

@@ -213,11 +213,11 @@ case_item_list
 
 case_item
     : expression_list ":" statement_or_null
-        { $$.node = behaviour::case_item($1.node, $3.node, behaviour::here(p)); }
+        { $$.node = behaviour::case_item($1.node, false, $3.node, behaviour::here(p)); }
     | "default" ":" statement_or_null
-        { $$.node = behaviour::case_item(nullptr, $3.node, behaviour::here(p)); }
+        { $$.node = behaviour::case_item(nullptr, true, $3.node, behaviour::here(p)); }
     | "default" statement_or_null
-        { $$.node = behaviour::case_item(nullptr, $2.node, behaviour::here(p)); }
+        { $$.node = behaviour::case_item(nullptr, true, $2.node, behaviour::here(p)); }
     | expression_list error statement_or_null
         { p.syntax_error(behaviour_msg::case_item); yyerrok; vl_drop($1.node); vl_drop($3.node); $$ = vl_value{}; }
     | "default" error statement_or_null
