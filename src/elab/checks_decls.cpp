@@ -22,27 +22,44 @@ int VIRCodeGen_Declaration::semantic_chk() {
 
 namespace {
 
-// A port list entry that no input, output or inout declaration took over.
-bool lacks_direction(VIR_Declaration* port) {
+// The first name of a port expression that no input, output or inout declaration covers:
+// unresolved, or bound to another kind of declaration. Null when every name is covered.
+VIR_IdExpression* name_without_direction(VIR_Expression* e) {
+    if (is_name_reference(e)) {
+        auto* ref = static_cast<VIR_IdExpression*>(e);
+        return vir_cast<VIR_SignalDeclaration>(ref->get_declaration()) ? nullptr : ref;
+    }
+    if (auto* cat = vir_cast<VIR_Concatenation>(e)) {
+        if (cat->get_exps())
+            for (VIR_Expression* x : *cat->get_exps())
+                if (VIR_IdExpression* found = name_without_direction(x)) return found;
+    }
+    return nullptr;
+}
+
+// The port list entry lacks a direction: the identifier to report it with, or the entry
+// itself when it has no name. A port written as an expression (b[0], {a, b}) stays a port
+// entry of its own, so its names are looked at; one written without an expression (.e())
+// has nothing to declare.
+VIR* port_without_direction(VIR_Declaration* port) {
     switch (port->get_kind()) {
-    case VR_PORT_DECLARATION_KIND:
+    case VR_PORT_DECLARATION_KIND: {
+        VIR_IdExpression* ref = name_without_direction(static_cast<VIR_PortDeclaration*>(port)->get_port_exp());
+        if (!ref) return nullptr;
+        if (port->get_name()) return port->get_name();
+        return ref->get_id() ? static_cast<VIR*>(ref->get_id()) : ref;
+    }
     case VR_NET_DECLARATION_KIND:
     case VR_DRIVING_NET_DECLARATION_KIND:
     case VR_STORAGE_NET_DECLARATION_KIND:
-        return true;
+        break;
     case VR_REGISTER_DECLARATION_KIND:
-        return static_cast<VIR_RegisterDeclaration*>(port)->get_var_type() == VR_REG_VARIABLE;
+        if (static_cast<VIR_RegisterDeclaration*>(port)->get_var_type() != VR_REG_VARIABLE) return nullptr;
+        break;
     default:
-        return false;
+        return nullptr;
     }
-}
-
-// The identifier a port entry is known by: its declared name, or for a port written as a
-// plain name in the port list, that name.
-VIR_Identifier* port_entry_name(VIR_Declaration* port) {
-    if (port->get_name()) return port->get_name();
-    if (auto* bare = vir_cast<VIR_PortDeclaration>(port)) return reference_id(bare->get_port_exp());
-    return nullptr;
+    return port->get_name() ? static_cast<VIR*>(port->get_name()) : port;
 }
 
 }  // namespace
@@ -51,9 +68,8 @@ int VIRCodeGen_ModuleDeclaration::semantic_chk() {
     VIRCodeGen_Declaration::semantic_chk();
     if (list_of_ports)
         for (VIR_Declaration* port : *list_of_ports) {
-            if (!port || !lacks_direction(port)) continue;
-            VIR_Identifier* id = port_entry_name(port);
-            check_log(check_msg::port_direction_missing, id ? static_cast<VIR*>(id) : port, check_text(id));
+            VIR* at = port ? port_without_direction(port) : nullptr;
+            if (at) check_log(check_msg::port_direction_missing, at, check_text(vir_cast<VIR_Identifier>(at)));
         }
     if (list_of_ports)
         for (VIR_Declaration* port : *list_of_ports) {

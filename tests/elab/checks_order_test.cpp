@@ -39,16 +39,18 @@ const Case cases[] = {
      "Warning 2105 t.v 3: Function f should have a return value.\n"
      "Error 2201 t.v 10: Number of actuals and formals does not match in function f calling.\n"},
     // Range and label, parameter count, connection count, then each connection's shape and
-    // direction. The wire named like the label is checked before the instance counts it.
+    // direction: an expression on the input passes, a register on the output does not, and
+    // the number beyond the last port has no port to drive. The wire named like the label is
+    // checked before the instance counts it.
     {"module_instance",
-     SUB "module m;\n reg r;\n wire x;\n initial r = 0;\n s #(1, 2) x [r:0] (r + 1, r, r);\nendmodule\n",
+     SUB "module m;\n reg r;\n wire x;\n initial r = 0;\n s #(1, 2) x [r:0] (r + 1, r, 1'b0);\nendmodule\n",
      "Warning 2007 t.v 4: Unreferenced declaration \"x\"!\n"
      "Error 2008 t.v 6: Constant expression required!\n"
      "Error 2004 t.v 6: Multiple definition of \"x\"!\n"
      "Error 2021 t.v 6: Number of parameters doesn't match with the number of declared parameters!\n"
      "Error 2009 t.v 6: Number of port connections is not matched!\n"
-     "Error 2011 t.v 6: LValue required!\n"
-     "Error 2012 t.v 6: OUPUT or INOUT port must be connected to net!\n"},
+     "Error 2012 t.v 6: OUPUT or INOUT port must be connected to net!\n"
+     "Error 2011 t.v 6: LValue required!\n"},
     // Per named connection: unknown name, repeats (one message per earlier use), shape, direction.
     {"named_connections",
      SUB "module m;\n reg r;\n initial r = 0;\n s u(.a(r), .y(r), .z(r),\n .y(r + 1),\n .y(r));\nendmodule\n",
