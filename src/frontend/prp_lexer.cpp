@@ -20,8 +20,10 @@ static bool read_source(const std::string& path, std::string& out) {
     if (!file) return false;
     struct stat info;
     bool ok = fstat(fileno(file), &info) == 0 && !S_ISDIR(info.st_mode);
-    // One read of the size the file has now, then whatever it has grown by.
+    // One read of the size the file has now, then whatever it has grown by; room is kept for
+    // the two characters the scanner appends.
     if (ok && info.st_size > 0 && info.st_size < INT_MAX) {
+        out.reserve(static_cast<size_t>(info.st_size) + 2);
         out.resize(static_cast<size_t>(info.st_size));
         out.resize(std::fread(&out[0], 1, out.size(), file));
     }
