@@ -8,8 +8,9 @@
 
 namespace {
 
-// Connections to inputs may be any expression: the generated model binds a constant or a
-// compound expression through a signal of its own. Outputs and inouts need a name.
+// Port bindings take names: every connection that is not a name, a select of a name or a
+// concatenation of those is reported, whatever the direction of its port. Registers may
+// only meet input ports.
 bool is_input_port(const VIR* port) {
     auto* s = vir_cast<VIR_SignalDeclaration>(port);
     return s && s->get_port_type() == VR_INPUT_PORT;
@@ -103,7 +104,7 @@ int VIRCodeGen_ModuleInstantiation::semantic_chk() {
             if (!e) continue;
             e->semantic_chk();
             VIR_Declaration* port = ports && at < ports->size() ? (*ports)[at] : nullptr;
-            if (!IsLVal(e) && !is_input_port(port)) check_log(check_msg::lvalue_required, e);
+            if (!IsLVal(e)) check_log(check_msg::lvalue_required, e);
             if (IsReg(e) && port && !is_input_port(port)) check_log(check_msg::output_to_register, e);
         }
     } else if (named_port_connections) {
@@ -123,11 +124,12 @@ int VIRCodeGen_ModuleInstantiation::semantic_chk() {
                 ++earlier;
             }
             VIR_Expression* e = p->get_port_exp();
-            if (!IsLVal(e) && !is_input_port(port)) check_log(check_msg::lvalue_required, p);
+            if (!IsLVal(e)) check_log(check_msg::lvalue_required, p);
             if (IsReg(e) && port && !is_input_port(port)) check_log(check_msg::output_to_register, p);
         }
+    } else if (ports) {
+        check_log(check_msg::port_count, self);
     }
-    // An instance written with empty parentheses leaves every port open, which is legal.
     return 0;
 }
 
@@ -150,8 +152,11 @@ int VIRCodeGen_UDPInstantiation::semantic_chk() {
     }
     if (input_port_connections) {
         if (input_port_connections->size() != count_of(u->get_input_ports())) check_log(check_msg::port_count, self);
-        // Any expression may drive an input.
-        check_each(input_port_connections);
+        for (VIR_Expression* e : *input_port_connections) {
+            if (!e) continue;
+            e->semantic_chk();
+            if (!IsLVal(e)) check_log(check_msg::lvalue_required, e);
+        }
     }
     return 0;
 }

@@ -281,15 +281,15 @@ VIR_Expression* not_connected() {
     return e;
 }
 
-VIR_PortDeclaration* named_connection(VIR_Identifier* name, VIR_Expression* exp) {
-    auto* p = VIR_PortDeclaration::get();
+VIR_PortDeclaration* named_connection(VIR_Identifier* name, VIR_Expression* exp, Pos pos) {
+    auto* p = stamped(VIR_PortDeclaration::get(), pos);
     p->set_name(name);
     p->set_port_exp(exp);
     return p;
 }
 
-VIR_PortDeclaration* named_empty_connection(VIR_Identifier* name) {
-    auto* p = VIR_PortDeclaration::get();
+VIR_PortDeclaration* named_empty_connection(VIR_Identifier* name, Pos pos) {
+    auto* p = stamped(VIR_PortDeclaration::get(), pos);
     p->set_name(name);
     p->set_port_exp(not_connected());
     return p;

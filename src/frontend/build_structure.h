@@ -109,8 +109,8 @@ InstList* module_instantiation(VIR_Identifier* module_name, ExpList* values, Por
 // The expression of an empty connection (unstamped).
 VIR_Expression* not_connected();
 // A named connection (unstamped); .name() connects the empty-connection expression.
-VIR_PortDeclaration* named_connection(VIR_Identifier* name, VIR_Expression* exp);
-VIR_PortDeclaration* named_empty_connection(VIR_Identifier* name);
+VIR_PortDeclaration* named_connection(VIR_Identifier* name, VIR_Expression* exp, Pos pos);
+VIR_PortDeclaration* named_empty_connection(VIR_Identifier* name, Pos pos);
 
 // ---- generate constructs ---------------------------------------------------------------
 VIR_GenerateInstantiation* generate_region(VIR_List<VIR>* items, Pos pos);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "checks_fixture.h"
@@ -96,11 +97,20 @@ std::string check_case(const fs::path& dir) {
     return problems;
 }
 
+// Cases that parse and elaborate cleanly but bind constants, expressions or nothing to ports,
+// which the checks report (2009, 2011) by design.
+const std::set<std::string> binds_expressions_to_ports = {
+    "grammar_structure/instances_and_generate",
+    "grammar_structure/structural_design",
+};
+
 TEST(CleanDesigns, CommandLineCasesThatRunCleanPassTheChecks) {
     int checked = 0;
-    for (const auto& group : fs::directory_iterator(fs::path(LUMO_TESTS_DIR) / "cli" / "cases")) {
+    const fs::path cases = fs::path(LUMO_TESTS_DIR) / "cli" / "cases";
+    for (const auto& group : fs::directory_iterator(cases)) {
         for (const auto& entry : fs::directory_iterator(group.path())) {
             fs::path dir = entry.path();
+            if (binds_expressions_to_ports.count(fs::relative(dir, cases).generic_string())) continue;
             if (read(dir / "expected" / "stdout").find("Successfully done.") == std::string::npos) continue;
             if (inputs_of(dir).empty()) continue;
             EXPECT_EQ(check_case(dir), "") << dir;

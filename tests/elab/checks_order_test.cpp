@@ -49,6 +49,7 @@ const Case cases[] = {
      "Error 2004 t.v 6: Multiple definition of \"x\"!\n"
      "Error 2021 t.v 6: Number of parameters doesn't match with the number of declared parameters!\n"
      "Error 2009 t.v 6: Number of port connections is not matched!\n"
+     "Error 2011 t.v 6: LValue required!\n"
      "Error 2012 t.v 6: OUPUT or INOUT port must be connected to net!\n"
      "Error 2011 t.v 6: LValue required!\n"},
     // Per named connection: unknown name, repeats (one message per earlier use), shape, direction.

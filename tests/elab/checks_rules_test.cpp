@@ -97,11 +97,15 @@ const Case cases[] = {
      "primitive p(o, a); output o; input a; table 0 : 0; endtable endprimitive\nmodule m;\n reg r;\n"
      " initial r = 0;\n p u(r, 1'b1);\n p v(1'b0, r);\nendmodule\n",
      "Error 2012 t.v 5: OUPUT or INOUT port must be connected to net!\n"
+     "Error 2011 t.v 5: LValue required!\n"
      "Error 2011 t.v 6: LValue required!\n"},
-    // Inputs take any expression; empty parentheses leave every port open.
-    {"expressions_drive_inputs",
+    // Ports bind names: an expression or a constant is reported on an input port too, and
+    // empty parentheses leave the ports of a module that has some unmatched.
+    {"expressions_on_inputs",
      SUB "module m;\n wire w;\n s u(w & w, w);\n s v(.a(1'b1), .y(w));\n s x();\nendmodule\n",
-     ""},
+     "Error 2011 t.v 4: LValue required!\n"
+     "Error 2011 t.v 5: LValue required!\n"
+     "Error 2009 t.v 6: Number of port connections is not matched!\n"},
     {"gate_range_and_delay",
      "module m;\n wire w;\n reg r;\n initial r = 0;\n and #(r) g [r:0] (w, r, r);\nendmodule\n",
      "Error 2008 t.v 5: Constant expression required!\n"

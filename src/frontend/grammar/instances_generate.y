@@ -111,9 +111,9 @@ named_port_connection_list
 /* .name(expression), or .name() for a port left unconnected. */
 named_port_connection
     : dot_r2 identifier lparen_r6 expression rparen_r9
-        { $$.node = structure::named_connection($2.node, $4.node); }
+        { $$.node = structure::named_connection($2.node, $4.node, ST_POS); }
     | dot_r2 identifier lparen_r6 rparen_r9
-        { $$.node = structure::named_empty_connection($2.node); }
+        { $$.node = structure::named_empty_connection($2.node, ST_POS); }
     ;
 
 generated_instantiation
