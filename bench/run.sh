@@ -97,7 +97,7 @@ for style in $STYLES; do
   first_us=""
   for size in $SIZES; do
     file="$WORK/${style}_${size}.v"
-    [ -f "$file" ] || "$GEN" "$style" "$size" "$file"
+    "$GEN" "$style" "$size" "$file"
     lines=$(wc -l <"$file")
     bytes=$(wc -c <"$file")
     runs=$(repeats_for "$size")
@@ -134,4 +134,4 @@ for style in $STYLES; do
 done
 echo
 echo "lex-s is the lexer alone over the preprocessed text; parse-s includes lexing; free-s is the"
-echo "release of the tree. Generated inputs are kept in $WORK."
+echo "release of the tree. The generated inputs stay in $WORK."
