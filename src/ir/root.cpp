@@ -1,7 +1,24 @@
 #include "ir/root.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define LUMO_PLAIN_NODE_ALLOCATION 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LUMO_PLAIN_NODE_ALLOCATION 1
+#endif
+#endif
+
+#if !defined(LUMO_PLAIN_NODE_ALLOCATION)
+#include <sys/mman.h>
+#endif
 
 #include "ir/dump.h"
 
@@ -27,12 +44,98 @@ void vir_set_text(char*& field, int& length, const char* text) {
     length = static_cast<int>(std::strlen(copy));
 }
 
+// ---- node storage ----
+// Nodes are carved from large chunks and recycled by size through free lists; a chunk is never
+// given back. Sanitizer builds use the plain allocator so that use-after-free stays visible.
+namespace {
+
+#if !defined(LUMO_PLAIN_NODE_ALLOCATION)
+class NodePool {
+public:
+    static constexpr std::size_t kGrain = 16;
+    static constexpr std::size_t kLargest = 1024;
+    static constexpr std::size_t kChunk = std::size_t(32) << 20;
+
+    void* take(std::size_t size) {
+        std::size_t cls = (size + kGrain - 1) / kGrain;
+        if (cls * kGrain > kLargest) return ::operator new(size);
+        if (Free* f = free_[cls]) {
+            free_[cls] = f->next;
+            return f;
+        }
+        std::size_t bytes = cls * kGrain;
+        if (left_ < bytes) grow();
+        void* p = next_;
+        next_ += bytes;
+        left_ -= bytes;
+        return p;
+    }
+
+    void give(void* p, std::size_t size) {
+        std::size_t cls = (size + kGrain - 1) / kGrain;
+        if (cls * kGrain > kLargest) {
+            ::operator delete(p);
+            return;
+        }
+        auto* f = static_cast<Free*>(p);
+        f->next = free_[cls];
+        free_[cls] = f;
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+
+    void grow() {
+        void* chunk = std::aligned_alloc(std::size_t(2) << 20, kChunk);
+        if (!chunk) {
+            std::fputs("lumo: out of memory\n", stderr);
+            std::abort();
+        }
+        madvise(chunk, kChunk, MADV_HUGEPAGE);  // fewer page faults; a refusal is harmless
+        next_ = static_cast<char*>(chunk);
+        left_ = kChunk;
+    }
+
+    Free* free_[kLargest / kGrain + 1] = {};
+    char* next_ = nullptr;
+    std::size_t left_ = 0;
+};
+
+NodePool& pool() {
+    static NodePool* p = new NodePool();  // never destroyed: nodes may outlive static teardown
+    return *p;
+}
+#endif
+
+// One stored copy of each source file name: every node of a file names the same text.
+const char* shared_file_name(const char* name) {
+    static auto* names = new std::unordered_set<std::string>();
+    return names->emplace(name).first->c_str();
+}
+
+}  // namespace
+
+void* VIRBase::operator new(std::size_t size) {
+#if defined(LUMO_PLAIN_NODE_ALLOCATION)
+    return ::operator new(size);
+#else
+    return pool().take(size);
+#endif
+}
+
+void VIRBase::operator delete(void* node, std::size_t size) {
+#if defined(LUMO_PLAIN_NODE_ALLOCATION)
+    ::operator delete(node, size);
+#else
+    pool().give(node, size);
+#endif
+}
+
 VIRBase::VIRBase() : class_id(l_auto_inc_id++) {}
 
-VIRBase::~VIRBase() {
-    std::free(explicit_name);
-    std::free(file_name);
-}
+VIRBase::~VIRBase() { std::free(explicit_name); }
 
 void VIRBase::set_explicit_name(const char* name) {
     char* copy = vir_copy_text(name);
@@ -42,9 +145,7 @@ void VIRBase::set_explicit_name(const char* name) {
 
 void VIRBase::set_file_name(const char* name) {
     if (!name) return;
-    char* copy = vir_copy_text(name);
-    std::free(file_name);
-    file_name = copy;
+    file_name = shared_file_name(name);
 }
 
 bool VIRBase::equal(const VIR&) { return true; }

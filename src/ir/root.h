@@ -50,6 +50,10 @@ enum VR_GenMode : int {
 // Data layer of the root: the node header.
 class VIRBase {
 public:
+    // Nodes come from a pool of their own: designs hold millions of small nodes.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* node, std::size_t size);
+
     VIRBase();
     virtual ~VIRBase();
     VIRBase(const VIRBase&) = delete;
@@ -64,7 +68,7 @@ public:
     int get_line_number() const { return line_number; }
     // Stores a private copy; the old copy is freed after the new one is made.
     void set_file_name(const char* name);
-    char* get_file_name() const { return file_name; }
+    const char* get_file_name() const { return file_name; }
     char* get_explicit_name() const { return explicit_name; }
     bool get_equal_flag() const { return equal_flag; }
     void set_equal_flag(bool f) { equal_flag = f; }
@@ -91,7 +95,7 @@ protected:
     char* explicit_name = nullptr;
     long class_id;
     int line_number = 0;
-    char* file_name = nullptr;
+    const char* file_name = nullptr;  // shared text of the source file's name
     VR_Kind kind = VR_VIR_KIND;
     int reference_count = 1;
     bool saved_flag = false;
