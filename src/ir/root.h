@@ -90,14 +90,15 @@ public:
     static long l_auto_inc_id;
 
 protected:
-    bool equal_flag = false;
-    bool release_flag = false;
+    // Ordered by size, so that the header packs into as few bytes as it can.
     char* explicit_name = nullptr;
     long class_id;
-    int line_number = 0;
     const char* file_name = nullptr;  // shared text of the source file's name
+    int line_number = 0;
     VR_Kind kind = VR_VIR_KIND;
     int reference_count = 1;
+    bool equal_flag = false;
+    bool release_flag = false;
     bool saved_flag = false;
 
     friend class VIR;
