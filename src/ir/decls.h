@@ -31,17 +31,9 @@ public:
     int semantic_chk() override;
     // module_ptr from parent_block by the module link walk.
     virtual void setup();
-    int get_use_count() const { return use_count; }
-    void set_use_count(int n) { use_count = n; }
-    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
-    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
-    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
-    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
-
-protected:
-    int use_count = 0;                         // lookups that found it through another identifier
-    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
-    VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
+    VIR_SCALAR(int, use_count)  // lookups that found it through another identifier
+    VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
+    VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
 };
 class VIR2SystemC_Declaration : public VIRCodeGen_Declaration {
 public:
@@ -282,15 +274,9 @@ public:
     VIRCodeGen_FunctionDeclaration() { set_owner_kind(VR_FUNCTION_DECLARATION_KIND); }
     int prune() override;
     int semantic_chk() override;
-    int get_return_assign_count() const { return return_assign_count; }
-    void set_return_assign_count(int n) { return_assign_count = n; }
+    VIR_SCALAR(int, return_assign_count)  // assignments to the function's name in its body
     // The function's own module link (equal to the declaration's), read by generation.
-    VIRCodeGen_Block* get_function_module_ptr() const { return function_module_ptr; }
-    void set_function_module_ptr(VIRCodeGen_Block* m) { function_module_ptr = m; }
-
-protected:
-    VIRCodeGen_Block* function_module_ptr = nullptr;
-    int return_assign_count = 0;  // assignments to the function's name in its body
+    VIR_SCALAR(VIRCodeGen_Block*, function_module_ptr)
 };
 class VIR2SystemC_FunctionDeclaration : public VIRCodeGen_FunctionDeclaration {
 public:
@@ -421,11 +407,7 @@ class VIRBase_Tuple : public VIR {
 class VIRCodeGen_Tuple : public VIRBase_Tuple {
 public:
     int prune() override;  // marks the node elaborated
-    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
-    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
-
-protected:
-    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
+    VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
 };
 class VIR2SystemC_Tuple : public VIRCodeGen_Tuple {};
 class VIR_Tuple : public VIR2SystemC_Tuple {
@@ -452,11 +434,7 @@ class VIRBase_Identifier : public VIR_Tuple {
 };
 class VIRCodeGen_Identifier : public VIRBase_Identifier {
 public:
-    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
-    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
-
-protected:
-    VIRCodeGen_Block* module_ptr = nullptr;  // the enclosing module's scope
+    VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // the enclosing module's scope
 };
 class VIR2SystemC_Identifier : public VIRCodeGen_Identifier {
 public:

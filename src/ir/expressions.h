@@ -31,14 +31,8 @@ public:
     int prune() override;
     // module_ptr from parent_block by the module link walk.
     virtual void setup();
-    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
-    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
-    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
-    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
-
-protected:
-    VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
-    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
+    VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
+    VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
 };
 class VIR2SystemC_Expression : public VIRCodeGen_Expression {};
 class VIR_Expression : public VIR2SystemC_Expression {
@@ -86,11 +80,7 @@ class VIRCodeGen_FunctionCall : public VIRBase_FunctionCall {
 public:
     int prune() override;
     int semantic_chk() override;
-    VIR_FunctionDeclaration* get_func_decl() const { return func_decl; }
-    void set_func_decl(VIR_FunctionDeclaration* f) { func_decl = f; }
-
-protected:
-    VIR_FunctionDeclaration* func_decl = nullptr;  // the user function called; not owned
+    VIR_SCALAR(VIR_FunctionDeclaration*, func_decl)  // the user function called; not owned
 };
 class VIR2SystemC_FunctionCall : public VIRCodeGen_FunctionCall {};
 class VIR_FunctionCall : public VIR2SystemC_FunctionCall {
@@ -109,11 +99,7 @@ public:
     int prune() override;
     // The dotted name from this part on ("a.b.c"), for messages.
     std::string GetDottedName() const;
-    VIR* get_target() const { return target; }
-    void set_target(VIR* t) { target = t; }
-
-protected:
-    VIR* target = nullptr;  // what the whole reference designates; not owned
+    VIR_SCALAR(VIR*, target)  // what the whole reference designates; not owned
 };
 class VIR2SystemC_LValue : public VIRCodeGen_LValue {};
 class VIR_LValue : public VIR2SystemC_LValue {
@@ -160,17 +146,11 @@ public:
     void setup() override;
     // Releases the bounds it made for an integer variable.
     ~VIRCodeGen_IdExpression() override;
-    VIR_Expression* get_decl_msb() const { return decl_msb; }
-    void set_decl_msb(VIR_Expression* e) { decl_msb = e; }
-    VIR_Expression* get_decl_lsb() const { return decl_lsb; }
-    void set_decl_lsb(VIR_Expression* e) { decl_lsb = e; }
-    VIR* get_declaration() const { return declaration; }
-    void set_declaration(VIR* d) { declaration = d; }
+    VIR_SCALAR(VIR_Expression*, decl_msb)  // bounds of the referenced object; borrowed from the
+    VIR_SCALAR(VIR_Expression*, decl_lsb)  // declaration, except those of an integer variable
+    VIR_SCALAR(VIR*, declaration)  // what the name resolves to; not owned
 
 protected:
-    VIR_Expression* decl_msb = nullptr;  // bounds of the referenced object; borrowed from the
-    VIR_Expression* decl_lsb = nullptr;  // declaration, except those of an integer variable
-    VIR* declaration = nullptr;  // what the name resolves to; not owned
     bool owns_bounds = false;    // decl_msb and decl_lsb were made for an integer variable
 
 private:
@@ -194,11 +174,7 @@ public:
     int prune() override;
     int semantic_chk() override;
     void setup() override;
-    bool get_is_memory_select() const { return is_memory_select; }
-    void set_is_memory_select(bool f) { is_memory_select = f; }
-
-protected:
-    bool is_memory_select = false;  // selects a memory word rather than bits of a vector
+    VIR_SCALAR(bool, is_memory_select)  // selects a memory word rather than bits of a vector
 };
 class VIR2SystemC_IdIndexed : public VIRCodeGen_IdIndexed {
 public:
@@ -224,12 +200,10 @@ public:
     void setup() override;
     bool get_direct_range() const { return direct_range; }
     void set_direct_range(bool f) { direct_range = f; }
-    bool get_is_full_range() const { return is_full_range; }
-    void set_is_full_range(bool f) { is_full_range = f; }
+    VIR_SCALAR(bool, is_full_range)  // the select names exactly the declared range
 
 protected:
     bool direct_range = true;    // owned by generation: select on the vector's own type
-    bool is_full_range = false;  // the select names exactly the declared range
 };
 class VIR2SystemC_IdVectored : public VIRCodeGen_IdVectored {
 public:
@@ -283,11 +257,7 @@ class VIRCodeGen_Number : public VIRBase_Number {
 public:
     // Marks the literal constant and trims its texts.
     int prune() override;
-    long get_int_value() const { return int_value; }
-    void set_int_value(long v) { int_value = v; }
-
-protected:
-    long int_value = 0;  // the literal's value, computed by elaboration
+    VIR_SCALAR(long, int_value)  // the literal's value, computed by elaboration
 };
 class VIR2SystemC_Number : public VIRCodeGen_Number {
 public:
@@ -318,17 +288,9 @@ protected:
 class VIRCodeGen_RealNumber : public VIRBase_RealNumber {
 public:
     int prune() override;
-    int get_exp_value() const { return exp_value; }
-    void set_exp_value(int v) { exp_value = v; }
-    double get_fraction_value() const { return fraction_value; }
-    void set_fraction_value(double v) { fraction_value = v; }
-    double get_real_value() const { return real_value; }
-    void set_real_value(double v) { real_value = v; }
-
-protected:
-    int exp_value = 0;  // the literal's parts and value, computed by elaboration
-    double fraction_value = 0;
-    double real_value = 0;
+    VIR_SCALAR(int, exp_value)  // the literal's parts and value, computed by elaboration
+    VIR_SCALAR(double, fraction_value)
+    VIR_SCALAR(double, real_value)
 };
 class VIR2SystemC_RealNumber : public VIRCodeGen_RealNumber {};
 class VIR_RealNumber : public VIR2SystemC_RealNumber {

@@ -23,14 +23,10 @@ class VIRBase_GenerateCaseItem : public VIR_Tuple {
 };
 class VIRCodeGen_GenerateCaseItem : public VIRBase_GenerateCaseItem {
 public:
-    VIR_GenerateCase* get_case_ptr() const { return case_ptr; }
-    void set_case_ptr(VIR_GenerateCase* c) { case_ptr = c; }
+    VIR_SCALAR(VIR_GenerateCase*, case_ptr)  // the generate case holding the item
 
     // Labels and item take the scope around the case, not the case's own.
     int prune() override;
-
-protected:
-    VIR_GenerateCase* case_ptr = nullptr;  // the generate case holding the item
 };
 class VIR2SystemC_GenerateCaseItem : public VIRCodeGen_GenerateCaseItem {};
 class VIR_GenerateCaseItem : public VIR2SystemC_GenerateCaseItem {
@@ -46,8 +42,7 @@ class VIRBase_Generate : public VIR {
 class VIRCodeGen_Generate : public VIRBase_Generate, public VIRCodeGen_Block {
 public:
     VIRCodeGen_Generate() : VIRCodeGen_Block(VR_GENERATE_KIND) {}
-    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
-    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
+    VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
 
     // A conditional or a case finds nothing itself: every lookup goes upward.
     VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
@@ -64,8 +59,6 @@ protected:
     static VIR_List<VIR>* flatten_items(VIR_List<VIR>* items);
     void prune_items(VIR_List<VIR>* items);
     void bind_defparams(VIR_List<VIR>* items);
-
-    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
 };
 class VIR2SystemC_Generate : public VIRCodeGen_Generate {};
 class VIR_Generate : public VIR2SystemC_Generate {

@@ -26,12 +26,10 @@ class VIRBase_Instantiation : public VIR {
 };
 class VIRCodeGen_Instantiation : public VIRBase_Instantiation {
 public:
-    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
-    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
+    VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
     VR_NetType get_default_nettype() const { return default_nettype; }
     void set_default_nettype(VR_NetType t) { default_nettype = t; }
-    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
-    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
+    VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
 
     // Binds the instantiated unit's name, elaborates the array range and the label, then
     // marks the instance elaborated and computes its module link.
@@ -48,9 +46,7 @@ protected:
     // `scope_index` a bit-select's index gets the scope too.
     void prune_terminal(VIR_Expression* e, bool implicit_net, bool scope_index);
 
-    VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
     VR_NetType default_nettype = VR_WIRE_NET;  // in force where the instance was parsed
-    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
 };
 class VIR2SystemC_Instantiation : public VIRCodeGen_Instantiation {};
 class VIR_Instantiation : public VIR2SystemC_Instantiation {
@@ -244,8 +240,7 @@ class VIRBase_ModuleInstantiation : public VIR_Instantiation {
 };
 class VIRCodeGen_ModuleInstantiation : public VIRBase_ModuleInstantiation {
 public:
-    VIR_ModuleDeclaration* get_instantiated_module() const { return instantiated_module; }
-    void set_instantiated_module(VIR_ModuleDeclaration* m) { instantiated_module = m; }
+    VIR_SCALAR(VIR_ModuleDeclaration*, instantiated_module)  // bound module; not owned
 
     // Binds the module, elaborates parameter values and connections (declaring implicit
     // nets), then runs the base instance elaboration. Runs once.
@@ -254,9 +249,6 @@ public:
     // Appends one parameter override (a defparam's) to parameter_names, elaborated in the
     // instance's scope; the list takes over the caller's reference.
     int add_named_port(VIR_PortDeclaration* p);
-
-protected:
-    VIR_ModuleDeclaration* instantiated_module = nullptr;  // bound module; not owned
 };
 class VIR2SystemC_ModuleInstantiation : public VIRCodeGen_ModuleInstantiation {};
 class VIR_ModuleInstantiation : public VIR2SystemC_ModuleInstantiation {

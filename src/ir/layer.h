@@ -69,6 +69,8 @@ public:                                                                    \
     int get_##name##_length() const { return name##_length; }              \
     void set_##name##_length(int n) { name##_length = n; }
 
+// A value field with its accessors: scalars, and the links elaboration stores (scopes, bound
+// declarations), which are not owned.
 #define VIR_SCALAR(Type, name)                    \
 protected:                                        \
     Type name{};                                  \

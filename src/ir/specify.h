@@ -21,11 +21,7 @@ class VIRBase_SpecifyItem : public VIR {
 };
 class VIRCodeGen_SpecifyItem : public VIRBase_SpecifyItem {
 public:
-    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
-    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
-
-protected:
-    VIRCodeGen_Block* parent_block = nullptr;  // the enclosing module's scope
+    VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // the enclosing module's scope
 };
 class VIR2SystemC_SpecifyItem : public VIRCodeGen_SpecifyItem {};
 class VIR_SpecifyItem : public VIR2SystemC_SpecifyItem {
@@ -172,11 +168,7 @@ class VIRBase_TimingCheck : public VIR {
 };
 class VIRCodeGen_TimingCheck : public VIRBase_TimingCheck {
 public:
-    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
-    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
-
-protected:
-    VIRCodeGen_Block* parent_block = nullptr;  // the enclosing module's scope
+    VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // the enclosing module's scope
 };
 class VIR2SystemC_TimingCheck : public VIRCodeGen_TimingCheck {};
 class VIR_TimingCheck : public VIR2SystemC_TimingCheck {
@@ -255,15 +247,11 @@ class VIRBase_SpecifyBlock : public VIR_Tuple {
 // block keeps a scope link of its own, beside any its tuple base carries.
 class VIRCodeGen_SpecifyBlock : public VIRBase_SpecifyBlock {
 public:
-    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
-    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
+    VIR_SCALAR(VIRCodeGen_Block*, parent_block)
 
     // Gives every item the module's scope, then elaborates the items in order.
     int prune() override;
     int semantic_chk() override;
-
-protected:
-    VIRCodeGen_Block* parent_block = nullptr;
 };
 class VIR2SystemC_SpecifyBlock : public VIRCodeGen_SpecifyBlock {};
 class VIR_SpecifyBlock : public VIR2SystemC_SpecifyBlock {

@@ -26,11 +26,7 @@ class VIRBase_Statement : public VIR {
 class VIRCodeGen_Statement : public VIRBase_Statement {
 public:
     int semantic_chk() override;
-    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
-    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
-
-protected:
-    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
+    VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
 };
 class VIR2SystemC_Statement : public VIRCodeGen_Statement {};
 class VIR_Statement : public VIR2SystemC_Statement {
@@ -48,11 +44,7 @@ public:
     // Links the assignments and timing controls its statement holds directly to the process.
     int prune() override;
     int semantic_chk() override;
-    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
-    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
-
-protected:
-    VIRCodeGen_Block* module_ptr = nullptr;  // enclosing module's scope
+    VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
 };
 class VIR2SystemC_Always : public VIRCodeGen_Always {
 public:
@@ -73,11 +65,7 @@ class VIRCodeGen_Initial : public VIRBase_Initial {
 public:
     int prune() override;
     int semantic_chk() override;
-    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
-    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
-
-protected:
-    VIRCodeGen_Block* module_ptr = nullptr;  // enclosing module's scope
+    VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
 };
 class VIR2SystemC_Initial : public VIRCodeGen_Initial {
 public:
@@ -120,17 +108,9 @@ public:
     int semantic_chk() override;
     // The element checks of a concatenation on the left-hand side; returns 1.
     int extract_concatenation(VIR_Expression* e);
-    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
-    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
-    VIR_Always* get_always_ptr() const { return always_ptr; }
-    void set_always_ptr(VIR_Always* p) { always_ptr = p; }
-    VIR_Initial* get_initial_ptr() const { return initial_ptr; }
-    void set_initial_ptr(VIR_Initial* p) { initial_ptr = p; }
-
-protected:
-    VIR_Always* always_ptr = nullptr;    // the process holding the statement, not owned
-    VIR_Initial* initial_ptr = nullptr;  // likewise
-    VIRCodeGen_Block* module_ptr = nullptr;  // enclosing module's scope
+    VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
+    VIR_SCALAR(VIR_Always*, always_ptr)  // the process holding the statement, not owned
+    VIR_SCALAR(VIR_Initial*, initial_ptr)  // likewise
 };
 class VIR2SystemC_BlockingAssignment : public VIRCodeGen_BlockingAssignment {
 public:
@@ -151,8 +131,7 @@ class VIRCodeGen_ContinuousAssignment : public VIRBase_ContinuousAssignment {
 public:
     VR_NetType get_default_nettype() const { return default_nettype; }
     void set_default_nettype(VR_NetType t) { default_nettype = t; }
-    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
-    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
+    VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
 
     // Declares an undeclared plain target as an implicit wire, elaborates the assignment
     // and computes the module link.
@@ -161,7 +140,6 @@ public:
     int resolve_default_declaration(VIR_IdExpression* e);
 
 protected:
-    VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
     VR_NetType default_nettype = VR_WIRE_NET;  // default net type in force where it was parsed
 };
 class VIR2SystemC_ContinuousAssignment : public VIRCodeGen_ContinuousAssignment {
@@ -339,14 +317,8 @@ class VIRCodeGen_ProceduralTimingControl : public VIRBase_ProceduralTimingContro
 public:
     int prune() override;
     int semantic_chk() override;
-    VIR_Always* get_always_ptr() const { return always_ptr; }
-    void set_always_ptr(VIR_Always* p) { always_ptr = p; }
-    VIR_Initial* get_initial_ptr() const { return initial_ptr; }
-    void set_initial_ptr(VIR_Initial* p) { initial_ptr = p; }
-
-protected:
-    VIR_Always* always_ptr = nullptr;    // the process holding the statement, not owned
-    VIR_Initial* initial_ptr = nullptr;  // likewise
+    VIR_SCALAR(VIR_Always*, always_ptr)  // the process holding the statement, not owned
+    VIR_SCALAR(VIR_Initial*, initial_ptr)  // likewise
 };
 class VIR2SystemC_ProceduralTimingControl : public VIRCodeGen_ProceduralTimingControl {};
 class VIR_ProceduralTimingControl : public VIR2SystemC_ProceduralTimingControl {
@@ -367,11 +339,7 @@ public:
     int semantic_chk() override;
     // module_ptr from parent_block by the module link walk.
     virtual void setup();
-    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
-    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
-
-protected:
-    VIRCodeGen_Block* module_ptr = nullptr;  // enclosing module's scope
+    VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
 };
 class VIR2SystemC_TaskEnable : public VIRCodeGen_TaskEnable {
 public:
@@ -430,11 +398,7 @@ public:
     // Labels and statement in the scope of the owning case statement.
     int prune() override;
     int semantic_chk() override;
-    VIR_CaseStatement* get_case_ptr() const { return case_ptr; }
-    void set_case_ptr(VIR_CaseStatement* c) { case_ptr = c; }
-
-protected:
-    VIR_CaseStatement* case_ptr = nullptr;  // the case statement holding the item, not owned
+    VIR_SCALAR(VIR_CaseStatement*, case_ptr)  // the case statement holding the item, not owned
 };
 class VIR2SystemC_CaseItem : public VIRCodeGen_CaseItem {};
 class VIR_CaseItem : public VIR2SystemC_CaseItem {

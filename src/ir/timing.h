@@ -29,11 +29,7 @@ class VIRCodeGen_DelayControl : public VIRBase_DelayControl {
 public:
     int prune() override;
     int semantic_chk() override;
-    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
-    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
-
-protected:
-    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
+    VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
 };
 class VIR2SystemC_DelayControl : public VIRCodeGen_DelayControl {};
 class VIR_DelayControl : public VIR2SystemC_DelayControl {
@@ -89,14 +85,8 @@ class VIRCodeGen_EventControl : public VIRBase_EventControl {
 public:
     int prune() override;
     int semantic_chk() override;
-    VIRCodeGen_Block* get_parent_block() const { return parent_block; }
-    void set_parent_block(VIRCodeGen_Block* b) { parent_block = b; }
-    VIRCodeGen_Block* get_module_ptr() const { return module_ptr; }
-    void set_module_ptr(VIRCodeGen_Block* m) { module_ptr = m; }
-
-protected:
-    VIRCodeGen_Block* module_ptr = nullptr;    // enclosing module's scope
-    VIRCodeGen_Block* parent_block = nullptr;  // enclosing scope
+    VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
+    VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
 };
 class VIR2SystemC_EventControl : public VIRCodeGen_EventControl {};
 class VIR_EventControl : public VIR2SystemC_EventControl {

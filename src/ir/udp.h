@@ -33,11 +33,7 @@ class VIRBase_UDPBodyDeclaration : public VIR_Declaration {
 };
 class VIRCodeGen_UDPBodyDeclaration : public VIRBase_UDPBodyDeclaration {
 public:
-    VIR_UDPDeclaration* get_udp_ptr() const { return udp_ptr; }
-    void set_udp_ptr(VIR_UDPDeclaration* u) { udp_ptr = u; }
-
-protected:
-    VIR_UDPDeclaration* udp_ptr = nullptr;  // the primitive owning the table; not owned
+    VIR_SCALAR(VIR_UDPDeclaration*, udp_ptr)  // the primitive owning the table; not owned
 };
 class VIR2SystemC_UDPBodyDeclaration : public VIRCodeGen_UDPBodyDeclaration {};
 class VIR_UDPBodyDeclaration : public VIR2SystemC_UDPBodyDeclaration {
@@ -121,11 +117,7 @@ class VIRBase_Entry : public VIR {
 };
 class VIRCodeGen_Entry : public VIRBase_Entry {
 public:
-    VIR_UDPDeclaration* get_udp_ptr() const { return udp_ptr; }
-    void set_udp_ptr(VIR_UDPDeclaration* u) { udp_ptr = u; }
-
-protected:
-    VIR_UDPDeclaration* udp_ptr = nullptr;  // the primitive whose table holds the row
+    VIR_SCALAR(VIR_UDPDeclaration*, udp_ptr)  // the primitive whose table holds the row
 };
 class VIR2SystemC_Entry : public VIRCodeGen_Entry {};
 class VIR_Entry : public VIR2SystemC_Entry {
@@ -193,16 +185,12 @@ class VIRBase_UDPInstantiation : public VIR_Instantiation {
 };
 class VIRCodeGen_UDPInstantiation : public VIRBase_UDPInstantiation {
 public:
-    VIR_UDPDeclaration* get_instantiated_udp() const { return instantiated_udp; }
-    void set_instantiated_udp(VIR_UDPDeclaration* u) { instantiated_udp = u; }
+    VIR_SCALAR(VIR_UDPDeclaration*, instantiated_udp)  // the primitive bound to; not owned
 
     // Binds the primitive and elaborates strength, delay and connections (never declaring
     // implicit nets), then runs the base instance elaboration. Runs once.
     int prune() override;
     int semantic_chk() override;
-
-protected:
-    VIR_UDPDeclaration* instantiated_udp = nullptr;  // the primitive bound to; not owned
 };
 class VIR2SystemC_UDPInstantiation : public VIRCodeGen_UDPInstantiation {};
 class VIR_UDPInstantiation : public VIR2SystemC_UDPInstantiation {
