@@ -90,10 +90,13 @@ VIR_SourceText* source_text(const verilog_parser& p, VIR_List<VIR_Declaration>* 
 
 // Appends a description or module item unless the construct just reduced left no node
 // (construct tag 3); either way the tag goes back to neutral. A null list is made anew.
+// Such a construct's value is empty, and so are error values: the list refuses them. A node
+// is never dropped: after a syntax error the tag can be left at 3 by a construct whose list
+// rule recovery cut off, and the next description or item would otherwise be lost.
 template <class T>
 VIR_List<T>* append_unless_skipped(verilog_parser& p, VIR_List<T>* list, VIR* item) {
     if (!list) list = new VIR_List<T>();
-    if (p.last_construct_tag != VL_TAG_NOT_A_NODE) list->append_element_list(static_cast<T*>(item));
+    list->append_element_list(static_cast<T*>(item));
     p.last_construct_tag = VL_TAG_NEUTRAL;
     return list;
 }
@@ -101,7 +104,7 @@ VIR_List<T>* append_unless_skipped(verilog_parser& p, VIR_List<T>* list, VIR* it
 template <class T>
 VIR_List<T>* first_unless_skipped(const verilog_parser& p, VIR* item) {
     auto* list = new VIR_List<T>();
-    if (p.last_construct_tag != VL_TAG_NOT_A_NODE) list->append_element_list(static_cast<T*>(item));
+    list->append_element_list(static_cast<T*>(item));
     return list;
 }
 

@@ -36,6 +36,7 @@ bool verilog_parser::zzsetup() {
 int verilog_parser::yyparse() {
     assert(lexer_ && "a parser reads from an attached lexer");
     tokens_read_ = 0;
+    pending_token_ = 0;
     last_error_state_ = -1;
     last_error_depth_ = -1;
     last_error_token_ = -1;
@@ -65,6 +66,10 @@ int verilog_parser::yygettoken(vl_value* value) {
     assert(lexer_ && "a parser reads from an attached lexer");
     *value = vl_value{};
     ++tokens_read_;
+    if (const int token = pending_token_) {
+        pending_token_ = 0;
+        return token;
+    }
     return lexer_->yylex();
 }
 

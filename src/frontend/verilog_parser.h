@@ -71,8 +71,10 @@ public:
     }
 
     // ---- For the engine ----
-    // The next token, its value record zeroed.
+    // The next token, its value record zeroed: a token put back by push_token first.
     int yygettoken(vl_value* value);
+    // Makes `token` (one without a text) the next token read.
+    void push_token(int token) { pending_token_ = token; }
     // True when a syntax error is found in the same state, at the same stack depth and on the
     // same input token as the one before: the engine then drops the token instead of
     // recovering (and reporting) once more, which would go on forever.
@@ -82,6 +84,7 @@ public:
 
 private:
     verilog_lexer* lexer_ = nullptr;
+    int pending_token_ = 0;
     long tokens_read_ = 0;
     int last_error_state_ = -1;
     long last_error_depth_ = -1;

@@ -1,17 +1,5 @@
 /* Gate and switch instances; the identifier rule. */
 
-/* A name; the one-letter symbols of primitive tables are names everywhere else. */
-identifier
-    : IDENTIFIER          { $$.node = frame::identifier(p, p.lex().identifier_text()); }
-    | ESCAPED_IDENTIFIER  { $$.node = frame::identifier(p, frame::escaped_name(p.lex().identifier_text())); }
-    | "r"                 { $$.node = frame::identifier(p, p.lex().identifier_text()); }
-    | "f"                 { $$.node = frame::identifier(p, p.lex().identifier_text()); }
-    | "p"                 { $$.node = frame::identifier(p, p.lex().identifier_text()); }
-    | "n"                 { $$.node = frame::identifier(p, p.lex().identifier_text()); }
-    | "b"                 { $$.node = frame::identifier(p, p.lex().identifier_text()); }
-    | "x"                 { $$.node = frame::identifier(p, p.lex().identifier_text()); }
-    ;
-
 /* A gate or switch statement: one instance node per instance written. The first instance
    takes the statement's strength and delay, the later ones share them. */
 gate_instantiation
@@ -235,6 +223,18 @@ pulldown_strength
         { p.syntax_error(structure_msg::pull_strength); yyerrok; $$ = vl_value{}; }
     | lparen_r5 strength1 error strength0 rparen_r8
         { p.syntax_error(structure_msg::pull_strength); yyerrok; $$ = vl_value{}; }
+    ;
+
+/* A name; the one-letter symbols of primitive tables are names everywhere else. */
+identifier
+    : IDENTIFIER          { $$.node = frame::identifier(p, p.lex().identifier_text()); }
+    | ESCAPED_IDENTIFIER  { $$.node = frame::identifier(p, frame::escaped_name(p.lex().identifier_text())); }
+    | "r"                 { $$.node = frame::identifier(p, p.lex().identifier_text()); }
+    | "f"                 { $$.node = frame::identifier(p, p.lex().identifier_text()); }
+    | "p"                 { $$.node = frame::identifier(p, p.lex().identifier_text()); }
+    | "n"                 { $$.node = frame::identifier(p, p.lex().identifier_text()); }
+    | "b"                 { $$.node = frame::identifier(p, p.lex().identifier_text()); }
+    | "x"                 { $$.node = frame::identifier(p, p.lex().identifier_text()); }
     ;
 
 pass_en_switchtype

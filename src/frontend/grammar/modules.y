@@ -199,8 +199,6 @@ param_assignment
 input_declaration
     : "input" net_type_opt signed_opt range_opt list_of_identifiers semi_r5
         { $$.list = frame::port_declarations(p, $5.list, frame::net_port(VR_INPUT_PORT, $2.code, $3.flag, $4.msb, $4.lsb)); }
-    | "input" error list_of_identifiers semi_r5
-        { p.syntax_error(vl_msg::input_decl); yyerrok; vl_drop($3.list); }
     ;
 
 ansi_input_declaration
@@ -215,8 +213,6 @@ output_declaration
         { $$.list = frame::port_declarations(p, $5.list, frame::var_port(VR_OUTPUT_PORT, VR_REG_VARIABLE, $3.flag, $4.msb, $4.lsb)); }
     | "output" port_variable_type list_of_identifiers semi_r6
         { $$.list = frame::port_declarations(p, $3.list, frame::typed_port(VR_OUTPUT_PORT, $2.code)); }
-    | "output" error list_of_identifiers semi_r6
-        { p.syntax_error(vl_msg::output_decl); yyerrok; vl_drop($3.list); }
     ;
 
 ansi_output_declaration
@@ -231,8 +227,6 @@ ansi_output_declaration
 inout_declaration
     : "inout" net_type_opt signed_opt range_opt list_of_identifiers semi_r7
         { $$.list = frame::port_declarations(p, $5.list, frame::net_port(VR_INOUT_PORT, $2.code, $3.flag, $4.msb, $4.lsb)); }
-    | "inout" error list_of_identifiers semi_r7
-        { p.syntax_error(vl_msg::inout_decl); yyerrok; vl_drop($3.list); }
     ;
 
 ansi_inout_declaration
@@ -245,8 +239,6 @@ input_reg_declaration
         { $$.list = frame::port_declarations(p, $5.list, frame::var_port(VR_INPUT_PORT, $2.code, $3.flag, $4.msb, $4.lsb)); }
     | "input" parameter_type list_of_identifiers semi_r5
         { $$.list = frame::port_declarations(p, $3.list, frame::var_port(VR_INPUT_PORT, $2.code, false, nullptr, nullptr)); }
-    | "input" error list_of_identifiers semi_r5
-        { p.syntax_error(vl_msg::input_decl); yyerrok; vl_drop($3.list); }
     ;
 
 ansi_input_reg_declaration
@@ -261,8 +253,6 @@ output_reg_declaration
         { $$.list = frame::port_declarations(p, $5.list, frame::var_port(VR_OUTPUT_PORT, $2.code, $3.flag, $4.msb, $4.lsb)); }
     | "output" parameter_type list_of_identifiers semi_r5
         { $$.list = frame::port_declarations(p, $3.list, frame::var_port(VR_OUTPUT_PORT, $2.code, false, nullptr, nullptr)); }
-    | "output" error list_of_identifiers semi_r5
-        { p.syntax_error(vl_msg::output_decl); yyerrok; vl_drop($3.list); }
     ;
 
 ansi_output_reg_declaration
@@ -277,8 +267,6 @@ inout_reg_declaration
         { $$.list = frame::port_declarations(p, $5.list, frame::var_port(VR_INOUT_PORT, $2.code, $3.flag, $4.msb, $4.lsb)); }
     | "inout" parameter_type list_of_identifiers semi_r5
         { $$.list = frame::port_declarations(p, $3.list, frame::var_port(VR_INOUT_PORT, $2.code, false, nullptr, nullptr)); }
-    | "inout" error list_of_identifiers semi_r5
-        { p.syntax_error(vl_msg::inout_decl); yyerrok; vl_drop($3.list); }
     ;
 
 ansi_inout_reg_declaration
@@ -286,6 +274,37 @@ ansi_inout_reg_declaration
         { $$.node = frame::ansi_port(p, $5.node, frame::var_port(VR_INOUT_PORT, $2.code, $3.flag, $4.msb, $4.lsb)); }
     | "inout" parameter_type identifier
         { $$.node = frame::ansi_port(p, $3.node, frame::var_port(VR_INOUT_PORT, $2.code, false, nullptr, nullptr)); }
+    ;
+
+/* Their error productions (the names written after the error are dropped). */
+input_declaration
+    : "input" error list_of_identifiers semi_r5
+        { p.syntax_error(vl_msg::input_decl); yyerrok; vl_drop($3.list); }
+    ;
+
+output_declaration
+    : "output" error list_of_identifiers semi_r6
+        { p.syntax_error(vl_msg::output_decl); yyerrok; vl_drop($3.list); }
+    ;
+
+inout_declaration
+    : "inout" error list_of_identifiers semi_r7
+        { p.syntax_error(vl_msg::inout_decl); yyerrok; vl_drop($3.list); }
+    ;
+
+input_reg_declaration
+    : "input" error list_of_identifiers semi_r5
+        { p.syntax_error(vl_msg::input_decl); yyerrok; vl_drop($3.list); }
+    ;
+
+output_reg_declaration
+    : "output" error list_of_identifiers semi_r5
+        { p.syntax_error(vl_msg::output_decl); yyerrok; vl_drop($3.list); }
+    ;
+
+inout_reg_declaration
+    : "inout" error list_of_identifiers semi_r5
+        { p.syntax_error(vl_msg::inout_decl); yyerrok; vl_drop($3.list); }
     ;
 
 signed_opt

@@ -250,12 +250,32 @@
 %parse-param {verilog_parser& p}
 %lex-param {verilog_parser& p}
 %define api.value.type {vl_value}
-/* The grammar's conflicts are resolved by the generator's defaults (shift; the earlier rule),
-   which give the trees the rules are written for. Their counts are pinned here and checked
-   against bison's report when the parser is built (patch_engine.cmake; bison's own %expect-rr
-   serves GLR parsers only). Re-pin them when rules change.
-   expect-shift-reduce: 718
-   expect-reduce-reduce: 2 */
+/* The grammar is complete: its size and its conflicts are pinned here and checked against
+   bison's report when the parser is built (patch_engine.cmake; bison's own %expect-rr serves
+   GLR parsers only), so that a rule added, lost or reshaped fails the build. The rule count
+   includes rule 0, the generator's own "$accept: source_text $end", as yacc counts its rules.
+   expect-rules: 1170
+   expect-states: 2503
+   expect-shift-reduce: 697
+   expect-reduce-reduce: 11
+
+   The conflicts are resolved by the generator's defaults (shift; else the earlier rule), which
+   give the trees the rules are written for. The reduce/reduce conflicts, in three states:
+   - after `name # ( expression` in an instance statement, on ')': expression_list -> expression
+     against mintypmax_expression -> expression (the delay of a primitive instance). Neither
+     reduction is taken: ')' is shifted for parameter_value_assignment -> '#' '(' expression ')',
+     so a parenthesised #(...) makes a module instantiation and a ',' goes on with the
+     parameter values; only `name #value inst(...)` is a primitive instance with a delay.
+   - after `reference error expression` in a statement, on the error token: expression_list ->
+     expression (the task enable whose '(' is missing) against nonblocking_assignment ->
+     reference error expression. The engine never reduces on the error token (it only looks for
+     a state that shifts it), and this state shifts it (expression_list -> expression error
+     expression_list): neither reduction is ever taken on it.
+   In these two the earlier rule, expression_list, is the one bison keeps.
+   - after `( sources polarity error` in a path description, on each of the nine tokens that
+     begin a reference: full_arrow_r -> error against par_arrow_r -> error (the arrow after a
+     polarity is missing). The earlier rule, full_arrow_r, wins: sources read as a list may
+     be several, which only a full path takes, so '*>' is the arrow reported missing. */
 
 %code requires {
 #include "frontend/verilog_value.h"
@@ -289,6 +309,9 @@ static void vlerror(verilog_parser& p, const char* what) { p.engine_error(what);
    same list (see the epilogue). */
 static bool vl_list_goes_on(int rule, int state_below);
 #define VL_LIST_GOES_ON() vl_list_goes_on(yyn, yyssp[-yylen])
+/* For the engine's error path: reads a '+:' or '-:' as two tokens where only that fits (see
+   the epilogue and patch_engine.cmake). */
+static bool vl_split_select_operator(int state, int* token, verilog_parser& p);
 }
 
 /* Values dropped by error recovery (the entries it pops) are released: nodes and lists. */

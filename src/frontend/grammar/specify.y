@@ -86,16 +86,25 @@ simple_path_declaration
         { ST_PATH($$, structure::simple_path(ST_DESC($1), $3.list, ST_POS)); }
     ;
 
-/* Path descriptions are records: inputs, outputs, data source, parallel, polarity, edge. */
+/* Path descriptions are records: inputs, outputs, data source, parallel, polarity, edge.
+   With a polarity, the source of a parallel path is read as a reference list, as that of a
+   full path is: the two are told apart only by the arrow after the polarity, so `(b -*> y)`
+   is a full path. A list of several sources before '=>' is the full path whose '*>' is
+   missing. */
 parallel_path_description
     : "(" reference par_arrow_r reference rparen_r20
         { ST_SET_DESC($$, structure::single_terminal($2.node), structure::single_terminal($4.node), nullptr, true, VR_NONE_UNARY, VR_NONE_EDGE); }
-    | "(" reference polarity_operator par_arrow_r reference rparen_r20
-        { ST_SET_DESC($$, structure::single_terminal($2.node), structure::single_terminal($5.node), nullptr, true, $3.code, VR_NONE_EDGE); }
+    | "(" reference_list polarity_operator par_arrow_r reference rparen_r20
+        {
+            structure::LValueList* sources = $2.list;
+            const bool parallel = sources->size() <= 1;
+            if (!parallel) p.syntax_error(vl_msg::full_arrow_r);
+            ST_SET_DESC($$, sources, structure::single_terminal($5.node), nullptr, parallel, $3.code, VR_NONE_EDGE);
+        }
     | error reference par_arrow_r reference rparen_r20
         { p.syntax_error(structure_msg::parallel_path); yyerrok; vl_drop($2.node); vl_drop($4.node); $$ = vl_value{}; }
-    | error reference polarity_operator par_arrow_r reference rparen_r20
-        { p.syntax_error(structure_msg::parallel_path); yyerrok; vl_drop($2.node); vl_drop($5.node); $$ = vl_value{}; }
+    | error reference_list polarity_operator par_arrow_r reference rparen_r20
+        { p.syntax_error(structure_msg::parallel_path); yyerrok; vl_drop($2.list); vl_drop($5.node); $$ = vl_value{}; }
     ;
 
 full_path_description

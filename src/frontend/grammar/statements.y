@@ -148,9 +148,16 @@ procedural_timing_control_statement
         { $$.node = behaviour::timing_control(behaviour::delay_part($1.node), behaviour::event_part($1.node), $2.node, behaviour::here(p)); }
     ;
 
+/* The repeat form begins with code 449, which the lexer never returns: neither it nor its error
+   twin can match (so a repeat count never reaches the tree). They are kept as rules of the
+   grammar all the same. */
 delay_or_event_control
     : delay_control
     | event_control
+    | UNUSED_449 "(" expression ")" event_control
+        { vl_drop($3.node); $$ = $5; }
+    | UNUSED_449 error "(" expression ")" event_control
+        { p.syntax_error(behaviour_msg::event_control); yyerrok; vl_drop($4.node); vl_drop($6.node); $$ = vl_value{}; }
     ;
 
 event_control

@@ -34,17 +34,15 @@ list_of_identifiers
 udp_port_declaration_list
     : udp_port_declaration_list udp_port_declaration
         {
-            if (p.last_construct_tag != VL_TAG_NOT_A_NODE) $$.list = structure::splice($1.list, $2.list);
+            /* A directive's value is empty; a declaration is kept even when error recovery
+               has left the tag of an earlier directive standing. */
+            $$.list = structure::splice($1.list, $2.list);
             p.last_construct_tag = VL_TAG_NEUTRAL;
         }
     | udp_port_declaration
         {
-            if (p.last_construct_tag == VL_TAG_NOT_A_NODE) {
-                $$.list = new structure::DeclList();
-                p.last_construct_tag = VL_TAG_NEUTRAL;
-            } else {
-                $$.list = structure::splice(nullptr, $1.list);
-            }
+            if (p.last_construct_tag == VL_TAG_NOT_A_NODE) p.last_construct_tag = VL_TAG_NEUTRAL;
+            $$.list = structure::splice(new structure::DeclList(), $1.list);
         }
     ;
 
