@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Compare the productions of the grammar design notes with the rules bison generated.
 
-Usage: grammar_closure.py <design-notes.md> <verilog_y.output> [--list]
+Usage: grammar_closure.py <notes.md> <verilog_y.output> --from TEXT --to TEXT [--list]
 
-Reads every production written in the grammar tables of the design notes (the sections from
-the parser frame's first grammar section up to the recovery section, and the recovery
-nonterminal table of that section), normalises each to "lhs: sym sym ..." with tokens in
-their quoted spelling, and prints the productions found only in the notes ("missing") and
-only in bison's report ("extra"), each with its section heading. With --list it also prints
-the counts per section. The exit status is 1 when the two differ.
+Reads every production written in the grammar tables of the notes' sections from the first
+heading ("# ...") that contains the --from text up to the one that contains the --to text,
+that last section included (there only the table of recovery symbols, whose rows stand for a
+token or an error, is read). Each production is normalised to "lhs: sym sym ..." with tokens
+in their quoted spelling. Printed: the productions found only in the notes ("missing") and
+only in bison's report ("extra"), and the rules that stand out of the notes' order ("order"),
+each with the heading of its section. With --list, the counts per section. The exit status
+is 1 when anything differs.
 """
 import collections
 import re
@@ -77,7 +79,7 @@ GATE_LISTS = [
 ]
 
 
-def spec_productions(path):
+def notes_productions(path, first_heading, last_heading):
     lines = open(path, encoding="utf-8").read().split("\n")
     prods = []  # (section, lhs, rhs)
     section = None
@@ -85,6 +87,7 @@ def spec_productions(path):
     header = None  # columns of the table being read
     last_rhs = None
     pattern = []
+    reading = section_is_last = False
 
     def flush_pattern():
         for lst, item in GATE_LISTS:
@@ -94,14 +97,16 @@ def spec_productions(path):
         pattern.clear()
 
     for line in lines:
-        m = re.match(r"# Part (3\.1\d\d)", line)
-        if m:
-            section = m.group(1)
-            header = None
-            continue
         if line.startswith("# "):
-            section = None
-        if section is None or section < "3.105":
+            header = None
+            if first_heading in line:
+                reading = True
+            if reading and section_is_last:
+                reading = False
+            section = line[2:].split(":")[0] if reading else None
+            section_is_last = reading and last_heading in line
+            continue
+        if section is None:
             continue
         s = line.strip()
         # a heading names the left-hand side(s) of the table that follows
@@ -126,7 +131,7 @@ def spec_productions(path):
         if set(s) <= set("|-: "):
             continue
         h0 = header[0]
-        if section == "3.116":
+        if section_is_last:
             # the recovery nonterminal table: each derives its token or error
             if h0 == "nonterminal" and len(header) > 1 and header[1] == "token":
                 lhs = code_spans(c[0])[0]
@@ -214,18 +219,22 @@ def bison_rules(path):
 
 
 def main():
-    if len(sys.argv) < 3:
+    args = sys.argv[1:]
+    try:
+        first = args[args.index("--from") + 1]
+        last = args[args.index("--to") + 1]
+    except (ValueError, IndexError):
         print(__doc__)
         return 2
-    spec = spec_productions(sys.argv[1])
-    rules = [r for r in bison_rules(sys.argv[2]) if r[1] != "$accept"]
+    spec = notes_productions(args[0], first, last)
+    rules = [r for r in bison_rules(args[1]) if r[1] != "$accept"]
     have = collections.Counter((lhs, rhs) for _, lhs, rhs in rules)
     want = collections.Counter((lhs, rhs) for _, lhs, rhs in spec)
     section_of = {(lhs, rhs): sec for sec, lhs, rhs in spec}
     section_of_lhs = {lhs: sec for sec, lhs, _ in spec}
     missing = want - have
     extra = have - want
-    if "--list" in sys.argv:
+    if "--list" in args:
         per = collections.Counter(sec for sec, _, _ in spec)
         for sec in sorted(per):
             print(f"section {sec}: {per[sec]} productions")
