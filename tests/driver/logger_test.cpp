@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -27,7 +29,10 @@ struct LogCase {
 
 class LoggerTest : public ::testing::Test {
 protected:
-    std::string path = ::testing::TempDir() + "logger_test.rpt";
+    // One file per test and process: the tests of this suite run in parallel.
+    std::string path = ::testing::TempDir() + "logger_test_" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+                       std::to_string(getpid()) + ".rpt";
     void TearDown() override { std::remove(path.c_str()); }
 };
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -148,7 +149,7 @@ TEST(StringLists, FindIsExact) {
 }
 
 TEST(XmlDump, SharedNodesAreWrittenOnceThenAsReferences) {
-    const std::string path = ::testing::TempDir() + "root_test_dump.xml";
+    const std::string path = ::testing::TempDir() + "root_test_dump_" + std::to_string(getpid()) + ".xml";
     auto* rid = VIR_RegisterIdentifier::get();
     rid->set_name("m<&>\"");
     auto* dims = new VIR_List<VIR_Range>();
