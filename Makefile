@@ -24,7 +24,7 @@ build-asan: deps $(ASAN_BUILD)/build.ninja
 # Translate the bundled example and list what was written beside it.
 run: build
 	@rm -rf $(BUILD)/example && mkdir -p $(BUILD)/example && cp $(EXAMPLE) $(BUILD)/example/
-	cd $(BUILD)/example && ../lumo -m $(basename $(notdir $(EXAMPLE))) $(notdir $(EXAMPLE))
+	cd $(BUILD)/example && ../lumo -s -x -m $(basename $(notdir $(EXAMPLE))) $(notdir $(EXAMPLE))
 	@echo "Written in $(BUILD)/example:" && ls -1 $(BUILD)/example
 
 test-plain: build
