@@ -46,11 +46,14 @@ private:
     bool operand_may_end() const;
     // Reads the body of a line marker (between "/*" and "*/") into the position.
     void take_marker(const char* body, size_t length);
+    // Whether a token's text holds a character that ends the run after a backslash.
+    static bool ends_escape_run(const char* text, size_t length);
 
     void* scanner_ = nullptr;
     FILE* input_ = nullptr;
     int last_token_ = 0;
     bool at_end_ = false;  // the scanner has returned the end of the input
+    bool escape_run_ = false;  // inside a run whose backslashes start no escaped identifier
 
     std::string identifier_text_;
     std::string number_text_;

@@ -140,6 +140,15 @@ TEST_F(PreprocessorTest, PreprocessedText) {
     }
 }
 
+// NUL bytes are text like any other character, also inside comments, which they do not end.
+TEST_F(PreprocessorTest, NulBytesAreTextAndStayInsideComments) {
+    const std::string nul(1, '\0');
+    Result r = run_text("a" + nul + "b // c" + nul + "d\ne /* f" + nul + "\ng */ h\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "/*t.v,1*/a" + nul + "b \n/*t.v,2*/e \n/*t.v,3*/ h\n/*t.v,4*/");
+    EXPECT_EQ(r.log, "");
+}
+
 struct MacroCase {
     const char* what;
     const char* in;

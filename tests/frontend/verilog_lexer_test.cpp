@@ -250,6 +250,28 @@ TEST_F(VerilogLexerTest, EscapedIdentifiersKeepBackslashAndEndingBlank) {
               (std::vector<Token>{{464, "\\module\n", 0, ""}, {260, "", 4, "t.v"}}));
 }
 
+TEST_F(VerilogLexerTest, BackslashesOfARunThatEndsWithoutBlankStartNoToken) {
+    // The run after the first backslash ends at '(': neither backslash starts an escaped
+    // identifier; both are echoed and what lies between them is read as usual. After the
+    // run, a backslash starts an escaped identifier again.
+    std::string echoed;
+    EXPECT_EQ(lex("\\a+\\b(\\c d", &echoed),
+              (std::vector<Token>{{463, "a", 0, ""}, {433, "", 0, ""}, {474, "b", 0, ""}, {445, "", 0, ""},
+                                  {464, "\\c ", 0, ""}, {463, "d", 0, ""}}));
+    EXPECT_EQ(echoed, "\\\\");
+    // A NUL character ends the run too, and is echoed.
+    const std::string nul(1, '\0');
+    EXPECT_EQ(lex("\\a" + nul + "\\b x", &echoed),
+              (std::vector<Token>{{463, "a", 0, ""}, {464, "\\b ", 0, ""}, {475, "x", 0, ""}}));
+    EXPECT_EQ(echoed, "\\" + nul);
+}
+
+TEST_F(VerilogLexerTest, NulBytesStayInsideStringsAttributesAndMarkers) {
+    const std::string nul(1, '\0');
+    EXPECT_EQ(lex("\"a" + nul + "b\" (* c" + nul + " *) /*t" + nul + ".v,3*/d"),
+              (std::vector<Token>{{465, "a" + nul + "b", 0, ""}, {463, "d", 3, "t" + nul + ".v"}}));
+}
+
 TEST_F(VerilogLexerTest, StringsKeepTheirContentsWithoutQuotes) {
     EXPECT_EQ(lex("\"hello world\";"), (std::vector<Token>{{465, "hello world", 0, ""}, {260, "", 0, ""}}));
     EXPECT_EQ(lex("\"\""), (std::vector<Token>{{465, "", 0, ""}}));
