@@ -12,14 +12,15 @@
 
 int prp_scan(prp_lexer* self, std::string& text, void* scanner);
 
-// Reads a whole file; false when it cannot be opened or read, or is a folder.
+// Reads a whole file; false when it cannot be opened or read, or is no regular file (a folder,
+// or a device such as /dev/zero, which would never end).
 static bool read_source(const std::string& path, std::string& out) {
     out.clear();
     if (path.empty()) return false;
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return false;
     struct stat info;
-    bool ok = fstat(fileno(file), &info) == 0 && !S_ISDIR(info.st_mode);
+    bool ok = fstat(fileno(file), &info) == 0 && S_ISREG(info.st_mode);
     // One read of the size the file has now, then whatever it has grown by; room is kept for
     // the two characters the scanner appends.
     if (ok && info.st_size > 0 && info.st_size < INT_MAX) {

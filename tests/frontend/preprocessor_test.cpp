@@ -245,6 +245,9 @@ TEST_F(PreprocessorTest, IncludeFailures) {
         {"lone quote", "`include \"\n", -1, nullptr, "Error 1003 t.v 2: Error in include file addressing.\n"},
         {"empty name", "`include \"\"\n", -1, nullptr, "Error 1003 t.v 2: Can not open include file.\n"},
         {"name of a folder", "`include \"sub\"\n", -1, nullptr, "Error 1003 t.v 2: Can not open include file.\n"},
+        // A device is no source file: /dev/zero would never end.
+        {"name of a device", "`include \"/dev/zero\"\n", -1, nullptr,
+         "Error 1003 t.v 2: Can not open include file.\n"},
         {"include without a name", "`include\n", -1, nullptr, "Error 1002 t.v 2: Error in preprocessing stage.\n"},
         // An error inside the included file is logged there and ends only that file.
         {"error inside the included file", "`include \"bad.v\"\nz\n", 0,
