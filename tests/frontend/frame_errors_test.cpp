@@ -8,116 +8,15 @@ namespace {
 
 using frame_test::Parsed;
 
-size_t count_of(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t pos = text.find(what); pos != std::string::npos; pos = text.find(what, pos + 1)) ++n;
-    return n;
-}
-
-struct Fixture {
-    const char* text;
-    const char* log;  // every logged line, in order
-};
-
-void expect_logs(const Fixture* fixtures, size_t n) {
-    for (size_t i = 0; i < n; ++i) {
-        Parsed p(fixtures[i].text);
-        EXPECT_EQ(p.log, fixtures[i].log) << fixtures[i].text;
-        // The engine's own line goes to standard error only, never to the log.
-        EXPECT_GE(count_of(p.stderr_text, "syntax error\n"), 1u) << fixtures[i].text;
-    }
-}
-
 #define E(code, msg) "Error " #code " t.v 1: " msg "\n"
 
-TEST(FrameSyntaxErrors, ConstructsOfModulesAndSourceText) {
-    const Fixture fixtures[] = {
-        {"foo", E(2501, "'module' or 'macromodule' expected.")},
-        {"module a; endmodule modul b; endmodule", E(2501, "'module' or 'macromodule' expected.")},
-        {"module m(a, ); endmodule", E(2502, "Syntax error occured on port declaration.")},
-        {"module m; defparam = 1; endmodule", E(2506, "Syntax error occured on parameter Overriding.")},
-        {"module m; parameter P = 1, = 2; endmodule", E(2506, "Syntax error occured on parameter assignment.")},
-        {"module m; = b.c = 1; endmodule",
-         E(2556, "Syntax error occured on parameter definition, 'defparam' is missing.")},
-        {"module m; parameter ; endmodule", E(2557, "Syntax error occured on parameter declaration.")},
-        {"module m; localparam ; endmodule", E(2557, "Syntax error occured on localparam declaration.")},
-    };
-    expect_logs(fixtures, std::size(fixtures));
-}
+// Every error row has its fixture in recovery_table_test.cpp; these are the cases around them.
 
-TEST(FrameSyntaxErrors, Directives) {
-    const Fixture fixtures[] = {
-        {"`timescale foo", E(2528, "error in time scale directive specification.")},
-        {"`line x", E(2528, "error in line directive specification.")},
-        {"`unconnected_drive foo", E(2528, "error in unconnected_drive directive specification.")},
-        {"` foo module m; endmodule", E(2528, "error in directive specification.")},
-    };
-    expect_logs(fixtures, std::size(fixtures));
-    // An unknown time unit is reported without an engine error.
-    Parsed p("`timescale 1 s / 1 ps");
-    EXPECT_EQ(p.log, E(2503, "time unit is either 'PS' or 'US' or 'NS' or 'MS' or 'SEC'."));
-    EXPECT_EQ(p.stderr_text, "");
-}
-
-TEST(FrameSyntaxErrors, Expressions) {
-    const Fixture fixtures[] = {
-        {"module m; parameter P = (); endmodule", E(2526, "Syntax error occured on near expression specification ).")},
-        {"module m; parameter P = v[1 2]; endmodule",
-         E(2548, "':' or '+:' or '-:' expected in identifier's range specification.")},
-        {"module m; parameter P = f(1 2); endmodule",
-         E(2627, "Syntax error occured on expression list. comma is missing.")},
-        {"module m; parameter P = {b, 2{a}}; endmodule",
-         E(2627, "Syntax error occured on expression list. comma is missing.")},
-        {"module m; parameter P = {1 2}; endmodule",
-         E(2628, "Syntax error occured on multiple conctenation. '[' is missing.")
-             E(2534, "'{' expected at the end of concatenation.")},
-        // A name before a token that cannot follow it: the call's '(' is missing.
-        {"module m; parameter P = f input a); endmodule",
-         E(2629, "Syntax error occured on function call. '(' is missing.")},
-        {"module m; parameter P = $f input a); endmodule",
-         E(2629, "Syntax error occured on function call. '(' is missing.")},
-        {"module m; parameter P = $ 5; endmodule",
-         E(2629, "Syntax error occured on system function call.")
-             E(2527, "';' expected at the end of parameter declaration.")},
-        {"module m; parameter P = a ? b c; endmodule", E(2548, "':' expected in expression.")},
-        {"module m; parameter P = (1 : input 2 : 3); endmodule",
-         E(2548, "':' expected in minimum-typical-maximum expression after the first expression.")},
-        {"module m; parameter P = (1 : 2 3); endmodule",
-         E(2548, "':' expected in minimum-typical-maximum expression after the second expression.")},
-        {"module m; parameter P = (a; endmodule", E(2551, "')' expected after minimum-typical-maximum expression.")},
-    };
-    expect_logs(fixtures, std::size(fixtures));
-
+TEST(FrameSyntaxErrors, NearExpressionMessageHoldsTheWholeToken) {
     // The token text in message 2526 is printed whole, however long.
     const std::string text(300, 'x');
     Parsed p("module m; parameter P = (-\"" + text + "\"); endmodule");
     EXPECT_EQ(p.log, "Error 2526 t.v 1: Syntax error occured on near expression specification " + text + ".\n");
-}
-
-TEST(FrameSyntaxErrors, RecoverySymbolsOfTheseRules) {
-    const Fixture fixtures[] = {
-        {"config c design x; endconfig module m; endmodule", E(2527, "';' expected.")},
-        {"module m endmodule", E(2527, "';' expected at the end of module declaration.")},
-        {"module m; defparam a = 1 endmodule", E(2527, "';' expected at the end of parameter override.")},
-        {"module m; parameter P = 1 endmodule", E(2527, "';' expected at the end of parameter declaration.")},
-        {"module m; input a endmodule", E(2527, "';' expected at the end of input declaration.")},
-        {"module m; output a endmodule", E(2527, "';' expected at the end of output declaration.")},
-        {"module m; inout a endmodule", E(2527, "';' expected at the end of inout declaration.")},
-        {"module m; defparam a 1; endmodule", E(2530, "'=' expected in parameter overriding.")},
-        {"module m; parameter P 1; endmodule", E(2530, "'=' expected in parameter assignment.")},
-        {"module m(a b); endmodule", E(2549, "',' expected in port list.")},
-        {"module m #(parameter A = 1 parameter B = 2) (); endmodule", E(2549, "',' expected in port list.")},
-        {"module m(a, ;); endmodule", E(2529, "'.' expected in port declaration.")},
-        {"module m(.x(a b)); endmodule",
-         E(2551, "')' expected at the end of hierarchical port specification.")
-             E(2527, "';' expected at the end of module declaration.")},
-        {"module m(.x a); endmodule",
-         E(2550, "'(' expected in port declaration.") E(2549, "',' expected in port list.")},
-        {"module m; input [3:0 a; endmodule", E(2553, "']' expected at the end of range specification.")},
-        {"module m; input [3 0] a; endmodule",
-         E(2548, "':' expected in range specification.") E(2553, "']' expected at the end of range specification.")},
-    };
-    expect_logs(fixtures, std::size(fixtures));
 }
 
 TEST(FrameSyntaxErrors, FailedParseWithoutMessageLogsTheGeneralError) {
@@ -126,7 +25,10 @@ TEST(FrameSyntaxErrors, FailedParseWithoutMessageLogsTheGeneralError) {
     EXPECT_EQ(empty.log, "Error 2632 General syntax error ocurred!\n");
     EXPECT_EQ(empty.root(), nullptr);
     EXPECT_EQ(empty.errors, 1);
-    // Recovery that runs into the end of the input: the failure is still reported.
+    // Recovery that runs into the end of the input: the failure is still reported. The ';'
+    // after `{a, b` is found in the state after the last expression, which takes the error
+    // for the expression list's own error production (comma missing); that production still
+    // needs an expression, so every later token is dropped up to the end.
     Parsed cut("module m; parameter P = {a, b; endmodule");
     EXPECT_NE(cut.result, 0);
     EXPECT_EQ(cut.log, E(2632, "General syntax error ocurred!"));
