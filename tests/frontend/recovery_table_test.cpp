@@ -177,6 +177,8 @@ const Row kRecoverySymbols[] = {
     {"colon_r6", "module m; parameter P = (1 : 2 3); endmodule",
      E(2548, "':' expected in minimum-typical-maximum expression after the second expression."), 1, nullptr},
     {"comma_r", "module m(a b); endmodule", E(2549, "',' expected in port list."), 1, nullptr},
+    {"comma_r parameter ports", "module m #(parameter A = 1 parameter B = 2) (); endmodule",
+     E(2549, "',' expected in port list."), 1, nullptr},
     {"lparen_r1", "module m(.x a); endmodule",
      E(2550, "'(' expected in port declaration.") E(2549, "',' expected in port list."), 1, nullptr},
     {"lparen_r2", "module m; trireg small small) t; endmodule",
@@ -279,6 +281,7 @@ const Row kRecoverySymbols[] = {
 const Row kConstructs[] = {
     {"2501 module_keyword", "module a; endmodule modul b; endmodule",
      E(2501, "'module' or 'macromodule' expected."), 1, nullptr},
+    {"2501 module_keyword first", "foo", E(2501, "'module' or 'macromodule' expected."), 1, nullptr},
     {"2502 port", "module m(a, ); endmodule", E(2502, "Syntax error occured on port declaration."), 1,
      nullptr},
     {"2503 time_unit", "`timescale 1 s / 1 ps",
@@ -392,6 +395,8 @@ const Row kConstructs[] = {
     {"2569 delay2", "module m; and #] 1, 2) g(a, b, c); endmodule",
      E(2569, "Syntax error occured on delay specification, '(' is missing."), 1, nullptr},
     {"2569 delay3", "module m; wire #] 3, 4, 5) a; endmodule",
+     E(2569, "Syntax error occured on delay specification, '(' is missing."), 1, nullptr},
+    {"2569 delay3 one value", "module m; wire #[3) a; endmodule",
      E(2569, "Syntax error occured on delay specification, '(' is missing."), 1, nullptr},
     {"2570 reg_declaration", "module m; reg 3 a; endmodule",
      E(2570, "Syntax error occured on register declaration."), 1, nullptr},
@@ -546,6 +551,8 @@ const Row kConstructs[] = {
      E(2626, "Syntax error occured on state dependent path declaration."), 1, nullptr},
     {"2627 expression_list", "module m; parameter P = f(1 2); endmodule",
      E(2627, "Syntax error occured on expression list. comma is missing."), 1, nullptr},
+    {"2627 expression_list replication", "module m; parameter P = {b, 2{a}}; endmodule",
+     E(2627, "Syntax error occured on expression list. comma is missing."), 1, nullptr},
     {"2627 ordered_port_connection", "module m; n u1(x, a+, b); endmodule",
      E(2627, "Syntax error occured on module instantiation port map."), 1, nullptr},
     {"2628 multiple_concatenation_item", "module m; parameter P = {1 2}; endmodule",
@@ -572,13 +579,6 @@ const Row kConstructs[] = {
      E(2733, "Syntax error occured on UDP declaration."), 1, nullptr},
     {"2736 list_of_net_assignments", "module m; assign a = b c = d; endmodule",
      E(2736, "Syntax error occured on net assignment list. comma is missing."), 1, nullptr},
-    {"2501 module_keyword first", "foo", E(2501, "'module' or 'macromodule' expected."), 1, nullptr},
-    {"comma_r parameter ports", "module m #(parameter A = 1 parameter B = 2) (); endmodule",
-     E(2549, "',' expected in port list."), 1, nullptr},
-    {"2569 delay3 one value", "module m; wire #[3) a; endmodule",
-     E(2569, "Syntax error occured on delay specification, '(' is missing."), 1, nullptr},
-    {"2627 expression_list replication", "module m; parameter P = {b, 2{a}}; endmodule",
-     E(2627, "Syntax error occured on expression list. comma is missing."), 1, nullptr},
 };
 
 TEST(RecoveryTable, EveryRecoverySymbol) {
