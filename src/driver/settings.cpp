@@ -1,5 +1,9 @@
 #include "driver/settings.h"
 
+#include <pthread.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -39,6 +43,37 @@ static void print_usage() {
     for (const char* const* line = msg::usage; *line; ++line) std::printf("%s\n", *line);
 }
 
+// Trees, their elaboration and their release are walked recursively, and a single expression
+// or statement chain can be as deep as its input is long: the run gets a stack sized by the
+// inputs instead of the process's default, so a long chain does not overflow it.
+static std::size_t stack_for_inputs(const GeneralSettings& s) {
+    std::size_t bytes = 0;
+    for (const auto& name : s.input_files) {
+        struct stat st;
+        if (stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) bytes += static_cast<std::size_t>(st.st_size);
+    }
+    const std::size_t floor = std::size_t(256) << 20, ceiling = std::size_t(16) << 30;
+    return std::min(ceiling, std::max(floor, bytes * 2048));
+}
+
+static void* run_application(void*) {
+    start_application();
+    return nullptr;
+}
+
+static void run_with_deep_stack() {
+    pthread_attr_t attr;
+    pthread_t worker;
+    bool started = pthread_attr_init(&attr) == 0 &&
+                   pthread_attr_setstacksize(&attr, stack_for_inputs(*general_settings)) == 0 &&
+                   pthread_create(&worker, &attr, run_application, nullptr) == 0;
+    pthread_attr_destroy(&attr);
+    if (started)
+        pthread_join(worker, nullptr);
+    else
+        start_application();  // no room for a larger stack: run on the process's own
+}
+
 int lumo_main(int argc, const char* const* argv) {
     std::printf(msg::banner_title, lumo_version);
     std::fputs(msg::banner_line, stdout);
@@ -55,6 +90,6 @@ int lumo_main(int argc, const char* const* argv) {
         general_settings = nullptr;
         return -1;
     }
-    start_application();
+    run_with_deep_stack();
     return 0;
 }
