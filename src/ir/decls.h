@@ -65,10 +65,7 @@ public:
     ~VIRCodeGen_ModuleDeclaration() override;
     int prune() override;
     int semantic_chk() override;
-    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR_SCOPE_LOOKUPS
     VIR* to_vir_type() override;
     // Forgets the name index after the item lists were rebuilt.
     void invalidate_scope_index();
@@ -242,10 +239,7 @@ public:
     VIRCodeGen_TaskDeclaration() : VIRCodeGen_Block(VR_TASK_DECLARATION_KIND) {}
     int prune() override;
     int semantic_chk() override;
-    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR_SCOPE_LOOKUPS
     VIR* to_vir_type() override;
 
 protected:
@@ -382,10 +376,7 @@ public:
     void set_file_path(const char* folder);
     int prune() override;
     int semantic_chk() override;
-    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR_SCOPE_LOOKUPS
     VIR* to_vir_type() override;
 
 protected:

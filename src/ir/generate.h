@@ -45,10 +45,7 @@ public:
     VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
 
     // A conditional or a case finds nothing itself: every lookup goes upward.
-    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR_SCOPE_LOOKUPS
 
 protected:
     // The searches of a scope holding items: declarations by name (counting a use), and
@@ -74,10 +71,7 @@ class VIRBase_GenerateInstantiation : public VIR_Generate {
 class VIRCodeGen_GenerateInstantiation : public VIRBase_GenerateInstantiation {
 public:
     int prune() override;
-    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR_SCOPE_LOOKUPS
 };
 class VIR2SystemC_GenerateInstantiation : public VIRCodeGen_GenerateInstantiation {};
 class VIR_GenerateInstantiation : public VIR2SystemC_GenerateInstantiation {
@@ -115,10 +109,7 @@ class VIRBase_GenerateLoop : public VIR_Generate {
 class VIRCodeGen_GenerateLoop : public VIRBase_GenerateLoop {
 public:
     int prune() override;
-    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR_SCOPE_LOOKUPS
 };
 class VIR2SystemC_GenerateLoop : public VIRCodeGen_GenerateLoop {};
 class VIR_GenerateLoop : public VIR2SystemC_GenerateLoop {
@@ -135,10 +126,7 @@ class VIRBase_GenerateBlock : public VIR_Generate {
 class VIRCodeGen_GenerateBlock : public VIRBase_GenerateBlock {
 public:
     int prune() override;
-    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR_SCOPE_LOOKUPS
 };
 class VIR2SystemC_GenerateBlock : public VIRCodeGen_GenerateBlock {};
 class VIR_GenerateBlock : public VIR2SystemC_GenerateBlock {

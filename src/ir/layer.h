@@ -83,6 +83,13 @@ public:                                           \
 #define VIR_INT(name) VIR_SCALAR(int, name)
 #define VIR_ENUM(Type, name) VIR_SCALAR(Type, name)
 
+// The four name lookups a scope kind's elaboration layer overrides (see VIRCodeGen_Block).
+#define VIR_SCOPE_LOOKUPS                                                          \
+    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;           \
+    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;           \
+    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;           \
+    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+
 // The concrete class of a kind with a factory.
 #define VIR_CONCRETE(Kind)                                          \
 public:                                                             \

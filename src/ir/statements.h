@@ -204,10 +204,7 @@ public:
     VIRCodeGen_BlockOfStatement() : VIRCodeGen_Block(VR_BLOCK_OF_STATEMENT_KIND) {}
     int prune() override;
     int semantic_chk() override;
-    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR_SCOPE_LOOKUPS
     VIR* to_vir_type() override;
 
 protected:

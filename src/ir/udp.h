@@ -96,10 +96,7 @@ public:
     int semantic_chk() override;
 
     // The primitive sees only its own name, its ports and its port declarations.
-    VIR* find_decl(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_inst(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_blck(VIR_Identifier* name, int line, int upward) override;
-    VIR* find_identifier(VIR_Identifier* name, int line, int upward) override;
+    VIR_SCOPE_LOOKUPS
     VIR* to_vir_type() override;
 
 protected:
