@@ -13,9 +13,7 @@ void drop(VIR* node) { vl_drop(node); }
 
 template <class T>
 T* made(Pos pos) {
-    T* node = T::get();
-    Set_LineFileName(node, pos.line, pos.file);
-    return node;
+    return stamped(T::get(), pos);
 }
 
 // Deletes a list node whose elements have moved elsewhere.

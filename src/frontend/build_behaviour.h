@@ -8,6 +8,7 @@
 // value that an error production left empty (null) is never shared or unwrapped.
 #pragma once
 
+#include "frontend/source_pos.h"
 #include "frontend/syntax_messages_behaviour.h"
 #include "frontend/verilog_parser.h"
 #include "ir/cast.h"
@@ -26,11 +27,7 @@
 
 namespace behaviour {
 
-// Where a node comes from: a line and a file.
-struct Pos {
-    int line;
-    const char* file;
-};
+using Pos = SourcePos;
 // The lexer's position at the reduction.
 inline Pos here(const verilog_parser& p) { return Pos{p.line(), p.file()}; }
 // The line a keyword rule carried up, in the current file.

@@ -12,12 +12,6 @@ namespace structure {
 namespace {
 
 template <class T>
-T* stamped(T* node, Pos pos) {
-    Set_LineFileName(node, pos.line, pos.file);
-    return node;
-}
-
-template <class T>
 void set_head(T* inst, const InstanceHead& head) {
     inst->set_label(head.label);
     inst->set_msb(head.msb);

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "frontend/source_pos.h"
 #include "frontend/syntax_messages_structure.h"
 #include "ir/nodes.h"
 
@@ -18,11 +19,7 @@ class verilog_parser;
 
 namespace structure {
 
-// Where a node comes from: the lexer's line and file at the reduction.
-struct Pos {
-    int line;
-    const char* file;
-};
+using Pos = SourcePos;  // the lexer's line and file at the reduction
 
 using InstList = VIR_List<VIR_Instantiation>;
 using ExpList = VIR_List<VIR_Expression>;
