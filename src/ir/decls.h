@@ -429,8 +429,9 @@ public:
 };
 class VIR2SystemC_Identifier : public VIRCodeGen_Identifier {
 public:
-    // ".read()" once the declaration is generated as a signal.
-    std::string read_suffix;
+    // ".read()" once the declaration is generated as a signal. Only fixed texts are stored,
+    // so a pointer serves: a string object would grow every name of the design.
+    const char* read_suffix = "";
 };
 class VIR_Identifier : public VIR2SystemC_Identifier {
     VIR_CONCRETE(Identifier)

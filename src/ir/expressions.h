@@ -131,13 +131,19 @@ class VIR_Concatenation : public VIR2SystemC_Concatenation {
 // ---- IdExpression (29): a plain name ---------------------------------------------------
 class VIRBase_IdExpression : public VIR_LValue {
     VIR_DATA_LAYER(IdExpression)
+    VIR_NODE(VIR_Identifier, id)
+    VIR_FIELDS(VIR_F(id))
+
 public:
     // Set by elaboration together with is_const, read by generation; neither written nor compared.
     bool is_parameter = false;
-    VIR_NODE(VIR_Identifier, id)
-    VIR_FIELDS(VIR_F(id))
 };
 class VIRCodeGen_IdExpression : public VIRBase_IdExpression {
+protected:
+    // decl_msb and decl_lsb were made for an integer variable. First in the layer, so that it
+    // packs beside is_parameter rather than after the pointers.
+    bool owns_bounds = false;
+
 public:
     // Resolves id in parent_block, then walks the dotted name.
     int prune() override;
@@ -149,9 +155,6 @@ public:
     VIR_SCALAR(VIR_Expression*, decl_msb)  // bounds of the referenced object; borrowed from the
     VIR_SCALAR(VIR_Expression*, decl_lsb)  // declaration, except those of an integer variable
     VIR_SCALAR(VIR*, declaration)  // what the name resolves to; not owned
-
-protected:
-    bool owns_bounds = false;    // decl_msb and decl_lsb were made for an integer variable
 
 private:
     void release_bounds();

@@ -94,7 +94,11 @@ public:                                           \
 #define VIR_CONCRETE(Kind)                                          \
 public:                                                             \
     static constexpr VR_Kind KIND = VR_Kind(vir_kinds::Kind);       \
-    VIR_##Kind() { kind = KIND; }                                   \
+    VIR_##Kind() {                                                  \
+        static_assert(alignof(VIR_##Kind) <= VIR_NODE_ALIGNMENT,    \
+                      "the node pool aligns nodes to pointers");    \
+        kind = KIND;                                                \
+    }                                                               \
     ~VIR_##Kind() override = default;                               \
     static VIR_##Kind* get() { return new VIR_##Kind(); }           \
     VIR_##Kind* get_a_copy() {                                      \

@@ -9,7 +9,10 @@
 template <class T>
 class VIRBase_List : public VIR {
 public:
-    VIRBase_List() { kind = VR_LIST_KIND; }
+    VIRBase_List() {
+        static_assert(alignof(VIRBase_List) <= VIR_NODE_ALIGNMENT, "the node pool aligns nodes to pointers");
+        kind = VR_LIST_KIND;
+    }
     // Frees only the array: the owner of the list releases the elements.
     ~VIRBase_List() override = default;
 

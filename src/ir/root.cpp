@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -52,7 +53,7 @@ namespace {
 #if !defined(LUMO_PLAIN_NODE_ALLOCATION)
 class NodePool {
 public:
-    static constexpr std::size_t kGrain = 16;
+    static constexpr std::size_t kGrain = VIR_NODE_ALIGNMENT;
     static constexpr std::size_t kLargest = 1024;
     static constexpr std::size_t kChunk = std::size_t(32) << 20;
 
@@ -135,12 +136,33 @@ void VIRBase::operator delete(void* node, std::size_t size) {
 
 VIRBase::VIRBase() : class_id(l_auto_inc_id++) {}
 
-VIRBase::~VIRBase() { std::free(explicit_name); }
+namespace {
+// The explicit names of the nodes that have one, by node.
+std::unordered_map<const VIRBase*, char*>& explicit_names() {
+    static auto* names = new std::unordered_map<const VIRBase*, char*>();
+    return *names;
+}
+}  // namespace
+
+VIRBase::~VIRBase() {
+    if (!has_explicit_name) return;
+    auto& names = explicit_names();
+    auto it = names.find(this);
+    std::free(it->second);
+    names.erase(it);
+}
 
 void VIRBase::set_explicit_name(const char* name) {
     char* copy = vir_copy_text(name);
-    std::free(explicit_name);
-    explicit_name = copy;
+    char*& slot = explicit_names()[this];
+    if (has_explicit_name) std::free(slot);
+    slot = copy;
+    has_explicit_name = true;
+}
+
+char* VIRBase::get_explicit_name() const {
+    if (!has_explicit_name) return nullptr;
+    return explicit_names().find(this)->second;
 }
 
 void VIRBase::set_file_name(const char* name) {
@@ -166,9 +188,9 @@ bool VIRBase::save(FileBuffer* fb) {
         return true;
     }
     saved_flag = true;
-    fb->BeginOfObject(kind, class_id, reference_count - 1);
+    fb->BeginOfObject(get_kind(), class_id, reference_count - 1);
     save_parameters(fb);
-    fb->EndOfObject(kind);
+    fb->EndOfObject(get_kind());
     return true;
 }
 
@@ -179,7 +201,7 @@ char* VIRBase::link_string_maker(const VIR* node) {
 }
 
 bool VIR::operator==(const VIR& other) {
-    VR_Kind a = kind, b = other.get_kind();
+    VR_Kind a = get_kind(), b = other.get_kind();
     bool names = (a == VR_IDENTIFIER_KIND || a == VR_REGISTER_IDENTIFIER_KIND) &&
                  (b == VR_IDENTIFIER_KIND || b == VR_REGISTER_IDENTIFIER_KIND);
     if (a != b && !names) return false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "ir/names.h"
@@ -48,6 +49,9 @@ enum VR_GenMode : int {
 
 // ---------------------------------------------------------------------------------------
 // Data layer of the root: the node header.
+// Nodes come from a pool that aligns them to this many bytes.
+constexpr std::size_t VIR_NODE_ALIGNMENT = alignof(void*);
+
 class VIRBase {
 public:
     // Nodes come from a pool of their own: designs hold millions of small nodes.
@@ -63,13 +67,13 @@ public:
     virtual bool equal(const VIR& other);
     virtual void save_parameters(FileBuffer* fb);
 
-    VR_Kind get_kind() const { return kind; }
+    VR_Kind get_kind() const { return VR_Kind(kind); }
     void set_line_number(int line) { line_number = line; }
     int get_line_number() const { return line_number; }
     // Stores a private copy; the old copy is freed after the new one is made.
     void set_file_name(const char* name);
     const char* get_file_name() const { return file_name; }
-    char* get_explicit_name() const { return explicit_name; }
+    char* get_explicit_name() const;
     bool get_equal_flag() const { return equal_flag; }
     void set_equal_flag(bool f) { equal_flag = f; }
     bool get_release_flag() const { return release_flag; }
@@ -90,16 +94,17 @@ public:
     static long l_auto_inc_id;
 
 protected:
-    // Ordered by size, so that the header packs into as few bytes as it can.
-    char* explicit_name = nullptr;
+    // Ordered by size, so that the header packs into as few bytes as it can: designs hold
+    // millions of nodes, and every byte of the header is a byte of each of them.
     long class_id;
     const char* file_name = nullptr;  // shared text of the source file's name
     int line_number = 0;
-    VR_Kind kind = VR_VIR_KIND;
     int reference_count = 1;
+    std::uint8_t kind = VR_VIR_KIND;  // a VR_Kind; every kind number fits a byte
     bool equal_flag = false;
     bool release_flag = false;
     bool saved_flag = false;
+    bool has_explicit_name = false;  // the name is kept aside: few nodes ever get one
 
     friend class VIR;
 };
@@ -117,7 +122,7 @@ public:
     void set_prune_state(int s) { prune_state = s; }
 
 protected:
-    int prune_state = 0;
+    std::uint8_t prune_state = 0;
 };
 
 // Generation layer of the root.

@@ -62,6 +62,21 @@ TEST(NodeRoot, TextSettersCopyAndTrackLength) {
     VIRBase::release(id);
 }
 
+TEST(NodeRoot, ExplicitNamesBelongToTheirNode) {
+    auto* a = ident("a");
+    auto* b = ident("b");
+    EXPECT_EQ(a->get_explicit_name(), nullptr);
+    a->set_explicit_name("top");
+    a->set_explicit_name("design");  // replaces the first copy
+    b->set_explicit_name(a->get_explicit_name());
+    VIRBase::release(a);  // frees its name only
+    EXPECT_STREQ(b->get_explicit_name(), "design");
+    auto* c = ident("c");  // may reuse a's storage, but not its name
+    EXPECT_EQ(c->get_explicit_name(), nullptr);
+    VIRBase::release(b);
+    VIRBase::release(c);
+}
+
 TEST(NodeRoot, IdentifierAndRegisterIdentifierCompareByName) {
     auto* a = ident("a");
     auto* ra = VIR_RegisterIdentifier::get();
