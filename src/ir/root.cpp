@@ -111,9 +111,13 @@ NodePool& pool() {
 #endif
 
 // One stored copy of each source file name: every node of a file names the same text.
+// Nodes arrive in runs from one file, so the last answer is tried before the set.
 const char* shared_file_name(const char* name) {
     static auto* names = new std::unordered_set<std::string>();
-    return names->emplace(name).first->c_str();
+    static const char* last = nullptr;
+    if (last && (name == last || std::strcmp(name, last) == 0)) return last;
+    last = names->emplace(name).first->c_str();
+    return last;
 }
 
 }  // namespace
