@@ -5,7 +5,8 @@
 #   bench/run.sh [build-folder]          (default: build-bench, an optimised build)
 #
 # Environment: SIZES (lines, default "10000 100000 1000000"), STYLES (default "netlist rtl"),
-# REPEAT (runs per size, the fastest counts; default 3, 1 for sizes of 1M lines and more).
+# REPEAT (runs per size, the fastest counts; default 3, except 1 for whole runs of 1M lines
+# and more: the front-end figures are the targets, and one run on a busy machine can be far off).
 #
 # Two tables per style:
 #   whole run   build/lumo on the file: every phase, as a user runs it
@@ -106,7 +107,7 @@ for style in $STYLES; do
     whole_rows+=("$(awk -v l="$lines" -v b="$bytes" -v s="$secs" -v kb="$kb" -v e="$errors" 'BEGIN {
       printf "%9d %8.2f %8.3f %11.0f %8.2f %9.1f %7.1f %7d", l, b / 1e6, s, l / s, b / 1e6 / s, kb / 1024, kb * 1024 / b, e }')")
 
-    front=$(time_front "$file" "$runs")
+    front=$(time_front "$file" "${REPEAT:-3}")
     if [ "$front" = "failed" ]; then
       front_rows+=("$(printf '%9d  front-end timer failed (see %s)' "$lines" "$WORK/front.txt")")
       continue
