@@ -171,15 +171,21 @@ int VIRCodeGen_ModuleDeclaration::prune() {
 void VIRCodeGen_ModuleDeclaration::merge_ports() {
     if (!list_of_ports) return;
     std::vector<VIR*>& items = other_items->get_elements();
-    // Positions of the items that may merge, by name text, in item order.
+    std::vector<VIR_Declaration*>& ports = list_of_ports->get_elements();
+    // The positions of the items that may merge with each port, in item order. Only the port
+    // names are indexed: a module has few ports and may have a great many items.
     std::unordered_map<std::string, std::vector<std::size_t>> by_name;
+    for (VIR_Declaration* port : ports)
+        if (VIR_Identifier* name = port_name(port); name && name->get_name())
+            by_name.emplace(name->get_name(), std::vector<std::size_t>());
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (!takes_part_in_port_merge(items[i]->get_kind())) continue;
         VIR_Identifier* id = static_cast<VIR_Declaration*>(items[i])->get_name();
-        if (id && id->get_name()) by_name[id->get_name()].push_back(i);
+        if (!id || !id->get_name()) continue;
+        auto found = by_name.find(id->get_name());
+        if (found != by_name.end()) found->second.push_back(i);
     }
     bool removed = false;
-    std::vector<VIR_Declaration*>& ports = list_of_ports->get_elements();
     for (VIR_Declaration*& port : ports) {
         VIR_Identifier* name = port_name(port);
         auto found = by_name.find(text_of(name));
@@ -225,16 +231,15 @@ void VIRCodeGen_ModuleDeclaration::merge_ports() {
 }
 
 void VIRCodeGen_ModuleDeclaration::apply_defparams() {
-    std::unordered_map<std::string, VIR_ModuleInstantiation*> by_label;
     std::vector<VIR_DefParam*> defparams;
-    for (VIR* item : other_items->get_elements()) {
-        if (auto* inst = vir_cast<VIR_ModuleInstantiation>(item)) {
+    for (VIR* item : other_items->get_elements())
+        if (auto* dp = vir_cast<VIR_DefParam>(item)) defparams.push_back(dp);
+    if (defparams.empty()) return;
+    std::unordered_map<std::string, VIR_ModuleInstantiation*> by_label;
+    for (VIR* item : other_items->get_elements())
+        if (auto* inst = vir_cast<VIR_ModuleInstantiation>(item))
             if (inst->get_label() && inst->get_label()->get_name())
                 by_label.emplace(inst->get_label()->get_name(), inst);  // the first keeps the label
-        } else if (auto* dp = vir_cast<VIR_DefParam>(item)) {
-            defparams.push_back(dp);
-        }
-    }
     for (VIR_DefParam* dp : defparams) {
         // Only inst.param: a deeper name would name a parameter of another module.
         auto* head = vir_cast<VIR_IdExpression>(dp->get_lval());

@@ -13,7 +13,28 @@ class VIR;
 
 class ElabScopeIndex {
 public:
-    using Bucket = std::vector<VIR*>;
+    // The candidates of one name, in search order. Almost every name has one candidate, which
+    // is kept in place: a vector per name would cost an allocation per declaration.
+    class Bucket {
+    public:
+        void add(VIR* node, bool at_front) {
+            if (!one_ && many_.empty()) {
+                one_ = node;
+                return;
+            }
+            if (many_.empty()) many_.push_back(one_);
+            if (at_front)
+                many_.insert(many_.begin(), node);
+            else
+                many_.push_back(node);
+        }
+        VIR* const* begin() const { return many_.empty() ? &one_ : many_.data(); }
+        VIR* const* end() const { return many_.empty() ? &one_ + (one_ ? 1 : 0) : many_.data() + many_.size(); }
+
+    private:
+        VIR* one_ = nullptr;       // the only candidate while there is one
+        std::vector<VIR*> many_;  // all of them once there are two or more
+    };
     using Map = std::unordered_map<std::string, Bucket>;
 
     // Declarations by name, one map per list in search order (ports, parameters, items).

@@ -18,11 +18,7 @@ void index_declaration(ElabScopeIndex::Map& map, VIR* node, bool at_front) {
     if (!elab_is_declaration(node)) return;
     const char* text = text_of(static_cast<VIR_Declaration*>(node)->get_name());
     if (!text) return;
-    auto& bucket = map[text];
-    if (at_front)
-        bucket.insert(bucket.begin(), node);
-    else
-        bucket.push_back(node);
+    map[text].add(node, at_front);
 }
 
 // A module item: a declaration, an instance by its label, or a process whose statement is a
@@ -49,11 +45,7 @@ void index_item(ElabScopeIndex& ix, VIR* item, bool at_front) {
     }
     const char* text = text_of(elab_name_of(named));
     if (!map || !text) return;
-    auto& bucket = (*map)[text];
-    if (at_front)
-        bucket.insert(bucket.begin(), named);
-    else
-        bucket.push_back(named);
+    (*map)[text].add(named, at_front);
 }
 
 std::size_t size_of(const VIR* list) { return list ? list->list_size() : 0; }
@@ -135,6 +127,7 @@ ElabScopeIndex& VIRCodeGen_ModuleDeclaration::index() {
     if (valid) return ix;
 
     ix.clear();
+    ix.decls[2].reserve(items + front_items.size());
     if (list_of_ports)
         for (VIR_Declaration* d : *list_of_ports) index_declaration(ix.decls[0], d, false);
     if (list_of_parameters)

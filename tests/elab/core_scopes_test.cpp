@@ -2,6 +2,10 @@
 // and blocks of statements.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "elab/scope_index.h"
 #include "elab_fixture.h"
 
 namespace {
@@ -219,3 +223,28 @@ TEST(CoreScopes, ImplicitNetsPutInFrontAreFound) {
 }
 
 }  // namespace
+
+TEST(CoreScopes, IndexBucketsKeepSearchOrder) {
+    // Candidates are fake addresses: the bucket only orders them.
+    VIR* n[4];
+    for (int i = 0; i < 4; ++i) n[i] = reinterpret_cast<VIR*>(std::uintptr_t(0x1000 + 8 * i));
+    struct Case {
+        std::vector<std::pair<int, bool>> adds;  // candidate, put in front
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {{}, {}},
+        {{{0, false}}, {0}},
+        {{{0, true}}, {0}},
+        {{{0, false}, {1, false}}, {0, 1}},
+        {{{0, false}, {1, true}}, {1, 0}},
+        {{{0, false}, {1, false}, {2, true}, {3, false}}, {2, 0, 1, 3}},
+    };
+    for (const Case& c : cases) {
+        ElabScopeIndex::Bucket b;
+        for (auto [i, front] : c.adds) b.add(n[i], front);
+        std::vector<int> got;
+        for (VIR* v : b) got.push_back(int((reinterpret_cast<std::uintptr_t>(v) - 0x1000) / 8));
+        EXPECT_EQ(got, c.order);
+    }
+}
