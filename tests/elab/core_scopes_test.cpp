@@ -69,11 +69,7 @@ TEST(CoreScopes, ModuleFindDeclOrder) {
         "module n; endmodule\n");
     VIR_ModuleDeclaration* m = d.module("m");
     ASSERT_NE(m, nullptr);
-    auto probe = [](const char* name) {
-        auto* id = VIR_Identifier::get();
-        id->set_name(name);
-        return id;
-    };
+    Probes probe;
     VIR_Identifier* a = probe("a");
     VIR_Identifier* self = probe("m");
     VIR_Identifier* n = probe("n");
@@ -91,8 +87,6 @@ TEST(CoreScopes, ModuleFindDeclOrder) {
     EXPECT_EQ(o->find_decl(other, 0, 0), o);
     EXPECT_EQ(static_cast<VIRCodeGen_Block*>(d.root())->find_inst(other, 0, 1), nullptr);
     EXPECT_EQ(static_cast<VIRCodeGen_Block*>(d.root())->find_identifier(other, 0, 0), o);
-    for (VIR* x : {static_cast<VIR*>(a), static_cast<VIR*>(self), static_cast<VIR*>(n), static_cast<VIR*>(other)})
-        VIRBase::release(x);
 }
 
 TEST(CoreScopes, InstanceLookupsByLabelAndLine) {
@@ -110,11 +104,7 @@ TEST(CoreScopes, InstanceLookupsByLabelAndLine) {
         "  sub x(.o());\n"
         "endmodule\n");
     VIR_ModuleDeclaration* m = d.module("m");
-    auto probe = [](const char* name) {
-        auto* id = VIR_Identifier::get();
-        id->set_name(name);
-        return id;
-    };
+    Probes probe;
     VIR_Identifier* x = probe("x");
     VIR* inst = m->find_inst(x, 0, 0);
     ASSERT_NE(inst, nullptr);
@@ -127,7 +117,6 @@ TEST(CoreScopes, InstanceLookupsByLabelAndLine) {
     VIR_Identifier* deeper = probe("deeper");
     EXPECT_NE(m->find_blck(blk, 0, 0), nullptr);
     EXPECT_EQ(m->find_blck(deeper, 0, 0), nullptr);
-    for (VIR* n : {static_cast<VIR*>(x), static_cast<VIR*>(blk), static_cast<VIR*>(deeper)}) VIRBase::release(n);
 }
 
 TEST(CoreScopes, UseCountsSkipTheDeclarationsOwnName) {
@@ -173,11 +162,7 @@ TEST(CoreScopes, TaskAndBlockLookups) {
         return b && text(b->get_blockid()) == "in";
     }));
     ASSERT_TRUE(t && outer && in);
-    auto probe = [](const char* name) {
-        auto* id = VIR_Identifier::get();
-        id->set_name(name);
-        return id;
-    };
+    Probes probe;
     VIR_Identifier *tn = probe("t"), *g = probe("g"), *o = probe("outer"), *b = probe("b"), *a = probe("a");
     EXPECT_EQ(t->find_identifier(tn, 0, 0), t);
     EXPECT_EQ(t->find_identifier(g, 0, 0), nullptr);
@@ -195,9 +180,6 @@ TEST(CoreScopes, TaskAndBlockLookups) {
     ASSERT_NE(unnamed, nullptr);
     EXPECT_EQ(unnamed->get_blockid(), nullptr);
     EXPECT_EQ(unnamed->find_blck(o, 0, 0), nullptr);
-    for (VIR* n : {static_cast<VIR*>(tn), static_cast<VIR*>(g), static_cast<VIR*>(o), static_cast<VIR*>(b),
-                   static_cast<VIR*>(a)})
-        VIRBase::release(n);
 }
 
 TEST(CoreScopes, ImplicitNetsPutInFrontAreFound) {

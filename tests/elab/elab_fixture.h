@@ -11,6 +11,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "driver/ErrorLogger.h"
 #include "elab/frame.h"
@@ -144,5 +145,25 @@ T* first(VIR* from, int line = 0) {
 }
 
 inline VIRCodeGen_Block* scope_of(VIR_ModuleDeclaration* m) { return m; }
+
+// Makes free-standing identifiers to look names up with, and releases them at the end of the test.
+class Probes {
+public:
+    Probes() = default;
+    Probes(const Probes&) = delete;
+    Probes& operator=(const Probes&) = delete;
+    ~Probes() {
+        for (VIR_Identifier* id : ids_) VIRBase::release(id);
+    }
+    VIR_Identifier* operator()(const char* name) {
+        auto* id = VIR_Identifier::get();
+        id->set_name(name);
+        ids_.push_back(id);
+        return id;
+    }
+
+private:
+    std::vector<VIR_Identifier*> ids_;
+};
 
 }  // namespace elab_test

@@ -8,24 +8,6 @@ namespace {
 
 using namespace elab_test;
 
-VIR_Identifier* probe(const char* name) {
-    auto* id = VIR_Identifier::get();
-    id->set_name(name);
-    return id;
-}
-
-// Releases the probe identifiers a test made.
-struct Probes {
-    std::vector<VIR_Identifier*> ids;
-    VIR_Identifier* operator()(const char* name) {
-        ids.push_back(probe(name));
-        return ids.back();
-    }
-    ~Probes() {
-        for (VIR_Identifier* id : ids) VIRBase::release(id);
-    }
-};
-
 // The scope of a single item; an item statement that built several nodes holds a list.
 VIRCodeGen_Block* scope_of_item(VIR* item) {
     if (item && item->get_kind() == VR_LIST_KIND) {

@@ -125,11 +125,7 @@ TEST(StructureUdp, LookupsSeeOnlyTheNamePortsAndDeclarations) {
     VIR_UDPDeclaration* p = primitive(d, "p");
     VIRCodeGen_Block* scope = p;
     auto* a = p->get_input_ports()->get_elements()[0];
-    auto probe = [](const char* name) {
-        auto* id = VIR_Identifier::get();
-        id->set_name(name);
-        return id;
-    };
+    Probes probe;
     VIR_Identifier* ids[] = {probe("a"), probe("p"), probe("q"), probe("stray"), probe("top"), probe("nosuch")};
     int before = a->get_use_count();
     EXPECT_EQ(scope->find_decl(ids[0], 0, 0), a);
@@ -147,7 +143,6 @@ TEST(StructureUdp, LookupsSeeOnlyTheNamePortsAndDeclarations) {
     EXPECT_EQ(scope->find_inst(ids[0], 0, 1), nullptr);
     EXPECT_EQ(scope->find_blck(ids[0], 0, 1), nullptr);
     EXPECT_EQ(scope->to_vir_type(), p);
-    for (VIR_Identifier* id : ids) VIRBase::release(id);
 }
 
 // A reg written before its output declaration stays: a second binding would merge it.
