@@ -2,27 +2,16 @@
 // and the input of every command-line case that runs clean, read through the driver's front
 // end. Warnings are allowed.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "checks_fixture.h"
-#include "driver/driver.h"
-#include "driver/names.h"
-
-namespace fs = std::filesystem;
+#include "design_cases.h"
 
 namespace {
 
-std::string read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using namespace design_cases;
 
 // The lines of a log that report an Error.
 std::string errors_of(const std::string& log) {
@@ -45,56 +34,17 @@ TEST_P(CleanDesigns, PassTheChecks) {
     EXPECT_EQ(c.errors, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CleanDesigns,
-                         ::testing::Values("elab/designs/behavioural.v", "elab/designs/structural.v",
-                                           "../examples/counter.v"));
-
-// The input files of a command-line case, in argument order.
-std::vector<std::string> inputs_of(const fs::path& dir) {
-    std::vector<std::string> files;
-    std::istringstream in(read(dir / "args"));
-    bool top_name = false;
-    for (std::string arg; std::getline(in, arg);) {
-        if (top_name)
-            top_name = false;
-        else if (arg == "-m")
-            top_name = true;
-        else if (!arg.empty() && arg[0] != '-')
-            files.push_back(arg);
-    }
-    return files;
-}
+INSTANTIATE_TEST_SUITE_P(Files, CleanDesigns, ::testing::ValuesIn(kDesignFiles));
 
 // Reads the case's inputs as the driver does, elaborates and checks the merged design;
 // returns the Error lines of both phases.
 std::string check_case(const fs::path& dir) {
-    fs::path work = fs::path(::testing::TempDir()) / ("checks_case_" + std::to_string(getpid()));
-    fs::remove_all(work);
-    fs::create_directories(work);
-    if (fs::exists(dir / "in")) fs::copy(dir / "in", work, fs::copy_options::recursive);
-    ErrorLogger logger;
-    ErrorLogger* saved = errStream;
-    errStream = &logger;
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    std::string problems;
-    for (const std::string& name : inputs_of(dir)) {
-        std::string path = (work / name).string();
-        if (!preprocess(path, extract_file_path(path)) || !syntax_analysis(path, extract_file_path(path)))
-            problems += "front end failed on " + name + "\n";
-    }
-    if (problems.empty() && global_parser && global_parser->root) {
-        global_parser->root->prune();
-        global_parser->root->semantic_chk();
-    }
-    problems += errors_of(::testing::internal::GetCapturedStdout());
-    ::testing::internal::GetCapturedStderr();
-    if (global_parser) global_parser->release();
-    delete global_parser;
-    global_parser = nullptr;
-    errStream = saved;
-    fs::remove_all(work);
-    return problems;
+    Run run = run_case(dir, "checks_case", [](VIR_SourceText* root) {
+        root->prune();
+        root->semantic_chk();
+        return std::string();
+    });
+    return run.problems + errors_of(run.log);
 }
 
 // Cases that parse and elaborate cleanly but bind constants, expressions or nothing to ports,
@@ -107,15 +57,10 @@ const std::set<std::string> binds_expressions_to_ports = {
 TEST(CleanDesigns, CommandLineCasesThatRunCleanPassTheChecks) {
     int checked = 0;
     const fs::path cases = fs::path(LUMO_TESTS_DIR) / "cli" / "cases";
-    for (const auto& group : fs::directory_iterator(cases)) {
-        for (const auto& entry : fs::directory_iterator(group.path())) {
-            fs::path dir = entry.path();
-            if (binds_expressions_to_ports.count(fs::relative(dir, cases).generic_string())) continue;
-            if (read(dir / "expected" / "stdout").find("Successfully done.") == std::string::npos) continue;
-            if (inputs_of(dir).empty()) continue;
-            EXPECT_EQ(check_case(dir), "") << dir;
-            ++checked;
-        }
+    for (const fs::path& dir : clean_cli_cases()) {
+        if (binds_expressions_to_ports.count(fs::relative(dir, cases).generic_string())) continue;
+        EXPECT_EQ(check_case(dir), "") << dir;
+        ++checked;
     }
     EXPECT_GT(checked, 0);
 }
