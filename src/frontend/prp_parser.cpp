@@ -28,28 +28,23 @@ void prp_end_condition() { doProcess = 1; }
 
 // ---- macro_list ----
 
-void macro_list::define(const std::string& name, const std::string& body) {
+macro_list::entry& macro_list::first_record(const std::string& name) {
     auto [it, fresh] = by_name_.try_emplace(name);
     entry& e = it->second;
     if (fresh) {
         e.order = next_order_++;
         e.first.name = name;
-        e.records = 1;
     }
+    return e;
+}
+
+void macro_list::define(const std::string& name, const std::string& body) {
+    entry& e = first_record(name);
     e.first.has_body = true;
     e.first.body = body;
 }
 
-void macro_list::declare(const std::string& name) {
-    auto [it, fresh] = by_name_.try_emplace(name);
-    entry& e = it->second;
-    if (fresh) {
-        e.order = next_order_++;
-        e.first.name = name;
-        e.records = 0;
-    }
-    ++e.records;
-}
+void macro_list::declare(const std::string& name) { first_record(name); }
 
 void macro_list::undefine(const std::string& name) { by_name_.erase(name); }
 

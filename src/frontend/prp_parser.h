@@ -24,7 +24,7 @@ struct define_item {
 
 // The macros in force, in the order of their definitions. A name may have several records (a
 // definition without text always adds one), but lookups only ever reach the first of a name, and
-// only that one can hold a body, so the later ones are only counted.
+// only that one can hold a body, so only the first is kept.
 class macro_list {
 public:
     // Gives the first record of the name the body, or appends a record with it.
@@ -47,8 +47,9 @@ private:
     struct entry {
         unsigned long order;  // position of the name's first record in the list
         define_item first;
-        size_t records;
     };
+    // The first record of the name, appended (without body) when the name has none.
+    entry& first_record(const std::string& name);
     std::unordered_map<std::string, entry> by_name_;
     unsigned long next_order_ = 0;
 };
