@@ -6,6 +6,9 @@
 
 #include "elab_fixture.h"
 
+// A module with an input a and an output y, for the cases to instantiate.
+#define SUB "module s(a, y); input a; output y; assign y = a; endmodule\n"
+
 namespace checks_test {
 
 class Checked {

@@ -12,9 +12,6 @@ class CheckMessages : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CheckMessages, LogExactly) { checks_test::expect_log(GetParam()); }
 
-// A module with an input a and an output y, instantiated by the cases below.
-#define SUB "module s(a, y); input a; output y; assign y = a; endmodule\n"
-
 const Case cases[] = {
     // ---- modules and declarations ----
     {"port_without_direction",

@@ -12,8 +12,6 @@ class CheckOrder : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CheckOrder, LogsInOrder) { checks_test::expect_log(GetParam()); }
 
-#define SUB "module s(a, y); input a; output y; assign y = a; endmodule\n"
-
 const Case cases[] = {
     // The module's name, then the directions of all ports, then each port, then each item;
     // a second module of the same name reports at its own name.

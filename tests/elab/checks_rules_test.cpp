@@ -13,8 +13,6 @@ class CheckRules : public ::testing::TestWithParam<Case> {};
 
 TEST_P(CheckRules, LogExactly) { checks_test::expect_log(GetParam()); }
 
-#define SUB "module s(a, y); input a; output y; assign y = a; endmodule\n"
-
 const Case cases[] = {
     // ---- procedural targets ----
     {"ports_with_a_register_type_may_be_written",
