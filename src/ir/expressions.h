@@ -113,6 +113,7 @@ class VIRBase_Concatenation : public VIR_LValue {
     VIR_LIST(VIR_Expression, exps)
     VIR_NODE(VIR_Expression, replicator)  // a count that is not a literal; else null
     VIR_FIELDS(VIR_F(exps) VIR_F(replicator))
+    VIR_DUMPED_FIELDS(VIR_F(exps))
 };
 class VIRCodeGen_Concatenation : public VIRBase_Concatenation {
 public:

@@ -9,6 +9,7 @@ VIR_DATA_LAYER_IMPL(BinaryExpression, VIR_Expression)
 VIR_DATA_LAYER_IMPL(PrimaryExpression, VIR_Expression)
 VIR_DATA_LAYER_IMPL(FunctionCall, VIR_PrimaryExpression)
 VIR_DATA_LAYER_IMPL(LValue, VIR_PrimaryExpression)
+VIR_DATA_LAYER_IMPL(Concatenation, VIR_LValue)
 VIR_DATA_LAYER_IMPL(IdExpression, VIR_LValue)
 VIR_DATA_LAYER_IMPL(IdIndexed, VIR_IdExpression)
 VIR_DATA_LAYER_IMPL(IdVectored, VIR_IdExpression)
@@ -17,25 +18,6 @@ VIR_DATA_LAYER_IMPL(Number, VIR_PrimaryExpression)
 VIR_DATA_LAYER_IMPL(StringExpression, VIR_Expression)
 VIR_DATA_LAYER_IMPL(TrinaryExpression, VIR_Expression)
 VIR_DATA_LAYER_IMPL(UnaryExpression, VIR_Expression)
-
-// ---- Concatenation: the replicator is released and compared, but not written ----------------
-VIRBase_Concatenation::VIRBase_Concatenation() {
-    kind = LAYER_KIND;
-}
-VIRBase_Concatenation::~VIRBase_Concatenation() {
-    vir_detail::release_layer(this);
-}
-bool VIRBase_Concatenation::equal(const VIR& other) {
-    bool r = vir_detail::equal_layer(this, other);
-    return r && VIR_LValue::equal(other);
-}
-void VIRBase_Concatenation::save_parameters(FileBuffer* fb) {
-    VIR_LValue::save_parameters(fb);
-    fb->BeginOfClass("VIRBase_Concatenation");
-    vir_detail::Saver<Self> s{this, fb};
-    s("exps", &Self::exps);
-    fb->EndOfClass();
-}
 
 // ---- RealNumber: rawValue is freed with the other texts but neither written nor compared -----
 VIRBase_RealNumber::VIRBase_RealNumber() {

@@ -21,7 +21,7 @@ template <class T>
 class VIR_List;
 
 // Declares what every data layer overrides. Kinds with their own destructor, equality or dump
-// use VIR_DATA_LAYER_CUSTOM and write those three themselves.
+// write those in their family's .cpp instead of VIR_DATA_LAYER_IMPL.
 #define VIR_DATA_LAYER(Kind)                                          \
 public:                                                               \
     using Self = VIRBase_##Kind;                                      \
@@ -39,6 +39,16 @@ public:                                  \
                                          \
 public:
 #define VIR_F(name) v(#name, &Self::name);
+
+// The fields the dump writes, when the layer writes fewer than it compares and releases;
+// follows VIR_FIELDS. A layer without it dumps all of VIR_FIELDS.
+#define VIR_DUMPED_FIELDS(...)                      \
+public:                                             \
+    using DumpedLayer = Self;                       \
+    template <class V>                              \
+    static void dumped_fields(V& v) { __VA_ARGS__ } \
+                                                    \
+public:
 
 // Field declarations with their accessors. Setters of node and list fields adopt the caller's
 // reference and do not release the old value; text setters copy and set <name>_length.
@@ -70,14 +80,16 @@ public:                                                                    \
     void set_##name##_length(int n) { name##_length = n; }
 
 // A value field with its accessors: scalars, and the links elaboration stores (scopes, bound
-// declarations), which are not owned.
-#define VIR_SCALAR(Type, name)                    \
+// declarations), which are not owned. VIR_SCALAR_INIT gives the field a starting value other
+// than zero.
+#define VIR_SCALAR_INIT(Type, name, init)         \
 protected:                                        \
-    Type name{};                                  \
+    Type name{init};                              \
                                                   \
 public:                                           \
     Type get_##name() const { return name; }      \
     void set_##name(Type value_) { name = value_; }
+#define VIR_SCALAR(Type, name) VIR_SCALAR_INIT(Type, name, )
 
 #define VIR_BOOL(name) VIR_SCALAR(bool, name)
 #define VIR_INT(name) VIR_SCALAR(int, name)

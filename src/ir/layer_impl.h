@@ -114,11 +114,20 @@ bool equal_layer(C* self, const VIR& other) {
     return c.r;
 }
 
+// True when layer C itself (not a base layer) lists its dumped fields apart.
+template <class C, class = void>
+struct has_dumped_fields : std::false_type {};
+template <class C>
+struct has_dumped_fields<C, std::void_t<typename C::DumpedLayer>> : std::is_same<typename C::DumpedLayer, C> {};
+
 template <class C>
 void save_layer(C* self, FileBuffer* fb, const char* class_name) {
     fb->BeginOfClass(class_name);
     Saver<C> s{self, fb};
-    C::fields(s);
+    if constexpr (has_dumped_fields<C>::value)
+        C::dumped_fields(s);
+    else
+        C::fields(s);
     fb->EndOfClass();
 }
 

@@ -7,21 +7,16 @@
 class VIR_Expression;
 
 // The delays keep the time unit in force where they were written (magnitude and base). Those
-// pairs take part in equality but are not dumped, so each delay layer lists its dumped fields
-// apart from VIR_FIELDS and writes its own save_parameters.
-#define VIR_DUMPED_FIELDS(...)                      \
-public:                                             \
-    template <class V>                              \
-    static void dumped_fields(V& v) { __VA_ARGS__ } \
-                                                    \
-public:
+// pairs take part in equality but are not dumped. A delay is stamped with the parser's time
+// unit right after creation; until then it holds the unit used when no timescale directive is
+// given, 1 ns.
 
 // ---- DelayControl (87): a delay with one value ------------------------------------------
 class VIRBase_DelayControl : public VIR {
     VIR_DATA_LAYER(DelayControl)
     VIR_NODE(VIR_Expression, delayval1)
-    VIR_INT(time_scale1)
-    VIR_ENUM(VR_TimeBaseType, time_scale_base1)
+    VIR_SCALAR_INIT(int, time_scale1, 1)
+    VIR_SCALAR_INIT(VR_TimeBaseType, time_scale_base1, VR_NS_TB)
     VIR_FIELDS(VIR_F(delayval1) VIR_F(time_scale1) VIR_F(time_scale_base1))
     VIR_DUMPED_FIELDS(VIR_F(delayval1))
 };
@@ -40,8 +35,8 @@ class VIR_DelayControl : public VIR2SystemC_DelayControl {
 class VIRBase_Delay2 : public VIR_DelayControl {
     VIR_DATA_LAYER(Delay2)
     VIR_NODE(VIR_Expression, delayval2)
-    VIR_INT(time_scale2)
-    VIR_ENUM(VR_TimeBaseType, time_scale_base2)
+    VIR_SCALAR_INIT(int, time_scale2, 1)
+    VIR_SCALAR_INIT(VR_TimeBaseType, time_scale_base2, VR_NS_TB)
     VIR_FIELDS(VIR_F(delayval2) VIR_F(time_scale2) VIR_F(time_scale_base2))
     VIR_DUMPED_FIELDS(VIR_F(delayval2))
 };
@@ -59,8 +54,8 @@ class VIR_Delay2 : public VIR2SystemC_Delay2 {
 class VIRBase_Delay3 : public VIR_Delay2 {
     VIR_DATA_LAYER(Delay3)
     VIR_NODE(VIR_Expression, delayval3)
-    VIR_INT(time_scale3)
-    VIR_ENUM(VR_TimeBaseType, time_scale_base3)
+    VIR_SCALAR_INIT(int, time_scale3, 1)
+    VIR_SCALAR_INIT(VR_TimeBaseType, time_scale_base3, VR_NS_TB)
     VIR_FIELDS(VIR_F(delayval3) VIR_F(time_scale3) VIR_F(time_scale_base3))
     VIR_DUMPED_FIELDS(VIR_F(delayval3))
 };
@@ -121,5 +116,3 @@ class VIR2SystemC_OREventControl : public VIRCodeGen_OREventControl {};
 class VIR_OREventControl : public VIR2SystemC_OREventControl {
     VIR_CONCRETE(OREventControl)
 };
-
-#undef VIR_DUMPED_FIELDS
