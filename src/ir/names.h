@@ -109,7 +109,6 @@ struct vr_enum_traits;
     template <>                                      \
     struct vr_enum_traits<Type> {                    \
         static constexpr QVAL_Types code = QVAL_Types(code_); \
-        static const char* const* text() { return Type##_TEXT; } \
     };
 #define VR_E(name)
 #define VR_ENUM_END(Type)
