@@ -9,6 +9,8 @@ namespace behaviour {
 
 namespace {
 
+using build::hand_out;
+
 void drop(VIR* node) { vl_drop(node); }
 
 template <class T>
@@ -51,18 +53,13 @@ DeclList* fan_out(VIR_List<Name>* names, const DeclParts& parts, Pos pos, Fill f
     return decls;
 }
 
-template <class T>
-T* give(T* value, bool first) {
-    return first ? value : share(value);
-}
-
 void set_net_fields(VIR_NetDeclaration* net, const DeclParts& parts, bool first) {
     net->set_net_type(parts.net_type);
     net->set_vectored(parts.vectored);
     net->set_is_signed(parts.is_signed);
-    net->set_msb(give(parts.msb, first));
-    net->set_lsb(give(parts.lsb, first));
-    net->set_delay(give(parts.delay, first));
+    net->set_msb(hand_out(parts.msb, first));
+    net->set_lsb(hand_out(parts.lsb, first));
+    net->set_delay(hand_out(parts.delay, first));
 }
 
 void stamp_unit(VIR_DelayControl* d, TimeUnit unit) {
@@ -99,7 +96,7 @@ DeclList* storage_net_declarations(RegIdList* names, const DeclParts& parts, Pos
         names, parts, pos, [&](VIR_StorageNetDeclaration* d, bool first) {
             set_net_fields(d, parts, first);
             d->set_net_type(VR_TRIREG_NET);
-            d->set_chrgst(give(parts.chrgst, first));
+            d->set_chrgst(hand_out(parts.chrgst, first));
         });
 }
 
@@ -108,8 +105,8 @@ DeclList* register_declarations(RegIdList* names, const DeclParts& parts, Pos po
         names, parts, pos, [&](VIR_RegisterDeclaration* d, bool first) {
             d->set_var_type(VR_REG_VARIABLE);
             d->set_is_signed(parts.is_signed);
-            d->set_msb(give(parts.msb, first));
-            d->set_lsb(give(parts.lsb, first));
+            d->set_msb(hand_out(parts.msb, first));
+            d->set_lsb(hand_out(parts.lsb, first));
         });
 }
 
@@ -129,7 +126,7 @@ DeclList* driving_net_declarations(DeclList* nets, const DeclParts& parts) {
             auto* net = vir_cast<VIR_DrivingNetDeclaration>(decl);
             if (!net) continue;
             set_net_fields(net, parts, first);
-            net->set_drvst(give(parts.drvst, first));
+            net->set_drvst(hand_out(parts.drvst, first));
             first = false;
         }
     }
@@ -270,8 +267,8 @@ VIR_List<VIR_ContinuousAssignment>* continuous_assign(VIR_List<VIR_ContinuousAss
     if (list) {
         for (VIR_ContinuousAssignment* ca : *list) {
             Set_LineFileName(ca, keyword.line, keyword.file);
-            ca->set_drvst(give(drvst, first));
-            ca->set_delay(give(delay, first));
+            ca->set_drvst(hand_out(drvst, first));
+            ca->set_delay(hand_out(delay, first));
             ca->set_default_nettype(nettype);
             first = false;
         }
@@ -475,7 +472,7 @@ VIR_TaskEnable* system_task_enable(VIR_Identifier* name, VIR_List<VIR_Expression
 
 VIR_Expression* not_connected_argument() {
     auto* id = VIR_Identifier::get();
-    id->set_name("LUMO_NOT_CONNECTED");
+    id->set_name(build::kNotConnected);
     return id_expression(id, nullptr);
 }
 

@@ -8,7 +8,7 @@
 // value that an error production left empty (null) is never shared or unwrapped.
 #pragma once
 
-#include "frontend/source_pos.h"
+#include "frontend/build_common.h"
 #include "frontend/syntax_messages_behaviour.h"
 #include "frontend/verilog_parser.h"
 #include "ir/cast.h"
@@ -81,12 +81,8 @@ using CaseItems = VIR_List<VIR_CaseItem>;
 using ExpList = VIR_List<VIR_Expression>;
 using StList = VIR_List<VIR_Statement>;
 
-// One more reference for a second holder; empty stays empty.
-template <class T>
-T* share(T* node) {
-    return node ? node->get_a_copy() : nullptr;
-}
-
+using build::append;
+using build::share;
 
 // ---- declarations ----------------------------------------------------------------------
 // One declaration per name, in list order; the name list node itself is deleted.
@@ -103,14 +99,6 @@ DeclList* driving_net_declarations(DeclList* nets, const DeclParts& parts);
 VIR_RegisterIdentifier* register_identifier(VIR_Identifier* id, VIR_Expression* init,
                                             VIR_List<VIR_Range>* dims, Pos pos);
 VIR_DrivingNetDeclaration* net_decl_assignment(VIR_Identifier* id, VIR_Expression* exp, Pos pos);
-
-// Appends an element to a list (made when there is none yet); an empty element adds nothing.
-template <class T>
-VIR_List<T>* append(VIR_List<T>* list, T* element) {
-    if (!list) list = new VIR_List<T>();
-    list->append_element_list(element);
-    return list;
-}
 
 VIR_DriveStrength* drive_strength(VR_StrengthType value1, VR_StrengthType value2, Pos pos);
 VIR_ChargeStrength* charge_strength(VR_ChargeType value, Pos pos);

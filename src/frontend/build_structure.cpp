@@ -11,6 +11,8 @@ namespace structure {
 
 namespace {
 
+using build::hand_out;
+
 template <class T>
 void set_head(T* inst, const InstanceHead& head) {
     inst->set_label(head.label);
@@ -25,12 +27,6 @@ VIR_List<T>* shared_copy(VIR_List<T>* list) {
     auto* copy = new VIR_List<T>();
     for (T* e : *list) copy->append_element_list(share(e));
     return copy;
-}
-
-// Hands a node to the first holder as it is and to every later one with one more reference.
-template <class T>
-T* hand_out(T* node, bool first) {
-    return first ? node : share(node);
 }
 
 }  // namespace
@@ -270,7 +266,7 @@ InstList* module_instantiation(VIR_Identifier* module_name, ExpList* values, Por
 VIR_Expression* not_connected() {
     auto* e = VIR_IdExpression::get();
     auto* id = VIR_Identifier::get();
-    id->set_name("LUMO_NOT_CONNECTED");
+    id->set_name(build::kNotConnected);
     e->set_id(id);
     return e;
 }

@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "frontend/source_pos.h"
+#include "frontend/build_common.h"
 #include "frontend/syntax_messages_structure.h"
 #include "ir/nodes.h"
 
@@ -28,22 +28,11 @@ using DeclList = VIR_List<VIR_Declaration>;
 using LValueList = VIR_List<VIR_LValue>;
 using LevelList = VIR_List<VIR_LevelSymbol>;
 
-// One more reference for a second holder; empty stays empty.
-template <class T>
-T* share(T* node) {
-    return node ? node->get_a_copy() : nullptr;
-}
+using build::append;
+using build::share;
 
 // Releases a value a rule does not keep (a node list goes with its elements).
 void drop(VIR* node);
-
-// Appends an element to a list (made when there is none yet); an empty element adds nothing.
-template <class T>
-VIR_List<T>* append(VIR_List<T>* list, T* element) {
-    if (!list) list = new VIR_List<T>();
-    list->append_element_list(element);
-    return list;
-}
 
 // Moves every element of `from` to the end of `into` (made when there is none) and deletes
 // the list node `from`.
