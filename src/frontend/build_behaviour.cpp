@@ -216,13 +216,7 @@ VIR_Expression* delay_value(VIR_Expression* mintypmax, int last_construct_tag) {
 
 // ---- tasks and functions ---------------------------------------------------------------
 
-DeclList* splice(DeclList* into, DeclList* from) {
-    if (!from) return into;
-    if (!into) return from;
-    for (VIR_Declaration* decl : *from) into->append_element_list(decl);
-    free_list_node(from);
-    return into;
-}
+DeclList* splice(DeclList* into, DeclList* from) { return vl_splice(into, from); }
 
 VIR_FunctionDeclaration* function_declaration(bool is_automatic, bool is_signed, ReturnSpec ret,
                                               VIR_Identifier* name, DeclList* decls,

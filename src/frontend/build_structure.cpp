@@ -33,15 +33,7 @@ VIR_List<T>* shared_copy(VIR_List<T>* list) {
 
 void drop(VIR* node) { vir_release_owned(node); }
 
-DeclList* splice(DeclList* into, DeclList* from) {
-    if (!into) into = new DeclList();
-    if (from) {
-        for (VIR_Declaration* d : *from) into->append_element_list(d);
-        from->get_elements().clear();
-        VIRBase::release(from);
-    }
-    return into;
-}
+DeclList* splice(DeclList* into, DeclList* from) { return vl_splice(into ? into : new DeclList(), from); }
 
 // ---- gate and switch instances ---------------------------------------------------------
 
