@@ -50,6 +50,46 @@ void index_item(ElabScopeIndex& ix, VIR* item, bool at_front) {
 
 std::size_t size_of(const VIR* list) { return list ? list->list_size() : 0; }
 
+// One name looked up in a module's built index: its text becomes a map key once, for every
+// map the lookup visits (an identifier is tried as instance, block and declaration).
+class ModuleProbe {
+public:
+    ModuleProbe(const ElabScopeIndex& ix, VIR_Identifier* searched)
+        : ix_(ix), searched_(searched), key_(text_of(searched) ? text_of(searched) : "") {}
+
+    VIR* inst(int line) const {
+        const ElabScopeIndex::Bucket* bucket = find(ix_.insts);
+        if (!bucket) return nullptr;
+        for (VIR* inst : *bucket)
+            if ((line == 0 || inst->get_line_number() <= line) && elab_same_name(elab_name_of(inst), searched_))
+                return inst;
+        return nullptr;
+    }
+
+    VIR* blck() const { return first_named(find(ix_.blocks), searched_); }
+
+    // Ports, parameters and items, then the module's own name, then the enclosing scope.
+    VIR* decl(VIRCodeGen_ModuleDeclaration* module, int line, int upward) const {
+        for (auto& map : ix_.decls)
+            if (VIR* found = first_named(find(map), searched_)) return elab_count_use(found, searched_);
+        if (elab_same_name(module->get_name(), searched_))
+            return elab_count_use(static_cast<VIR_ModuleDeclaration*>(module), searched_);
+        VIRCodeGen_Block* parent = module->get_parent_block();
+        return upward && parent ? parent->find_decl(searched_, line, 1) : nullptr;
+    }
+
+private:
+    const ElabScopeIndex::Bucket* find(const ElabScopeIndex::Map& map) const {
+        if (!text_of(searched_)) return nullptr;
+        auto it = map.find(key_);
+        return it == map.end() ? nullptr : &it->second;
+    }
+
+    const ElabScopeIndex& ix_;
+    VIR_Identifier* searched_;
+    std::string key_;
+};
+
 }  // namespace
 
 // ---- Design root ----
@@ -146,34 +186,25 @@ ElabScopeIndex& VIRCodeGen_ModuleDeclaration::index() {
 
 VIR* VIRCodeGen_ModuleDeclaration::find_decl(VIR_Identifier* searched, int line, int upward) {
     if (!searched) return nullptr;
-    ElabScopeIndex& ix = index();
-    for (auto& map : ix.decls)
-        if (VIR* found = first_named(ElabScopeIndex::find(map, text_of(searched)), searched))
-            return elab_count_use(found, searched);
-    if (elab_same_name(name, searched)) return elab_count_use(static_cast<VIR_ModuleDeclaration*>(this), searched);
-    if (upward && parent_block) return parent_block->find_decl(searched, line, 1);
-    return nullptr;
+    return ModuleProbe(index(), searched).decl(this, line, upward);
 }
 
 VIR* VIRCodeGen_ModuleDeclaration::find_inst(VIR_Identifier* searched, int line, int) {
     if (!searched) return nullptr;
-    const ElabScopeIndex::Bucket* bucket = ElabScopeIndex::find(index().insts, text_of(searched));
-    if (!bucket) return nullptr;
-    for (VIR* inst : *bucket)
-        if ((line == 0 || inst->get_line_number() <= line) && elab_same_name(elab_name_of(inst), searched))
-            return inst;
-    return nullptr;
+    return ModuleProbe(index(), searched).inst(line);
 }
 
 VIR* VIRCodeGen_ModuleDeclaration::find_blck(VIR_Identifier* searched, int, int) {
     if (!searched) return nullptr;
-    return first_named(ElabScopeIndex::find(index().blocks, text_of(searched)), searched);
+    return ModuleProbe(index(), searched).blck();
 }
 
 VIR* VIRCodeGen_ModuleDeclaration::find_identifier(VIR_Identifier* searched, int line, int upward) {
-    if (VIR* inst = find_inst(searched, line, upward)) return inst;
-    if (VIR* block = find_blck(searched, line, upward)) return block;
-    return find_decl(searched, line, upward);
+    if (!searched) return nullptr;
+    ModuleProbe probe(index(), searched);
+    if (VIR* inst = probe.inst(line)) return inst;
+    if (VIR* block = probe.blck()) return block;
+    return probe.decl(this, line, upward);
 }
 
 VIR* VIRCodeGen_ModuleDeclaration::to_vir_type() { return this; }
