@@ -18,12 +18,6 @@ T* made(Pos pos) {
     return stamped(T::get(), pos);
 }
 
-// Deletes a list node whose elements have moved elsewhere.
-template <class T>
-void free_list_node(VIR_List<T>* list) {
-    VIRBase::release(list);
-}
-
 // Releases the shared parts when no declaration took them.
 void drop_parts(const DeclParts& parts) {
     drop(parts.msb);
@@ -47,7 +41,7 @@ DeclList* fan_out(VIR_List<Name>* names, const DeclParts& parts, Pos pos, Fill f
             decls->append_element_list(decl);
             first = false;
         }
-        free_list_node(names);
+        vl_release_emptied(names);
     }
     if (first) drop_parts(parts);
     return decls;

@@ -39,14 +39,6 @@ int radix_of(VR_BaseType base) {
     }
 }
 
-// Drops a list node after its elements have moved elsewhere.
-template <class T>
-void drop_emptied_list(VIR_List<T>* list) {
-    if (!list) return;
-    list->get_elements().clear();
-    VIRBase::release(list);
-}
-
 }  // namespace
 
 VIR_Identifier* identifier(const verilog_parser& p, const std::string& name) {
@@ -263,7 +255,7 @@ VIR_Concatenation* replication(VIR_Expression* count, VIR_List<VIR_Expression>* 
     if (n == 0)
         vl_drop(exps);
     else
-        drop_emptied_list(exps);
+        vl_release_emptied(exps);
     vl_drop(count);
     return unstamped_concatenation(unrolled);
 }
@@ -452,7 +444,7 @@ VIR_List<VIR_Declaration>* port_declarations(const verilog_parser& p, VIR_List<V
             decls->append_element_list(signal(p, name, spec, msb, lsb));
             first = false;
         }
-        drop_emptied_list(names);
+        vl_release_emptied(names);
     }
     if (first) {  // no name took the bounds
         vl_drop(spec.msb);

@@ -337,8 +337,7 @@ DeclList* udp_port_list(VIR_List<VIR_Identifier>* names) {
             p->set_name(id);
             ports->append_element_list(p);
         }
-        names->get_elements().clear();
-        VIRBase::release(names);
+        vl_release_emptied(names);
     }
     return ports;
 }

@@ -101,6 +101,14 @@ VIR_List<T>* vl_new_list(T* first) {
     return list;
 }
 
+// Deletes a list node whose elements have moved elsewhere (not the elements); null is nothing.
+template <class T>
+void vl_release_emptied(VIR_List<T>* list) {
+    if (!list) return;
+    list->get_elements().clear();
+    VIRBase::release(list);
+}
+
 // Moves every element of `from` to the end of `into`, in order, and deletes the list node
 // `from` (not its elements). Either may be null; the result is `into`, or `from` when `into`
 // is null.
@@ -109,8 +117,7 @@ VIR_List<T>* vl_splice(VIR_List<T>* into, VIR_List<T>* from) {
     if (!from) return into;
     if (!into) return from;
     for (T* e : from->get_elements()) into->append_element_list(e);
-    from->get_elements().clear();
-    VIRBase::release(from);
+    vl_release_emptied(from);
     return into;
 }
 
