@@ -37,6 +37,16 @@ VIR_Identifier* elab_name_of(VIR* node);
 bool elab_same_name(VIR_Identifier* candidate, VIR_Identifier* searched);
 // Counts one use of a declaration found through another identifier than its own name.
 VIR* elab_count_use(VIR* found, VIR_Identifier* searched);
+// The first declaration of the list with the searched name, counting a use; elements of
+// other kinds are passed over.
+template <class T>
+VIR* elab_find_declaration(VIR_List<T>* list, VIR_Identifier* searched) {
+    if (!list || !searched) return nullptr;
+    for (T* item : *list)
+        if (elab_is_declaration(item) && elab_same_name(static_cast<VIR_Declaration*>(item)->get_name(), searched))
+            return elab_count_use(item, searched);
+    return nullptr;
+}
 
 // ---- Lists ----
 // Replaces a list of items by a new one in which every nested list is spliced in its place

@@ -54,11 +54,7 @@ const char* text_of(VIR_Identifier* id) { return id ? id->get_name() : nullptr; 
 // ---- the base: searches of item lists, defparams, and the conditional's and case's lookups ----
 
 VIR* VIRCodeGen_Generate::search_decls(VIR_List<VIR>* items, VIR_Identifier* id) {
-    if (!items || !id) return nullptr;
-    for (VIR* item : *items)
-        if (elab_is_declaration(item) && elab_same_name(static_cast<VIR_Declaration*>(item)->get_name(), id))
-            return elab_count_use(item, id);
-    return nullptr;
+    return elab_find_declaration(items, id);
 }
 
 VIR* VIRCodeGen_Generate::search_insts(VIR_List<VIR>* items, VIR_Identifier* id, int line) {

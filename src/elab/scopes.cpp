@@ -214,10 +214,7 @@ VIR* VIRCodeGen_ModuleDeclaration::to_vir_type() { return this; }
 VIR* VIRCodeGen_TaskDeclaration::find_local(VIR_Identifier* searched) {
     if (!searched) return nullptr;
     if (elab_same_name(name, searched)) return elab_count_use(static_cast<VIR_TaskDeclaration*>(this), searched);
-    if (decl)
-        for (VIR_Declaration* d : *decl)
-            if (elab_same_name(elab_name_of(d), searched)) return elab_count_use(d, searched);
-    return nullptr;
+    return elab_find_declaration(decl, searched);
 }
 
 VIR* VIRCodeGen_TaskDeclaration::find_decl(VIR_Identifier* searched, int line, int upward) {
@@ -243,10 +240,7 @@ VIR* VIRCodeGen_TaskDeclaration::to_vir_type() { return this; }
 // ---- Block of statements ----
 
 VIR* VIRCodeGen_BlockOfStatement::find_local_decl(VIR_Identifier* searched) {
-    if (!searched || !decls) return nullptr;
-    for (VIR_Declaration* d : *decls)
-        if (elab_is_declaration(d) && elab_same_name(d->get_name(), searched)) return elab_count_use(d, searched);
-    return nullptr;
+    return elab_find_declaration(decls, searched);
 }
 
 VIR* VIRCodeGen_BlockOfStatement::find_decl(VIR_Identifier* searched, int line, int upward) {

@@ -37,14 +37,6 @@ VIR_Declaration* bind_port(VIR_Declaration* port, DeclList* decls) {
     return port;
 }
 
-// The first declaration of the list with that name, counting a use.
-VIR* search(DeclList* list, VIR_Identifier* name) {
-    if (!list) return nullptr;
-    for (VIR_Declaration* d : *list)
-        if (d && elab_same_name(d->get_name(), name)) return elab_count_use(d, name);
-    return nullptr;
-}
-
 }  // namespace
 
 // ---- the primitive ---------------------------------------------------------------------------
@@ -78,8 +70,8 @@ VIR* VIRCodeGen_UDPDeclaration::find_decl(VIR_Identifier* id, int line, int upwa
     if (!id) return nullptr;
     if (elab_same_name(name, id)) return elab_count_use(static_cast<VIR_UDPDeclaration*>(this), id);
     if (output_port && elab_same_name(output_port->get_name(), id)) return elab_count_use(output_port, id);
-    if (VIR* found = search(input_ports, id)) return found;
-    if (VIR* found = search(port_declarations, id)) return found;
+    if (VIR* found = elab_find_declaration(input_ports, id)) return found;
+    if (VIR* found = elab_find_declaration(port_declarations, id)) return found;
     return upward && parent_block ? parent_block->find_decl(id, line, 1) : nullptr;
 }
 
