@@ -2,7 +2,6 @@
 // instantiated unit, scoping the connections, and the implicit-net rule.
 #include <cassert>
 
-#include "driver/ErrorLogger.h"
 #include "elab/frame.h"
 #include "elab/messages_structure.h"
 #include "ir/cast.h"
@@ -153,15 +152,6 @@ int VIRCodeGen_ModuleInstantiation::add_named_port(VIR_PortDeclaration* p) {
 
 // ---- primitive instances -----------------------------------------------------------------
 
-namespace {
-
-void log_port_count_mismatch(VIR* inst) {
-    errStream->Logg(Error, elab_msg::port_count_mismatch.code, inst->get_line_number(), inst->get_file_name(),
-                    elab_msg::port_count_mismatch.text);
-}
-
-}  // namespace
-
 int VIRCodeGen_UDPInstantiation::prune() {
     if (prune_state != 0) return 0;
     prune_state = 1;
@@ -173,7 +163,7 @@ int VIRCodeGen_UDPInstantiation::prune() {
         }
     }
     // An instance made from one written with named connections only has no output.
-    if (!output_port_connection) log_port_count_mismatch(this);
+    if (!output_port_connection) elab_error(elab_msg::port_count_mismatch, this);
     if (drvst) drvst->prune();
     elab_prune_in(delay, parent_block);
     prune_terminal(output_port_connection, false, false);
