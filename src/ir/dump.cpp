@@ -1,5 +1,6 @@
 #include "ir/dump.h"
 
+#include <charconv>
 #include <cinttypes>
 
 FileBuffer::FileBuffer(const char* path, int mode) : file_name(path ? path : ""), mode(mode) {}
@@ -45,20 +46,22 @@ std::string FileBuffer::value2text(const void* value, QVAL_Types type) {
     }
 }
 
-std::string xml_escape(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
-        }
+namespace {
+
+// The entity that stands for a character that would break the XML text; null for the others.
+const char* xml_entity(char c) {
+    switch (c) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '"': return "&quot;";
+        default: return nullptr;
     }
-    return out;
 }
+
+constexpr std::size_t kFlushAt = std::size_t(64) << 10;
+
+}  // namespace
 
 XMLBuffer::XMLBuffer(const char* path, int mode) : FileBuffer(path, mode) {
     file = std::fopen(file_name.c_str(), "wb");
@@ -70,34 +73,76 @@ XMLBuffer::~XMLBuffer() { finish(); }
 bool XMLBuffer::finish() {
     if (!file) return false;
     put("</VDML>");
+    flush();
     if (std::fclose(file) != 0) failed = true;
     file = nullptr;
     return !failed;
 }
 
-void XMLBuffer::put(const std::string& text) {
-    if (file && std::fwrite(text.data(), 1, text.size(), file) != text.size()) failed = true;
+void XMLBuffer::flush() {
+    if (file && !pending.empty() && std::fwrite(pending.data(), 1, pending.size(), file) != pending.size())
+        failed = true;
+    pending.clear();
+}
+
+void XMLBuffer::put(std::string_view text) {
+    if (!file) return;
+    pending.append(text.data(), text.size());
+    if (pending.size() >= kFlushAt) flush();
+}
+
+void XMLBuffer::put_escaped(std::string_view text) {
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const char* entity = xml_entity(text[i])) {
+            put(text.substr(start, i - start));
+            put(entity);
+            start = i + 1;
+        }
+    }
+    put(text.substr(start));
+}
+
+void XMLBuffer::put_number(long n) {
+    char digits[24];
+    char* end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    put(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void XMLBuffer::WriteTextToFile(const char* key, const void* value, long, QVAL_Types type) {
-    std::string line = "<param name=\"";
-    line += key;
-    line += "\">";
+    put("<param name=\"");
+    put(key);
+    put("\">");
     if (type == QVAL_NODE) {
-        line += value ? "\n" : "</param>\n";
-    } else {
-        line += xml_escape(value2text(value, type));
-        line += "</param>\n";
+        put(value ? "\n" : "</param>\n");
+        return;
     }
-    put(line);
+    // A text is escaped straight from the node; other values go through their text first.
+    if (type == QVAL_STRING && value)
+        put_escaped(static_cast<const char*>(value));
+    else
+        put_escaped(value2text(value, type));
+    put("</param>\n");
 }
 
-void XMLBuffer::LORIDRef(long id) { put("<LOR IDRef=\"" + std::to_string(id) + "\"></LOR>\n"); }
+void XMLBuffer::LORIDRef(long id) {
+    put("<LOR IDRef=\"");
+    put_number(id);
+    put("\"></LOR>\n");
+}
 
 void XMLBuffer::BeginOfObject(VR_Kind kind, long id, long) {
-    put(std::string("<obj:") + VR_KIND_TEXT[kind] + " id=\"" + std::to_string(id) + "\">\n");
+    put("<obj:");
+    put(VR_KIND_TEXT[kind]);
+    put(" id=\"");
+    put_number(id);
+    put("\">\n");
 }
 
-void XMLBuffer::EndOfObject(VR_Kind kind) { put(std::string("</obj:") + VR_KIND_TEXT[kind] + ">\n"); }
+void XMLBuffer::EndOfObject(VR_Kind kind) {
+    put("</obj:");
+    put(VR_KIND_TEXT[kind]);
+    put(">\n");
+}
 
 void XMLBuffer::EndOfParam() { put("</param>\n"); }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "ir/names.h"
 
@@ -57,9 +58,11 @@ public:
     void EndOfParam() override;
 
 private:
-    void put(const std::string& text);
+    // The text goes through a buffer of its own: a dump is millions of short pieces.
+    void put(std::string_view text);
+    void put_escaped(std::string_view text);
+    void put_number(long n);
+    void flush();
+    std::string pending;
     bool failed = false;
 };
-
-// Escapes the characters that would break the XML text of a value.
-std::string xml_escape(const std::string& text);
