@@ -1,5 +1,6 @@
 #include "ir/root.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -200,7 +201,9 @@ bool VIRBase::save(FileBuffer* fb) {
 
 char* VIRBase::link_string_maker(const VIR* node) {
     if (!node) return nullptr;
-    std::snprintf(link_string, sizeof link_string, "%ld", node->class_id * 100 + node->kind);
+    // Called for every node parameter of a dump: to_chars rather than a formatted print.
+    char* end = std::to_chars(link_string, link_string + sizeof link_string - 1, node->class_id * 100 + node->kind).ptr;
+    *end = '\0';
     return link_string;
 }
 
