@@ -31,9 +31,22 @@ void check_constant(VIR_Expression* e);
 // Warning 2007 for a declaration that no lookup found through another identifier. Nodes of
 // other kinds, and declarations without a name, pass.
 void check_referenced(VIR* node);
+// Runs the checks of every element, each followed by its unreferenced-declaration warning;
+// null elements and a null list are skipped.
+template <class T>
+void check_each_referenced(VIR_List<T>* list) {
+    if (!list) return;
+    for (T* element : *list) {
+        if (!element) continue;
+        element->semantic_chk();
+        check_referenced(element);
+    }
+}
 
 // The text of an identifier; empty for none.
 std::string check_text(const VIR_Identifier* id);
+// Both identifiers have a text and the texts are equal.
+bool same_text(const VIR_Identifier* a, const VIR_Identifier* b);
 // An identifier expression, bit select or part select.
 bool is_name_reference(const VIR* e);
 // The identifier a name reference is written with; null for other expressions.

@@ -71,18 +71,8 @@ int VIRCodeGen_ModuleDeclaration::semantic_chk() {
             VIR* at = port ? port_without_direction(port) : nullptr;
             if (at) check_log(check_msg::port_direction_missing, at, check_text(vir_cast<VIR_Identifier>(at)));
         }
-    if (list_of_ports)
-        for (VIR_Declaration* port : *list_of_ports) {
-            if (!port) continue;
-            port->semantic_chk();
-            check_referenced(port);
-        }
-    if (other_items)
-        for (VIR* item : *other_items) {
-            if (!item) continue;
-            item->semantic_chk();
-            check_referenced(item);
-        }
+    check_each_referenced(list_of_ports);
+    check_each_referenced(other_items);
     return 0;
 }
 

@@ -1,8 +1,6 @@
 // Semantic checks of processes, statements, timing controls, task enables and function
 // calls: what a function body may not contain, assignment targets of the wrong kind,
 // argument counts, names that are not tasks, functions or blocks, and non-constant delays.
-#include <cstring>
-
 #include "elab/checks_common.h"
 
 namespace {
@@ -32,10 +30,6 @@ void check_target_kind(VIR_LValue* lval, VIRCodeGen_Block* scope) {
     if (!is_unassignable(target)) return;
     if (target->get_kind() == VR_FUNCTION_DECLARATION_KIND && enclosing_function(scope)) return;
     check_log(check_msg::incompatible_target, lval, lval->GetDottedName());
-}
-
-bool same_text(const VIR_Identifier* a, const VIR_Identifier* b) {
-    return a && b && a->get_name() && b->get_name() && std::strcmp(a->get_name(), b->get_name()) == 0;
 }
 
 }  // namespace

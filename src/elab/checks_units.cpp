@@ -1,33 +1,13 @@
 // Semantic checks of blocks of statements, tasks, functions and user-defined primitives
 // with their tables. Generate constructs check nothing: what they hold is never examined.
-#include <cstring>
-
 #include "elab/checks_common.h"
-
-namespace {
-
-// Each declaration's checks, then the unreferenced-declaration warning.
-void check_declarations(VIR_List<VIR_Declaration>* decls) {
-    if (!decls) return;
-    for (VIR_Declaration* d : *decls) {
-        if (!d) continue;
-        d->semantic_chk();
-        check_referenced(d);
-    }
-}
-
-bool same_text(const VIR_Identifier* a, const VIR_Identifier* b) {
-    return a && b && a->get_name() && b->get_name() && std::strcmp(a->get_name(), b->get_name()) == 0;
-}
-
-}  // namespace
 
 // ---- Block of statements ----
 
 int VIRCodeGen_BlockOfStatement::semantic_chk() {
     VIRCodeGen_Statement::semantic_chk();
     check_child(blockid);
-    check_declarations(decls);
+    check_each_referenced(decls);
     check_each(sts);
     return 0;
 }
@@ -36,7 +16,7 @@ int VIRCodeGen_BlockOfStatement::semantic_chk() {
 
 int VIRCodeGen_TaskDeclaration::semantic_chk() {
     VIRCodeGen_Declaration::semantic_chk();
-    check_declarations(decl);
+    check_each_referenced(decl);
     // Inside a function, the body's checks count the assignments to the function's name.
     check_child(st);
     return 0;
