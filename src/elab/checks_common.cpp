@@ -1,7 +1,5 @@
 #include "elab/checks_common.h"
 
-#include <cstring>
-
 void check_constant(VIR_Expression* e) {
     if (!e) return;
     if (!e->get_is_const()) check_log(check_msg::constant_required, e);
@@ -16,10 +14,6 @@ void check_referenced(VIR* node) {
 }
 
 std::string check_text(const VIR_Identifier* id) { return id && id->get_name() ? id->get_name() : std::string(); }
-
-bool same_text(const VIR_Identifier* a, const VIR_Identifier* b) {
-    return a && b && a->get_name() && b->get_name() && std::strcmp(a->get_name(), b->get_name()) == 0;
-}
 
 bool is_name_reference(const VIR* e) {
     if (!e) return false;

@@ -45,8 +45,6 @@ void check_each_referenced(VIR_List<T>* list) {
 
 // The text of an identifier; empty for none.
 std::string check_text(const VIR_Identifier* id);
-// Both identifiers have a text and the texts are equal.
-bool same_text(const VIR_Identifier* a, const VIR_Identifier* b);
 // An identifier expression, bit select or part select.
 bool is_name_reference(const VIR* e);
 // The identifier a name reference is written with; null for other expressions.

@@ -50,7 +50,7 @@ int VIRCodeGen_Statement::semantic_chk() {
             check_log(a->get_IsBlocking() ? check_msg::function_blocking_timed : check_msg::function_nonblocking_timed,
                       self);
         } else if (a->get_lval() && a->get_lval()->get_kind() == VR_ID_EXPRESSION_KIND && !a->get_lval()->get_next() &&
-                   same_text(static_cast<VIR_IdExpression*>(a->get_lval())->get_id(), f->get_name())) {
+                   elab_same_text(static_cast<VIR_IdExpression*>(a->get_lval())->get_id(), f->get_name())) {
             f->set_return_assign_count(f->get_return_assign_count() + 1);
         }
         break;

@@ -30,7 +30,7 @@ int VIRCodeGen_FunctionDeclaration::semantic_chk() {
     if (decl)
         for (VIR_Declaration* d : *decl) {
             if (!d) continue;
-            bool clash = same_text(d->get_name(), name);
+            bool clash = elab_same_text(d->get_name(), name);
             switch (d->get_kind()) {
             case VR_REGISTER_DECLARATION_KIND:
                 if (clash) check_log(check_msg::function_name_register, d, check_text(name));

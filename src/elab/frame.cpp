@@ -2,6 +2,8 @@
 // declarations, expressions and tuples, and use counting.
 #include "elab/frame.h"
 
+#include <cstring>
+
 #include "driver/ErrorLogger.h"
 #include "driver/messages.h"
 #include "elab/messages_core.h"
@@ -89,6 +91,10 @@ VIR_Identifier* elab_name_of(VIR* node) {
 
 bool elab_same_name(VIR_Identifier* candidate, VIR_Identifier* searched) {
     return candidate && searched && *candidate == *searched;
+}
+
+bool elab_same_text(const VIR_Identifier* a, const VIR_Identifier* b) {
+    return a && b && a->get_name() && b->get_name() && std::strcmp(a->get_name(), b->get_name()) == 0;
 }
 
 VIR* elab_count_use(VIR* found, VIR_Identifier* searched) {

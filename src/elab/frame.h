@@ -35,6 +35,8 @@ VIRCodeGen_Block* elab_module_of(VIRCodeGen_Block* scope);
 VIR_Identifier* elab_name_of(VIR* node);
 // True when both identifiers exist and are equal by the structural rule of names.
 bool elab_same_name(VIR_Identifier* candidate, VIR_Identifier* searched);
+// True when both identifiers have a text and the texts are equal.
+bool elab_same_text(const VIR_Identifier* a, const VIR_Identifier* b);
 // Counts one use of a declaration found through another identifier than its own name.
 VIR* elab_count_use(VIR* found, VIR_Identifier* searched);
 // The first declaration of the list with the searched name, counting a use; elements of

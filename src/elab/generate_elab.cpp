@@ -1,7 +1,5 @@
 // Elaboration of generate constructs: every item gets its scope and is elaborated once,
 // nothing is evaluated or expanded; defparams reach the instances of their own scope.
-#include <cstring>
-
 #include "elab/frame.h"
 #include "ir/cast.h"
 #include "ir/nodes.h"
@@ -46,9 +44,6 @@ VIR* upward_identifier(VIRCodeGen_Block* parent, VIR_Identifier* id, int line, i
     return upward && parent ? parent->find_identifier(id, line, 1) : nullptr;
 }
 
-// The text of an identifier, or null.
-const char* text_of(VIR_Identifier* id) { return id ? id->get_name() : nullptr; }
-
 }  // namespace
 
 // ---- the base: searches of item lists, defparams, and the conditional's and case's lookups ----
@@ -86,12 +81,10 @@ void VIRCodeGen_Generate::bind_defparams(VIR_List<VIR>* items) {
         auto* target = vir_cast<VIR_IdExpression>(dp->get_lval());
         auto* param = target ? vir_cast<VIR_IdExpression>(target->get_next()) : nullptr;
         if (!param || param->get_next() || !param->get_id() || !target->get_id()) continue;
-        const char* label_text = text_of(target->get_id());
         for (VIR* other : *items) {
             if (!other || other->get_kind() != VR_MODULE_INSTANTIATION_KIND) continue;
             auto* inst = static_cast<VIR_ModuleInstantiation*>(other);
-            const char* text = text_of(inst->get_label());
-            if (!text || !label_text || std::strcmp(text, label_text) != 0) continue;
+            if (!elab_same_text(inst->get_label(), target->get_id())) continue;
             auto* p = VIR_PortDeclaration::get();
             p->set_name(param->get_id()->get_a_copy());
             if (dp->get_exp()) p->set_port_exp(dp->get_exp()->get_a_copy());
