@@ -31,12 +31,7 @@ VIR* target_of(VIR* e) {
 }
 
 VIR_FunctionDeclaration* enclosing_function(VIRCodeGen_Block* scope) {
-    while (scope && scope->get_owner_kind() == VR_BLOCK_OF_STATEMENT_KIND) {
-        auto* block = vir_scope_cast<VIR_BlockOfStatement>(scope);
-        scope = block ? block->get_parent_block() : nullptr;
-    }
-    if (!scope || scope->get_owner_kind() != VR_FUNCTION_DECLARATION_KIND) return nullptr;
-    return vir_scope_cast<VIR_FunctionDeclaration>(scope);
+    return elab_scope_past<VIR_BlockOfStatement, VIR_FunctionDeclaration>(scope);
 }
 
 bool is_unassignable(const VIR* target) {

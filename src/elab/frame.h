@@ -30,6 +30,18 @@ void elab_prune_in(VIR* child, VIRCodeGen_Block* scope);
 // through; the design root, primitives and generate constructs give none.
 VIRCodeGen_Block* elab_module_of(VIRCodeGen_Block* scope);
 
+// The scope reached from `scope` through the scopes owned by a `Through`, as a `Want` when a
+// `Want` owns it; null otherwise.
+template <class Through, class Want>
+Want* elab_scope_past(VIRCodeGen_Block* scope) {
+    while (scope && scope->get_owner_kind() == Through::KIND) {
+        auto* passed = vir_scope_cast<Through>(scope);
+        scope = passed ? passed->get_parent_block() : nullptr;
+    }
+    if (!scope || scope->get_owner_kind() != Want::KIND) return nullptr;
+    return vir_scope_cast<Want>(scope);
+}
+
 // ---- Lookups ----
 // The identifier that names a declaration, instance (its label) or named block.
 VIR_Identifier* elab_name_of(VIR* node);

@@ -16,24 +16,14 @@ VIR_IdExpression* plain_identifier(VIR_Expression* e) {
     return id->get_next() ? nullptr : id;
 }
 
-// The module whose items take an implicit net: generate scopes are passed through; null when
-// the walk ends anywhere but at a module.
-VIR_ModuleDeclaration* implicit_net_module(VIRCodeGen_Block* scope) {
-    while (scope && scope->get_owner_kind() == VR_GENERATE_KIND) {
-        auto* g = vir_scope_cast<VIR_Generate>(scope);
-        scope = g ? g->get_parent_block() : nullptr;
-    }
-    if (!scope || scope->get_owner_kind() != VR_MODULE_DECLARATION_KIND) return nullptr;
-    return vir_scope_cast<VIR_ModuleDeclaration>(scope);
-}
-
 // The implicit-net rule for one plain identifier seen from `scope`; the new net is stamped
 // with the position of `holder` (the instance or assignment, not the identifier).
 void declare_implicit_net(VIR* holder, VIRCodeGen_Block* scope, VIR_IdExpression* e) {
     VIR_Identifier* id = e ? e->get_id() : nullptr;
     if (!id || !scope) return;
     if (scope->find_identifier(id, 0, 1)) return;
-    VIR_ModuleDeclaration* module = implicit_net_module(scope);
+    // The net joins the items of the module around any generate scopes.
+    auto* module = elab_scope_past<VIR_Generate, VIR_ModuleDeclaration>(scope);
     if (!module) return;
 
     const char* file = holder->get_file_name();
