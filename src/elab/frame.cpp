@@ -8,48 +8,39 @@
 #include "driver/messages.h"
 #include "elab/messages_core.h"
 
+namespace {
+
+// Calls `f` with the node as the class that holds its family's scope link; null for a node
+// without one.
+template <class F>
+VIRCodeGen_Block* on_scope_link(VIR* node, F f) {
+    VR_Kind k = node->get_kind();
+    if (elab_is_declaration_kind(k)) return f(static_cast<VIR_Declaration*>(node));
+    if (elab_is_instance_kind(k)) return f(static_cast<VIR_Instantiation*>(node));
+    if (elab_is_statement_kind(k)) return f(static_cast<VIR_Statement*>(node));
+    if (elab_is_expression_kind(k)) return f(static_cast<VIR_Expression*>(node));
+    if (auto* d = vir_cast<VIR_DelayControl>(node)) return f(d);
+    if (auto* e = vir_cast<VIR_EventControl>(node)) return f(e);
+    if (auto* g = vir_cast<VIR_Generate>(node)) return f(g);
+    if (auto* sb = vir_cast<VIR_SpecifyBlock>(node)) return f(sb);
+    if (auto* si = vir_cast<VIR_SpecifyItem>(node)) return f(si);
+    if (auto* tc = vir_cast<VIR_TimingCheck>(node)) return f(tc);
+    if (auto* t = vir_cast<VIR_Tuple>(node)) return f(t);
+    return nullptr;
+}
+
+}  // namespace
+
 void elab_set_scope(VIR* child, VIRCodeGen_Block* scope) {
     if (!child) return;
-    VR_Kind k = child->get_kind();
-    if (elab_is_declaration_kind(k))
-        static_cast<VIR_Declaration*>(child)->set_parent_block(scope);
-    else if (elab_is_instance_kind(k))
-        static_cast<VIR_Instantiation*>(child)->set_parent_block(scope);
-    else if (elab_is_statement_kind(k))
-        static_cast<VIR_Statement*>(child)->set_parent_block(scope);
-    else if (elab_is_expression_kind(k))
-        static_cast<VIR_Expression*>(child)->set_parent_block(scope);
-    else if (auto* d = vir_cast<VIR_DelayControl>(child))
-        d->set_parent_block(scope);
-    else if (auto* e = vir_cast<VIR_EventControl>(child))
-        e->set_parent_block(scope);
-    else if (auto* g = vir_cast<VIR_Generate>(child))
-        g->set_parent_block(scope);
-    else if (auto* sb = vir_cast<VIR_SpecifyBlock>(child))
-        sb->set_parent_block(scope);
-    else if (auto* si = vir_cast<VIR_SpecifyItem>(child))
-        si->set_parent_block(scope);
-    else if (auto* tc = vir_cast<VIR_TimingCheck>(child))
-        tc->set_parent_block(scope);
-    else if (auto* t = vir_cast<VIR_Tuple>(child))
-        t->set_parent_block(scope);
+    on_scope_link(child, [scope](auto* n) {
+        n->set_parent_block(scope);
+        return scope;
+    });
 }
 
 VIRCodeGen_Block* elab_get_scope(VIR* node) {
-    if (!node) return nullptr;
-    VR_Kind k = node->get_kind();
-    if (elab_is_declaration_kind(k)) return static_cast<VIR_Declaration*>(node)->get_parent_block();
-    if (elab_is_instance_kind(k)) return static_cast<VIR_Instantiation*>(node)->get_parent_block();
-    if (elab_is_statement_kind(k)) return static_cast<VIR_Statement*>(node)->get_parent_block();
-    if (elab_is_expression_kind(k)) return static_cast<VIR_Expression*>(node)->get_parent_block();
-    if (auto* d = vir_cast<VIR_DelayControl>(node)) return d->get_parent_block();
-    if (auto* e = vir_cast<VIR_EventControl>(node)) return e->get_parent_block();
-    if (auto* g = vir_cast<VIR_Generate>(node)) return g->get_parent_block();
-    if (auto* sb = vir_cast<VIR_SpecifyBlock>(node)) return sb->get_parent_block();
-    if (auto* si = vir_cast<VIR_SpecifyItem>(node)) return si->get_parent_block();
-    if (auto* tc = vir_cast<VIR_TimingCheck>(node)) return tc->get_parent_block();
-    if (auto* t = vir_cast<VIR_Tuple>(node)) return t->get_parent_block();
-    return nullptr;
+    return node ? on_scope_link(node, [](auto* n) -> VIRCodeGen_Block* { return n->get_parent_block(); }) : nullptr;
 }
 
 void elab_prune_in(VIR* child, VIRCodeGen_Block* scope) {
