@@ -146,17 +146,13 @@ bool generate_xml() {
     return true;
 }
 
-// Writes the sc_main file of the -m top module. Hook for the generation layer's
-// generate_main, which does not exist yet: nothing is written until it does.
-static void generate_main_file(VIR_SourceText* root) { (void)root; }
-
 bool generate_systemc() {
     VIR_SourceText* root = design_root();
     if (!root) return true;
     std::string text;
     root->generate_h(text, VR_DEFAULT_GEN, 0, NULLStrList);
     root->generate_cpp(text, VR_DEFAULT_GEN, 0, NULLStrList);
-    if (general_settings->gen_main) generate_main_file(root);
+    if (general_settings->gen_main) root->generate_main(text);
     return true;
 }
 

@@ -93,6 +93,7 @@ private:
     void apply_defparams();
 };
 class VIR2SystemC_ModuleDeclaration : public VIRCodeGen_ModuleDeclaration {
+    VIR_GENERATORS
 public:
     // Text that children deposit while the module generates them; the module assembles its
     // class from these buffers.
@@ -172,7 +173,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_StorageNetDeclaration : public VIRCodeGen_StorageNetDeclaration {};
+class VIR2SystemC_StorageNetDeclaration : public VIRCodeGen_StorageNetDeclaration {
+    VIR_GENERATORS
+};
 class VIR_StorageNetDeclaration : public VIR2SystemC_StorageNetDeclaration {
     VIR_CONCRETE(StorageNetDeclaration)
 };
@@ -194,7 +197,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_ParameterDeclaration : public VIRCodeGen_ParameterDeclaration {};
+class VIR2SystemC_ParameterDeclaration : public VIRCodeGen_ParameterDeclaration {
+    VIR_GENERATORS
+};
 class VIR_ParameterDeclaration : public VIR2SystemC_ParameterDeclaration {
     VIR_CONCRETE(ParameterDeclaration)
 };
@@ -205,7 +210,9 @@ class VIRBase_GenvarDeclaration : public VIR_Declaration {
     VIR_FIELDS()
 };
 class VIRCodeGen_GenvarDeclaration : public VIRBase_GenvarDeclaration {};
-class VIR2SystemC_GenvarDeclaration : public VIRCodeGen_GenvarDeclaration {};
+class VIR2SystemC_GenvarDeclaration : public VIRCodeGen_GenvarDeclaration {
+    VIR_GENERATORS
+};
 class VIR_GenvarDeclaration : public VIR2SystemC_GenvarDeclaration {
     VIR_CONCRETE(GenvarDeclaration)
 };
@@ -221,7 +228,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_PortDeclaration : public VIRCodeGen_PortDeclaration {};
+class VIR2SystemC_PortDeclaration : public VIRCodeGen_PortDeclaration {
+    VIR_GENERATORS
+};
 class VIR_PortDeclaration : public VIR2SystemC_PortDeclaration {
     VIR_CONCRETE(PortDeclaration)
 };
@@ -337,6 +346,7 @@ public:
     int semantic_chk() override;
 };
 class VIR2SystemC_SignalDeclaration : public VIRCodeGen_SignalDeclaration {
+    VIR_GENERATORS
 public:
     VIR2SystemC_SignalDeclaration() { referenced = true; }
 };
@@ -383,8 +393,11 @@ protected:
     ElabScopeIndex* scope_index = nullptr;  // names of the descriptions; built on demand
 };
 class VIR2SystemC_SourceText : public VIRCodeGen_SourceText {
+    VIR_GENERATORS
 public:
-    bool gate_models_used = false;  // some module instantiates gate primitives
+    // Writes the sc_main file of the -m top module; -1 when it is missing or not written.
+    virtual int generate_main(std::string& out);
+    bool gate_models_used = false;  // the module being written instantiates gate primitives
 };
 class VIR_SourceText : public VIR2SystemC_SourceText {
     VIR_CONCRETE(SourceText)
@@ -400,7 +413,9 @@ public:
     int prune() override;  // marks the node elaborated
     VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
 };
-class VIR2SystemC_Tuple : public VIRCodeGen_Tuple {};
+class VIR2SystemC_Tuple : public VIRCodeGen_Tuple {
+    VIR_GENERATORS
+};
 class VIR_Tuple : public VIR2SystemC_Tuple {
     VIR_CONCRETE_ABSTRACT(Tuple)
 };
@@ -428,6 +443,7 @@ public:
     VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // the enclosing module's scope
 };
 class VIR2SystemC_Identifier : public VIRCodeGen_Identifier {
+    VIR_GENERATORS
 public:
     // ".read()" once the declaration is generated as a signal. Only fixed texts are stored,
     // so a pointer serves: a string object would grow every name of the design.

@@ -63,7 +63,9 @@ class VIRBase_PrimaryExpression : public VIR_Expression {
     VIR_FIELDS()
 };
 class VIRCodeGen_PrimaryExpression : public VIRBase_PrimaryExpression {};
-class VIR2SystemC_PrimaryExpression : public VIRCodeGen_PrimaryExpression {};
+class VIR2SystemC_PrimaryExpression : public VIRCodeGen_PrimaryExpression {
+    VIR_GENERATORS
+};
 class VIR_PrimaryExpression : public VIR2SystemC_PrimaryExpression {
     VIR_CONCRETE_ABSTRACT(PrimaryExpression)
 };
@@ -101,7 +103,9 @@ public:
     std::string GetDottedName() const;
     VIR_SCALAR(VIR*, target)  // what the whole reference designates; not owned
 };
-class VIR2SystemC_LValue : public VIRCodeGen_LValue {};
+class VIR2SystemC_LValue : public VIRCodeGen_LValue {
+    VIR_GENERATORS
+};
 class VIR_LValue : public VIR2SystemC_LValue {
     VIR_CONCRETE_ABSTRACT(LValue)
 };
@@ -160,7 +164,9 @@ public:
 private:
     void release_bounds();
 };
-class VIR2SystemC_IdExpression : public VIRCodeGen_IdExpression {};
+class VIR2SystemC_IdExpression : public VIRCodeGen_IdExpression {
+    VIR_GENERATORS
+};
 class VIR_IdExpression : public VIR2SystemC_IdExpression {
     VIR_CONCRETE(IdExpression)
 };
@@ -264,6 +270,7 @@ public:
     VIR_SCALAR(long, int_value)  // the literal's value, computed by elaboration
 };
 class VIR2SystemC_Number : public VIRCodeGen_Number {
+    VIR_GENERATORS
 public:
     bool has_z = false;  // the digits hold z, Z or ?
     bool has_x = false;  // the digits hold x or X

@@ -28,7 +28,9 @@ public:
     // Labels and item take the scope around the case, not the case's own.
     int prune() override;
 };
-class VIR2SystemC_GenerateCaseItem : public VIRCodeGen_GenerateCaseItem {};
+class VIR2SystemC_GenerateCaseItem : public VIRCodeGen_GenerateCaseItem {
+    VIR_GENERATORS
+};
 class VIR_GenerateCaseItem : public VIR2SystemC_GenerateCaseItem {
     VIR_CONCRETE(GenerateCaseItem)
 };
@@ -73,7 +75,9 @@ public:
     int prune() override;
     VIR_SCOPE_LOOKUPS
 };
-class VIR2SystemC_GenerateInstantiation : public VIRCodeGen_GenerateInstantiation {};
+class VIR2SystemC_GenerateInstantiation : public VIRCodeGen_GenerateInstantiation {
+    VIR_GENERATORS
+};
 class VIR_GenerateInstantiation : public VIR2SystemC_GenerateInstantiation {
     VIR_CONCRETE(GenerateInstantiation)
 };
@@ -90,7 +94,9 @@ class VIRCodeGen_GenerateConditional : public VIRBase_GenerateConditional {
 public:
     int prune() override;
 };
-class VIR2SystemC_GenerateConditional : public VIRCodeGen_GenerateConditional {};
+class VIR2SystemC_GenerateConditional : public VIRCodeGen_GenerateConditional {
+    VIR_GENERATORS
+};
 class VIR_GenerateConditional : public VIR2SystemC_GenerateConditional {
     VIR_CONCRETE(GenerateConditional)
 };
@@ -111,7 +117,9 @@ public:
     int prune() override;
     VIR_SCOPE_LOOKUPS
 };
-class VIR2SystemC_GenerateLoop : public VIRCodeGen_GenerateLoop {};
+class VIR2SystemC_GenerateLoop : public VIRCodeGen_GenerateLoop {
+    VIR_GENERATORS
+};
 class VIR_GenerateLoop : public VIR2SystemC_GenerateLoop {
     VIR_CONCRETE(GenerateLoop)
 };
@@ -128,7 +136,9 @@ public:
     int prune() override;
     VIR_SCOPE_LOOKUPS
 };
-class VIR2SystemC_GenerateBlock : public VIRCodeGen_GenerateBlock {};
+class VIR2SystemC_GenerateBlock : public VIRCodeGen_GenerateBlock {
+    VIR_GENERATORS
+};
 class VIR_GenerateBlock : public VIR2SystemC_GenerateBlock {
     VIR_CONCRETE(GenerateBlock)
 };
@@ -144,7 +154,9 @@ class VIRCodeGen_GenerateCase : public VIRBase_GenerateCase {
 public:
     int prune() override;
 };
-class VIR2SystemC_GenerateCase : public VIRCodeGen_GenerateCase {};
+class VIR2SystemC_GenerateCase : public VIRCodeGen_GenerateCase {
+    VIR_GENERATORS
+};
 class VIR_GenerateCase : public VIR2SystemC_GenerateCase {
     VIR_CONCRETE(GenerateCase)
 };

@@ -80,7 +80,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_CMOSSwitchInstantiation : public VIRCodeGen_CMOSSwitchInstantiation {};
+class VIR2SystemC_CMOSSwitchInstantiation : public VIRCodeGen_CMOSSwitchInstantiation {
+    VIR_GENERATORS
+};
 class VIR_CMOSSwitchInstantiation : public VIR2SystemC_CMOSSwitchInstantiation {
     VIR_CONCRETE(CMOSSwitchInstantiation)
 };
@@ -123,7 +125,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_MOSSwitchInstantiation : public VIRCodeGen_MOSSwitchInstantiation {};
+class VIR2SystemC_MOSSwitchInstantiation : public VIRCodeGen_MOSSwitchInstantiation {
+    VIR_GENERATORS
+};
 class VIR_MOSSwitchInstantiation : public VIR2SystemC_MOSSwitchInstantiation {
     VIR_CONCRETE(MOSSwitchInstantiation)
 };
@@ -186,7 +190,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_PassSwitchInstantiation : public VIRCodeGen_PassSwitchInstantiation {};
+class VIR2SystemC_PassSwitchInstantiation : public VIRCodeGen_PassSwitchInstantiation {
+    VIR_GENERATORS
+};
 class VIR_PassSwitchInstantiation : public VIR2SystemC_PassSwitchInstantiation {
     VIR_CONCRETE(PassSwitchInstantiation)
 };
@@ -203,7 +209,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_PassEnSwitchInstantiation : public VIRCodeGen_PassEnSwitchInstantiation {};
+class VIR2SystemC_PassEnSwitchInstantiation : public VIRCodeGen_PassEnSwitchInstantiation {
+    VIR_GENERATORS
+};
 class VIR_PassEnSwitchInstantiation : public VIR2SystemC_PassEnSwitchInstantiation {
     VIR_CONCRETE(PassEnSwitchInstantiation)
 };
@@ -221,7 +229,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_PullGateInstantiation : public VIRCodeGen_PullGateInstantiation {};
+class VIR2SystemC_PullGateInstantiation : public VIRCodeGen_PullGateInstantiation {
+    VIR_GENERATORS
+};
 class VIR_PullGateInstantiation : public VIR2SystemC_PullGateInstantiation {
     VIR_CONCRETE(PullGateInstantiation)
 };
@@ -261,7 +271,9 @@ class VIRBase_Strength : public VIR {
     VIR_FIELDS()
 };
 class VIRCodeGen_Strength : public VIRBase_Strength {};
-class VIR2SystemC_Strength : public VIRCodeGen_Strength {};
+class VIR2SystemC_Strength : public VIRCodeGen_Strength {
+    VIR_GENERATORS
+};
 class VIR_Strength : public VIR2SystemC_Strength {
     VIR_CONCRETE_ABSTRACT(Strength)
 };
@@ -273,7 +285,9 @@ class VIRBase_ChargeStrength : public VIR_Strength {
     VIR_FIELDS(VIR_F(value))
 };
 class VIRCodeGen_ChargeStrength : public VIRBase_ChargeStrength {};
-class VIR2SystemC_ChargeStrength : public VIRCodeGen_ChargeStrength {};
+class VIR2SystemC_ChargeStrength : public VIRCodeGen_ChargeStrength {
+    VIR_GENERATORS
+};
 class VIR_ChargeStrength : public VIR2SystemC_ChargeStrength {
     VIR_CONCRETE(ChargeStrength)
 };
@@ -286,7 +300,9 @@ class VIRBase_DriveStrength : public VIR_Strength {
     VIR_FIELDS(VIR_F(value1) VIR_F(value2))
 };
 class VIRCodeGen_DriveStrength : public VIRBase_DriveStrength {};
-class VIR2SystemC_DriveStrength : public VIRCodeGen_DriveStrength {};
+class VIR2SystemC_DriveStrength : public VIRCodeGen_DriveStrength {
+    VIR_GENERATORS
+};
 class VIR_DriveStrength : public VIR2SystemC_DriveStrength {
     VIR_CONCRETE(DriveStrength)
 };
@@ -298,7 +314,9 @@ class VIRBase_PullStrength : public VIR_DriveStrength {
     VIR_FIELDS(VIR_F(is_up))
 };
 class VIRCodeGen_PullStrength : public VIRBase_PullStrength {};
-class VIR2SystemC_PullStrength : public VIRCodeGen_PullStrength {};
+class VIR2SystemC_PullStrength : public VIRCodeGen_PullStrength {
+    VIR_GENERATORS
+};
 class VIR_PullStrength : public VIR2SystemC_PullStrength {
     VIR_CONCRETE(PullStrength)
 };

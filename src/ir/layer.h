@@ -132,3 +132,9 @@ protected:                                                          \
     VIR_##Kind() { kind = KIND; }                                   \
                                                                     \
 public:
+
+// The two generation operations a kind's generation layer overrides (see src/gen/).
+#define VIR_GENERATORS                                                                  \
+public:                                                                                 \
+    int generate_h(std::string& out, int mode, int indent, VR_StringList& strs) override; \
+    int generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) override;

@@ -23,7 +23,9 @@ class VIRCodeGen_SpecifyItem : public VIRBase_SpecifyItem {
 public:
     VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // the enclosing module's scope
 };
-class VIR2SystemC_SpecifyItem : public VIRCodeGen_SpecifyItem {};
+class VIR2SystemC_SpecifyItem : public VIRCodeGen_SpecifyItem {
+    VIR_GENERATORS
+};
 class VIR_SpecifyItem : public VIR2SystemC_SpecifyItem {
     VIR_CONCRETE_ABSTRACT(SpecifyItem)
 };
@@ -97,7 +99,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_SpecParamDeclaration : public VIRCodeGen_SpecParamDeclaration {};
+class VIR2SystemC_SpecParamDeclaration : public VIRCodeGen_SpecParamDeclaration {
+    VIR_GENERATORS
+};
 class VIR_SpecParamDeclaration : public VIR2SystemC_SpecParamDeclaration {
     VIR_CONCRETE(SpecParamDeclaration)
 };
@@ -121,7 +125,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_SystemTimingCheck : public VIRCodeGen_SystemTimingCheck {};
+class VIR2SystemC_SystemTimingCheck : public VIRCodeGen_SystemTimingCheck {
+    VIR_GENERATORS
+};
 class VIR_SystemTimingCheck : public VIR2SystemC_SystemTimingCheck {
     VIR_CONCRETE(SystemTimingCheck)
 };
@@ -170,7 +176,9 @@ class VIRCodeGen_TimingCheck : public VIRBase_TimingCheck {
 public:
     VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // the enclosing module's scope
 };
-class VIR2SystemC_TimingCheck : public VIRCodeGen_TimingCheck {};
+class VIR2SystemC_TimingCheck : public VIRCodeGen_TimingCheck {
+    VIR_GENERATORS
+};
 class VIR_TimingCheck : public VIR2SystemC_TimingCheck {
     VIR_CONCRETE_ABSTRACT(TimingCheck)
 };
@@ -188,7 +196,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_TimingCheckCondition : public VIRCodeGen_TimingCheckCondition {};
+class VIR2SystemC_TimingCheckCondition : public VIRCodeGen_TimingCheckCondition {
+    VIR_GENERATORS
+};
 class VIR_TimingCheckCondition : public VIR2SystemC_TimingCheckCondition {
     VIR_CONCRETE(TimingCheckCondition)
 };
@@ -207,7 +217,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_TimingCheckEvent : public VIRCodeGen_TimingCheckEvent {};
+class VIR2SystemC_TimingCheckEvent : public VIRCodeGen_TimingCheckEvent {
+    VIR_GENERATORS
+};
 class VIR_TimingCheckEvent : public VIR2SystemC_TimingCheckEvent {
     VIR_CONCRETE(TimingCheckEvent)
 };
@@ -219,7 +231,9 @@ class VIRBase_TimingCheckEventControl : public VIR_TimingCheck {
     VIR_FIELDS(VIR_F(edge))
 };
 class VIRCodeGen_TimingCheckEventControl : public VIRBase_TimingCheckEventControl {};
-class VIR2SystemC_TimingCheckEventControl : public VIRCodeGen_TimingCheckEventControl {};
+class VIR2SystemC_TimingCheckEventControl : public VIRCodeGen_TimingCheckEventControl {
+    VIR_GENERATORS
+};
 class VIR_TimingCheckEventControl : public VIR2SystemC_TimingCheckEventControl {
     VIR_CONCRETE(TimingCheckEventControl)
 };
@@ -232,7 +246,9 @@ class VIRBase_TimingCheckEdgeControl : public VIR_TimingCheckEventControl {
     VIR_FIELDS(VIR_F(edge1) VIR_F(edge2))
 };
 class VIRCodeGen_TimingCheckEdgeControl : public VIRBase_TimingCheckEdgeControl {};
-class VIR2SystemC_TimingCheckEdgeControl : public VIRCodeGen_TimingCheckEdgeControl {};
+class VIR2SystemC_TimingCheckEdgeControl : public VIRCodeGen_TimingCheckEdgeControl {
+    VIR_GENERATORS
+};
 class VIR_TimingCheckEdgeControl : public VIR2SystemC_TimingCheckEdgeControl {
     VIR_CONCRETE(TimingCheckEdgeControl)
 };
@@ -253,7 +269,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_SpecifyBlock : public VIRCodeGen_SpecifyBlock {};
+class VIR2SystemC_SpecifyBlock : public VIRCodeGen_SpecifyBlock {
+    VIR_GENERATORS
+};
 class VIR_SpecifyBlock : public VIR2SystemC_SpecifyBlock {
     VIR_CONCRETE(SpecifyBlock)
 };

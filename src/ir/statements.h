@@ -28,7 +28,9 @@ public:
     int semantic_chk() override;
     VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
 };
-class VIR2SystemC_Statement : public VIRCodeGen_Statement {};
+class VIR2SystemC_Statement : public VIRCodeGen_Statement {
+    VIR_GENERATORS
+};
 class VIR_Statement : public VIR2SystemC_Statement {
     VIR_CONCRETE_ABSTRACT(Statement)
 };
@@ -151,9 +153,9 @@ public:
 
     VIR_List<VIR>* merged_assignments;  // assignments folded into this one, in order
     bool needs_thread = false;          // the process waits: a thread, not a method
-    bool is_complex = false;            // folded selects of the same vector
-    bool is_wired_and = false;          // folded drivers of one wand or triand net
-    bool is_wired_or = false;           // folded drivers of one wor or trior net
+    bool merged_part_selects = false;   // folded selects of the same vector
+    bool wired_and = false;             // folded drivers of one wand or triand net
+    bool wired_or = false;              // folded drivers of one wor or trior net
 };
 class VIR_ContinuousAssignment : public VIR2SystemC_ContinuousAssignment {
     VIR_CONCRETE(ContinuousAssignment)
@@ -171,7 +173,9 @@ public:
     // The element checks of a concatenation on the left-hand side; returns 1.
     int extract_concatenation(VIR_Expression* e);
 };
-class VIR2SystemC_ProceduralContinuousAssignment : public VIRCodeGen_ProceduralContinuousAssignment {};
+class VIR2SystemC_ProceduralContinuousAssignment : public VIRCodeGen_ProceduralContinuousAssignment {
+    VIR_GENERATORS
+};
 class VIR_ProceduralContinuousAssignment : public VIR2SystemC_ProceduralContinuousAssignment {
     VIR_CONCRETE(ProceduralContinuousAssignment)
 };
@@ -185,7 +189,9 @@ class VIRCodeGen_DefParam : public VIRBase_DefParam {
 public:
     int semantic_chk() override;
 };
-class VIR2SystemC_DefParam : public VIRCodeGen_DefParam {};
+class VIR2SystemC_DefParam : public VIRCodeGen_DefParam {
+    VIR_GENERATORS
+};
 class VIR_DefParam : public VIR2SystemC_DefParam {
     VIR_CONCRETE(DefParam)
 };

@@ -6,8 +6,11 @@
 //   expected/stdout   standard output, with the working folder's path written as $TMP
 //   expected/status   the exit status
 //   expected/files/   every file the run left behind that in/ did not hold, byte for byte
+//   ignore            optional: patterns (one per line, fnmatch) of written files that the case
+//                     does not compare, such as the generated SystemC of a front-end case
 //
 // LUMO_UPDATE_GOLDEN=1 rewrites expected/ from the actual run; review such a rewrite.
+#include <fnmatch.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -110,8 +113,16 @@ TEST_P(CliCase, MatchesGolden) {
     RunResult r = run_lumo(work, read_args(dir / "args"));
     const std::string tmp = work.string();
     std::string out = replace_all(r.out, tmp, "$TMP");
+    const std::vector<std::string> ignored = fs::exists(dir / "ignore") ? read_args(dir / "ignore")
+                                                                         : std::vector<std::string>{};
+    auto is_ignored = [&](const std::string& name) {
+        for (const auto& pattern : ignored)
+            if (!pattern.empty() && fnmatch(pattern.c_str(), name.c_str(), 0) == 0) return true;
+        return false;
+    };
     std::map<std::string, std::string> written;
     for (auto& [name, text] : snapshot(work)) {
+        if (is_ignored(name)) continue;
         auto it = before.find(name);
         if (it == before.end() || it->second != text) written[name] = replace_all(text, tmp, "$TMP");
     }

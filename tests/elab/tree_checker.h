@@ -110,7 +110,16 @@ public:
             if (auto* ref = vir_cast<VIR_IdExpression>(node); ref && marker(ref) && ref->get_prune_state() != 2)
                 unresolved_.insert(ref->get_id());
         }
-        for (auto& [node, parent] : tree_.order) check(node, parent);
+        // Parameters declared outside every module belong to no scope: the root links its
+        // units only. Their values are theirs, unlinked too.
+        if (root->get_description_list())
+            for (VIR_Declaration* d : *root->get_description_list())
+                if (d && d->get_kind() == VR_PARAMETER_DECLARATION_KIND) {
+                    Tree parameter(d);
+                    outside_units_.insert(parameter.nodes.begin(), parameter.nodes.end());
+                }
+        for (auto& [node, parent] : tree_.order)
+            if (!outside_units_.count(node)) check(node, parent);
     }
 
     std::vector<std::string> problems;
@@ -125,6 +134,7 @@ private:
     Tree tree_;
     std::set<VIR*> system_names_;
     std::set<VIR*> unresolved_;
+    std::set<VIR*> outside_units_;
 
     void fail(const VIR* n, const std::string& what) { problems.push_back(describe(n) + ": " + what); }
 

@@ -1,0 +1,244 @@
+// The design root writes every generated file: a header and a body file per module and
+// primitive, and with -m the sc_main file of the top module.
+#include <cstdio>
+#include <unordered_set>
+
+#include "driver/ErrorLogger.h"
+#include "driver/messages.h"
+#include "driver/settings.h"
+#include "gen/decl_types.h"
+#include "gen/gen.h"
+#include "gen/texts.h"
+#include "ir/cast.h"
+
+namespace {
+
+const char* unit_name(const VIR_Declaration* unit) {
+    return unit->get_name() && unit->get_name()->get_name() ? unit->get_name()->get_name() : "";
+}
+
+std::string base_of(const VIR* unit) {
+    std::string file = unit->get_file_name() ? unit->get_file_name() : "";
+    return file.substr(0, file.find('.'));
+}
+
+std::string folder_of(const VIR* unit) {
+    if (auto* m = vir_cast<VIR_ModuleDeclaration>(unit)) return m->get_file_path();
+    if (auto* u = vir_cast<VIR_UDPDeclaration>(unit)) return u->get_file_path();
+    return "";
+}
+
+// Lower-case letters raised, upper-case letters and digits kept, everything else '_'.
+std::string guard_text(const std::string& text) {
+    std::string guard = text;
+    for (char& c : guard) {
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        else if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            c = '_';
+    }
+    return guard;
+}
+
+void log_line(tag_Error_Severity severity, const char* format, const std::string& arg) {
+    if (errStream) errStream->Logg(severity, 0, 0, nullptr, format_msg(format, arg));
+}
+
+void banner(std::string& out, const std::string& file_name_line, const std::string& base) {
+    out += gen_text::banner_open;
+    out += file_name_line;
+    out += base;
+    out += gen_text::banner_by;
+    out += gen_text::banner_notices;
+    out += gen_text::banner_close;
+}
+
+// Writes one generated file whole. A file that cannot be created, written or closed is a
+// counted error; a file that an earlier unit of the same pass wrote is replaced with a warning.
+class FileWriter {
+public:
+    bool write(const std::string& path, const std::string& text) {
+        if (!written_.insert(path).second) log_line(Warning, gen_text::file_written_twice, path);
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        bool ok = f != nullptr;
+        if (f) {
+            ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+            ok = std::fclose(f) == 0 && ok;
+        }
+        if (!ok) {
+            log_line(Error, msg::cannot_create, path);
+            failed_ = true;
+        }
+        return ok;
+    }
+    int result() const { return failed_ ? -1 : 0; }
+
+private:
+    std::unordered_set<std::string> written_;
+    bool failed_ = false;
+};
+
+template <class F>
+void each_unit(VIR_List<VIR_Declaration>* list, F f) {
+    if (!list) return;
+    for (VIR_Declaration* d : *list)
+        if (d && (d->get_kind() == VR_MODULE_DECLARATION_KIND || d->get_kind() == VR_UDP_DECLARATION_KIND)) f(d);
+}
+
+// The block of parameters declared outside every module, which every module header repeats.
+int top_level_parameters(VIR_List<VIR_Declaration>* list, std::string& block) {
+    if (!list || list->size() == 0) return 0;
+    std::string text;
+    for (VIR_Declaration* d : *list)
+        if (d && d->get_kind() == VR_PARAMETER_DECLARATION_KIND)
+            if (int r = d->generate_h(text, VR_OBJECT_DECL_GEN, 1, gen::no_list())) return r;
+    if (text.empty()) return 0;
+    VIR_Declaration* last = (*list)[list->size() - 1];
+    std::string guard = guard_text("_" + (last ? base_of(last) : std::string()) + "_PARAMETERS");
+    block = "\n#ifndef " + guard + "\n#define " + guard + "\n" + text + "#endif\n";
+    return 0;
+}
+
+}  // namespace
+
+int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    std::string parameters;
+    if (int r = top_level_parameters(get_description_list(), parameters)) return r;
+    FileWriter files;
+    int result = 0;
+    each_unit(get_description_list(), [&](VIR_Declaration* unit) {
+        if (result) return;
+        const bool is_module = unit->get_kind() == VR_MODULE_DECLARATION_KIND;
+        const std::string base = base_of(unit), stem = gen::unit_file_stem(unit);
+        const std::string path = folder_of(unit) + stem + ".h";
+        out.clear();
+        if (is_module) gate_models_used = false;
+        log_line(None, gen_text::generating, path);
+        banner(out, stem + gen_text::banner_from_h, base);
+        const std::string guard = guard_text("_" + base + "_" + unit_name(unit));
+        out += "#ifndef " + guard + "_H\n#define " + guard + "_H\n\n";
+        out += gen_text::include_systemc;
+        const std::size_t include_pos = out.size();
+        if (is_module) out += parameters;
+        if ((result = unit->generate_h(out, mode, indent, gen::no_list()))) return;
+        if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit)) {
+            std::string includes;
+            for (const std::string& entry : module->include_list) includes += "#include \"" + entry + ".h\"\n";
+            if (gate_models_used) includes += gen_text::include_gate_models;
+            out.insert(include_pos, includes);
+            module->include_list.clear();
+        }
+        out += "\n#endif\n";
+        files.write(path, out);
+    });
+    return result ? result : files.result();
+}
+
+int VIR2SystemC_SourceText::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    FileWriter files;
+    int result = 0;
+    each_unit(get_description_list(), [&](VIR_Declaration* unit) {
+        if (result) return;
+        const std::string stem = gen::unit_file_stem(unit);
+        const std::string path = folder_of(unit) + stem + ".cpp";
+        out.clear();
+        log_line(None, gen_text::generating, path);
+        banner(out, stem + gen_text::banner_from_cpp, base_of(unit));
+        out += "#include \"" + stem + ".h\"\n";
+        if ((result = unit->generate_cpp(out, mode, indent, gen::no_list()))) return;
+        files.write(path, out);
+    });
+    return result ? result : files.result();
+}
+
+namespace {
+
+VIR_ModuleDeclaration* find_top(VIR_List<VIR_Declaration>* list, const std::string& name) {
+    if (!list) return nullptr;
+    for (VIR_Declaration* d : *list)
+        if (auto* m = vir_cast<VIR_ModuleDeclaration>(d))
+            if (name == unit_name(m)) return m;
+    return nullptr;
+}
+
+// The direction declaration of a port: a port list entry is one after elaboration, or names one.
+VIR_SignalDeclaration* port_declaration(VIR_Declaration* entry) {
+    if (auto* decl = vir_cast<VIR_SignalDeclaration>(entry)) return decl;
+    auto* port = vir_cast<VIR_PortDeclaration>(entry);
+    auto* ref = port ? vir_cast<VIR_IdExpression>(port->get_port_exp()) : nullptr;
+    return ref ? vir_cast<VIR_SignalDeclaration>(ref->get_declaration()) : nullptr;
+}
+
+// The top module's ports as sc_main's signals: declared, bound and traced, so that a top
+// module with ports elaborates.
+void port_signals(std::string& out, std::string& traces, VIR_ModuleDeclaration& top) {
+    if (!top.get_list_of_ports()) return;
+    for (VIR_Declaration* p : *top.get_list_of_ports()) {
+        VIR_SignalDeclaration* decl = port_declaration(p);
+        if (!decl) continue;
+        const std::string name = unit_name(decl);
+        // A width that depends on the module's parameters is only known inside the class.
+        std::string type = decl->symbolic_width ? "lumo_channel_of<decltype(dut." + name + ")>"
+                                                : gen::port_channel_type(*decl, decl->get_var_type(), decl->get_is_signed());
+        out += "\t" + type + " " + name + ";\n\tdut." + name + "(" + name + ");\n";
+        traces += "\n\tsc_trace(tf, " + name + ", \"" + name + "\");";
+    }
+}
+
+bool needs_channel_helper(VIR_ModuleDeclaration& top) {
+    if (!top.get_list_of_ports()) return false;
+    for (VIR_Declaration* p : *top.get_list_of_ports()) {
+        VIR_SignalDeclaration* decl = port_declaration(p);
+        if (decl && decl->symbolic_width) return true;
+    }
+    return false;
+}
+
+// Nets, and registers that are neither memories nor parts of a port.
+void item_traces(std::string& traces, VIR_ModuleDeclaration& top) {
+    if (!top.get_other_items()) return;
+    for (VIR* item : *top.get_other_items()) {
+        bool traced = item->get_kind() == VR_NET_DECLARATION_KIND;
+        if (item->get_kind() == VR_REGISTER_DECLARATION_KIND) {
+            auto* name = vir_cast<VIR_RegisterIdentifier>(static_cast<VIR_Declaration*>(item)->get_name());
+            traced = name && (!name->get_ranges() || name->get_ranges()->size() == 0);
+        }
+        if (!traced) continue;
+        const std::string name = unit_name(static_cast<VIR_Declaration*>(item));
+        traces += "\n\tsc_trace(tf, dut." + name + ", \"" + name + "\");";
+    }
+}
+
+}  // namespace
+
+int VIR2SystemC_SourceText::generate_main(std::string& out) {
+    const std::string top_name = general_settings ? general_settings->top_module : std::string();
+    VIR_ModuleDeclaration* top = find_top(get_description_list(), top_name);
+    if (!top) {
+        log_line(Error, gen_text::module_not_found, top_name);
+        return -1;
+    }
+    const std::string base = base_of(top);
+    const std::string path = top->get_file_path() + gen::file_safe(base) + "_main.cpp";
+    log_line(None, gen_text::generating, path);
+    out.clear();
+    banner(out, gen::file_safe(base) + "_main.cpp\n\tThis file is generated from ", base);
+    out += gen_text::include_systemc;
+    if (needs_channel_helper(*top)) out += "#include \"lumo_ports.h\"\n";
+    out += "#include \"" + gen::unit_file_stem(top) + ".h\"\n\nint sc_main(int ac, char *av[])\n{\n";
+    out += "\t//Instantiated Top Module...\n\t";
+    out += unit_name(top);
+    out += "\tdut(\"dut\");\n";
+    std::string traces;
+    std::string ports;
+    port_signals(ports, traces, *top);
+    if (!ports.empty()) out += "\n\t//Top Module Ports...\n" + ports;
+    out += "\n\t//VCD File...\n\tsc_trace_file *tf = sc_create_vcd_trace_file(\"" + gen::file_safe(base) + "\");";
+    item_traces(traces, *top);
+    out += traces;
+    out += "\n\n\t//Start Simulation...\n\tsc_start();\n\n";
+    out += "\tsc_close_vcd_trace_file(tf);\n\n\treturn 0;\n}\n";
+    FileWriter files;
+    files.write(path, out);
+    return files.result();
+}

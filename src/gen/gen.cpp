@@ -1,0 +1,79 @@
+#include "gen/gen.h"
+
+#include <cstdlib>
+
+#include "gen/texts.h"
+#include "ir/cast.h"
+
+namespace gen {
+
+void tabs(std::string& out, int n) {
+    if (n > 0) out.append(static_cast<std::size_t>(n), '\t');
+}
+
+void fresh_line(std::string& out) {
+    if (!out.empty() && out.back() != '\n') out += '\n';
+}
+
+void refuse(std::string& out, const char* text) {
+    fresh_line(out);
+    out += "#error ";
+    out += text;
+    out += '\n';
+}
+
+void refuse_kind(std::string& out, VR_Kind kind) {
+    fresh_line(out);
+    out += "#error ";
+    out += gen_text::refusal_prefix;
+    out += VR_KIND_TEXT[kind];
+    out += gen_text::refusal_suffix;
+    out += '\n';
+}
+
+VR_StringList& no_list() {
+    NULLStrList.clear();
+    return NULLStrList;
+}
+
+VIR_ModuleDeclaration* module_of(VIRCodeGen_Block* module_ptr) {
+    return module_ptr ? vir_scope_cast<VIR_ModuleDeclaration>(module_ptr) : nullptr;
+}
+
+VIR_SourceText* root_of(VIR_ModuleDeclaration* module) {
+    return module && module->get_parent_block() ? vir_scope_cast<VIR_SourceText>(module->get_parent_block())
+                                                : nullptr;
+}
+
+long read_decimal(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+
+std::string file_safe(const std::string& name) {
+    std::string safe = name;
+    for (char& c : safe) {
+        bool keep = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+        if (!keep) c = '_';
+    }
+    return safe;
+}
+
+std::string unit_file_stem(const VIR* unit) {
+    std::string base = unit->get_file_name() ? unit->get_file_name() : "";
+    base = base.substr(0, base.find('.'));
+    std::string name;
+    if (auto* decl = vir_cast<VIR_Declaration>(unit))
+        if (decl->get_name() && decl->get_name()->get_name()) name = decl->get_name()->get_name();
+    return file_safe(base) + "_" + file_safe(name);
+}
+
+void process_definition_head(std::string& out, const VIR_ModuleDeclaration* module,
+                             const std::string& process_name) {
+    out += module->template_header;
+    out += "\nvoid ";
+    out += module->get_name()->get_name();
+    out += module->template_args;
+    out += "::";
+    out += process_name;
+    out += "() \n{\n";
+}
+
+}  // namespace gen

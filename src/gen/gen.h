@@ -1,0 +1,52 @@
+// Helpers that every generator of SystemC text shares.
+#pragma once
+
+#include <string>
+
+#include "ir/nodes.h"
+
+class VIR_ModuleDeclaration;
+class VIR_SourceText;
+
+namespace gen {
+
+// Appends n tabs.
+void tabs(std::string& out, int n);
+
+// Ends the line in progress, so that what follows starts a line of its own.
+void fresh_line(std::string& out);
+
+// A refusal line: "#error " text, on a line of its own. Refused constructs stop the C++
+// compiler that builds the model exactly there.
+void refuse(std::string& out, const char* text);
+// "#error VIR_<Kind> not converted!" for a kind that is not translated.
+void refuse_kind(std::string& out, VR_Kind kind);
+
+// The empty string list handed to children that share none with their caller. Cleared on
+// every call, so that nothing one child left in it reaches another.
+VR_StringList& no_list();
+
+// The module whose text buffers a node fills, from the node's module link; null outside
+// modules (primitives, generate constructs).
+VIR_ModuleDeclaration* module_of(VIRCodeGen_Block* module_ptr);
+// The design root of a module, from its scope link.
+VIR_SourceText* root_of(VIR_ModuleDeclaration* module);
+
+// Reads a text as a base-10 integer the way strtol does: leading blanks, an optional sign,
+// then digits up to the first non-digit; no digits read as 0.
+long read_decimal(const std::string& text);
+
+// The characters a generated file name may hold: letters, digits and '_'; every other
+// character becomes '_', so that no unit name can reach outside the input's folder.
+std::string file_safe(const std::string& name);
+
+// "<base>_<unit>": the name of a unit's header and body files without folder and extension,
+// also the include key of its header. base is the unit's source file name up to its first '.'.
+std::string unit_file_stem(const VIR* unit);
+
+// The head of an out-of-class member definition: the module's template head, "\nvoid ",
+// the class name with its template arguments, "::", the name and "() \n{\n".
+void process_definition_head(std::string& out, const VIR_ModuleDeclaration* module,
+                             const std::string& process_name);
+
+}  // namespace gen

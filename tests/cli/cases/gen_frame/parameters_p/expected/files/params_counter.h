@@ -1,0 +1,29 @@
+/******************************************************************
+	params_counter.h
+	This file is generated from params.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#ifndef _PARAMS_COUNTER_H
+#define _PARAMS_COUNTER_H
+
+#include "systemc.h"
+
+SC_MODULE(counter) 
+{
+	//Local Parameters Declaration...
+	static const unsigned WIDTH = 8;
+	static const int STEP = -1;
+	static const int LIMIT = 100;
+	static const unsigned HALF = 4;
+
+	//Interface Ports...
+	sc_in<bool>	clk;
+	sc_out<sc_uint<4> >	q;
+
+	//Constructor Declaration...
+	SC_CTOR(counter)
+	{	}
+};
+
+#endif

@@ -1,0 +1,8 @@
+/******************************************************************
+	refused_refused.cpp
+	This file is generated from refused.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#include "refused_refused.h"
+#error SpecifyBlock is not supported.

@@ -1,0 +1,29 @@
+/******************************************************************
+	top_top.h
+	This file is generated from top.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#ifndef _TOP_TOP_H
+#define _TOP_TOP_H
+
+#include "systemc.h"
+
+SC_MODULE(top) 
+{
+	//Interface Ports...
+	sc_in<bool>	clk;
+	sc_out<sc_uint<8> >	q;
+
+	//Internal Signals...
+//VIR not converted!
+//VIR not converted!
+//VIR not converted!
+//VIR not converted!
+
+	//Constructor Declaration...
+	SC_CTOR(top)
+	{	}
+};
+
+#endif

@@ -1,0 +1,3 @@
+parameter DEPTH = 16;
+module first;
+endmodule

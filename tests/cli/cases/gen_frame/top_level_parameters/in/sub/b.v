@@ -1,0 +1,3 @@
+parameter integer COUNT = 3;
+module second;
+endmodule

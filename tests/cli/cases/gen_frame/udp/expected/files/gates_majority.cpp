@@ -1,0 +1,8 @@
+/******************************************************************
+	gates_majority.cpp
+	This file is generated from gates.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#include "gates_majority.h"
+//VIR not converted!

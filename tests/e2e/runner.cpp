@@ -1,0 +1,194 @@
+#include "e2e/runner.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace e2e {
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+struct Run {
+    int status = -1;      // exit status, 128 + signal, or -1 on timeout
+    bool timed_out = false;
+    std::string out, err;
+};
+
+// Runs argv in dir with stdout and stderr captured, killing it after seconds.
+Run run(const std::vector<std::string>& argv, const fs::path& dir, int seconds) {
+    const fs::path out_file = dir / ".stdout", err_file = dir / ".stderr";
+    pid_t pid = fork();
+    if (pid == 0) {
+        setpgid(0, 0);
+        if (chdir(dir.c_str()) != 0) _exit(126);
+        if (!freopen(out_file.c_str(), "w", stdout) || !freopen(err_file.c_str(), "w", stderr)) _exit(126);
+        std::vector<char*> args;
+        for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    Run r;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    int wstatus = 0;
+    for (;;) {
+        pid_t done = waitpid(pid, &wstatus, WNOHANG);
+        if (done == pid) break;
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(-pid, SIGKILL);
+            kill(pid, SIGKILL);
+            waitpid(pid, &wstatus, 0);
+            r.timed_out = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    r.status = r.timed_out ? -1 : WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+    r.out = slurp(out_file);
+    r.err = slurp(err_file);
+    fs::remove(out_file);
+    fs::remove(err_file);
+    return r;
+}
+
+std::string first_line_with(const std::string& text, const char* what) {
+    for (const auto& line : lines_of(text))
+        if (line.find(what) != std::string::npos) return line;
+    return "";
+}
+
+std::vector<fs::path> files_with(const fs::path& dir, const char* extension) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() == extension) files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+}  // namespace
+
+const char* outcome_name(Outcome o) {
+    static const char* const names[] = {"pass", "translate error", "compile error", "run crash",
+                                        "timeout", "mismatch", "no VCD"};
+    return names[static_cast<int>(o)];
+}
+
+std::string strip_kernel_reports(const std::string& out) {
+    std::vector<std::string> lines = lines_of(out);
+    std::string kept;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        bool report = starts_with(line, "Info: ") || starts_with(line, "Warning: ");
+        bool report_follows = line.empty() && i + 1 < lines.size() &&
+                              (starts_with(lines[i + 1], "Info: ") || starts_with(lines[i + 1], "Warning: "));
+        if (report_follows) continue;
+        if (report) {
+            while (i + 1 < lines.size() && (starts_with(lines[i + 1], "In file: ") ||
+                                            starts_with(lines[i + 1], "In process: ")))
+                ++i;
+            continue;
+        }
+        kept += line;
+        kept += '\n';
+    }
+    return kept;
+}
+
+std::string first_difference(const std::string& expected, const std::string& actual) {
+    std::vector<std::string> e = lines_of(expected), a = lines_of(actual);
+    for (std::size_t i = 0; i < std::max(e.size(), a.size()); ++i) {
+        const char* none = "<no line>";
+        std::string want = i < e.size() ? e[i] : none, got = i < a.size() ? a[i] : none;
+        if (want != got)
+            return "line " + std::to_string(i + 1) + ": expected \"" + want + "\", got \"" + got + "\"";
+    }
+    return "";
+}
+
+Result run_case(const std::string& case_dir, const Setup& setup) {
+    const fs::path source(case_dir);
+    const fs::path work = fs::path(setup.work_root) / (source.filename().string() + "_" + std::to_string(getpid()));
+    fs::remove_all(work);
+    fs::create_directories(work);
+    for (const auto& e : fs::directory_iterator(source))
+        if (e.is_regular_file()) fs::copy_file(e.path(), work / e.path().filename());
+
+    Result result;
+    auto fail = [&](Outcome o, std::string detail) {
+        result.outcome = o;
+        result.detail = std::move(detail);
+        return result;
+    };
+
+    const bool hand_written = fs::exists(work / "model.cpp");
+    if (!hand_written) {
+        std::vector<std::string> argv{setup.lumo, "-m", "top"};
+        if (fs::exists(work / "args"))
+            for (const auto& a : lines_of(slurp(work / "args")))
+                if (!a.empty()) argv.push_back(a);
+        for (const auto& v : files_with(work, ".v")) argv.push_back(v.filename().string());
+        Run t = run(argv, work, 120);
+        const bool summary = t.out.find("Successfully done.") != std::string::npos ||
+                             t.out.find("found.") != std::string::npos;
+        if (t.status != 0 || !summary || t.out.find("Error(s)") != std::string::npos) {
+            std::string line = first_line_with(t.out, "Error");
+            return fail(Outcome::translate_error, line.empty() ? "lumo ended with status " + std::to_string(t.status) : line);
+        }
+    }
+    if (!setup.build_model) {
+        fs::remove_all(work);
+        return result;
+    }
+
+    std::vector<std::string> cc{"g++", "-std=c++17", "-I" + setup.runtime_dir, "-o", "model"};
+    for (const auto& c : files_with(work, ".cpp")) cc.push_back(c.filename().string());
+    cc.push_back("-lsystemc");
+    Run c = run(cc, work, 600);
+    if (c.status != 0) {
+        std::string line = first_line_with(c.err, "error:");
+        return fail(Outcome::compile_error, line.empty() ? "g++ ended with status " + std::to_string(c.status) : line);
+    }
+
+    Run m = run({"./model"}, work, setup.run_seconds);
+    if (m.timed_out) return fail(Outcome::timeout, "no end within " + std::to_string(setup.run_seconds) + " s");
+    std::string error = first_line_with(m.out + m.err, "Error: ");
+    if (m.status != 0 || !error.empty())
+        return fail(Outcome::run_crash, error.empty() ? "model ended with status " + std::to_string(m.status) : error);
+
+    std::string diff = first_difference(slurp(work / "expected.txt"), strip_kernel_reports(m.out));
+    if (!diff.empty()) return fail(Outcome::mismatch, diff);
+
+    // A model that ran no delta cycle traces nothing, and the kernel says so (W715).
+    if (!hand_written && files_with(work, ".vcd").empty() && m.out.find("(W715)") == std::string::npos)
+        return fail(Outcome::no_vcd, "no VCD file written");
+
+    fs::remove_all(work);
+    return result;
+}
+
+}  // namespace e2e
