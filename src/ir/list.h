@@ -90,6 +90,8 @@ public:
         fb->EndOfClass();
     }
 
+    VIR* list_deep_copy(VIR* (*copy)(const VIR*)) const override;
+
 protected:
     std::vector<T*> elements;
 };
@@ -99,3 +101,10 @@ class VIR_List : public VIRBase_List<T> {
 public:
     VIR_List() = default;
 };
+
+template <class T>
+VIR* VIRBase_List<T>::list_deep_copy(VIR* (*copy)(const VIR*)) const {
+    auto* list = new VIR_List<T>();
+    for (T* e : elements) list->append_element_list(static_cast<T*>(copy(e)));
+    return list;
+}

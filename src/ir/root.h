@@ -148,6 +148,9 @@ public:
     // not a list has no elements.
     virtual std::size_t list_size() const { return 0; }
     virtual VIR* list_at(std::size_t) const { return nullptr; }
+    // A new list of the same element type holding copy(e) of every element, in order; null for
+    // a node that is not a list (see vir_deep_copy).
+    virtual VIR* list_deep_copy(VIR* (*)(const VIR*)) const { return nullptr; }
 };
 
 // Releases a child held in a node field: a node list gives up its elements first (nested
