@@ -248,6 +248,12 @@ VIR_ContinuousAssignment* net_assignment(VIR_Assignment* temp, Pos pos) {
     return ca;
 }
 
+VIR_List<VIR_ContinuousAssignment>* first_net_assignment(VIR_Assignment* temp, Pos pos) {
+    auto* list = new VIR_List<VIR_ContinuousAssignment>();
+    list->append_element_list(net_assignment(temp, pos));
+    return list;
+}
+
 VIR_List<VIR_ContinuousAssignment>* continuous_assign(VIR_List<VIR_ContinuousAssignment>* list,
                                                       Pos keyword, VIR_DriveStrength* drvst,
                                                       VIR_Delay3* delay, VR_NetType nettype) {

@@ -134,6 +134,9 @@ VIR_TaskDeclaration* task_declaration(bool is_automatic, VIR_Identifier* name, D
 // ---- continuous assignments and statements ---------------------------------------------
 // A net assignment made from the temporary assignment of `variable_assignment`.
 VIR_ContinuousAssignment* net_assignment(VIR_Assignment* temp, Pos pos);
+// The list of an assign statement with its first assignment: the list is made first, then the
+// assignment appended to it (so the list takes the lower node id).
+VIR_List<VIR_ContinuousAssignment>* first_net_assignment(VIR_Assignment* temp, Pos pos);
 // Gives every assignment of one assign statement its keyword line, the shared strength and
 // delay, and the default net type in force.
 VIR_List<VIR_ContinuousAssignment>* continuous_assign(VIR_List<VIR_ContinuousAssignment>* list,

@@ -6,6 +6,7 @@
 
 #include "frontend/syntax_messages_frame.h"
 #include "frontend/verilog_lexer.h"
+#include "ir/copy.h"
 
 namespace frame {
 
@@ -323,6 +324,38 @@ VIR_PortDeclaration* port(const verilog_parser& p, VIR_Identifier* name, VIR_Exp
     return d;
 }
 
+namespace {
+// The name of a port-list entry written as a plain name (`reset`, not `b[0]`, `a.b` or `.x(a)`).
+VIR_Identifier* plain_port_name(VIR_Declaration* entry) {
+    auto* port = vir_cast<VIR_PortDeclaration>(entry);
+    if (!port || port->get_name()) return nullptr;
+    VIR_Expression* e = port->get_port_exp();
+    if (!e || e->get_kind() != VR_ID_EXPRESSION_KIND) return nullptr;
+    auto* ref = static_cast<VIR_IdExpression*>(e);
+    return ref->get_next() ? nullptr : ref->get_id();
+}
+}  // namespace
+
+VIR_List<VIR_Declaration>* port_list_add(VIR_List<VIR_Declaration>* list, VIR_Declaration* entry) {
+    if (!list || !entry) return append(list, entry);
+    auto* ansi = list->size() ? vir_cast<VIR_SignalDeclaration>((*list)[list->size() - 1]) : nullptr;
+    if (VIR_Identifier* name = ansi ? plain_port_name(entry) : nullptr) {
+        auto* d = VIR_SignalDeclaration::get();
+        Set_LineFileName(d, entry->get_line_number(), entry->get_file_name());
+        d->set_name(name->get_a_copy());
+        d->set_port_type(ansi->get_port_type());
+        d->set_net_type(ansi->get_net_type());
+        d->set_var_type(ansi->get_var_type());
+        d->set_is_signed(ansi->get_is_signed());
+        d->set_msb(vir_deep_copy_of(ansi->get_msb()));
+        d->set_lsb(vir_deep_copy_of(ansi->get_lsb()));
+        vl_drop(entry);
+        entry = d;
+    }
+    list->append_element_list(entry);
+    return list;
+}
+
 VIR_Range* dimension(const verilog_parser& p, VIR_Expression* msb, VIR_Expression* lsb) {
     auto* r = p.stamp(VIR_Range::get());
     r->set_msb(msb);
@@ -378,6 +411,18 @@ VIR_ParameterDeclaration* parameter_port(VIR_ParameterDeclaration* param, VR_Var
     param->set_msb(msb);
     param->set_lsb(lsb);
     return param;
+}
+
+VIR_List<VIR_Declaration>* parameter_port_follows(VIR_List<VIR_Declaration>* list, VIR_ParameterDeclaration* param) {
+    if (!list || !param) return append<VIR_Declaration>(list, param);
+    auto* before = list->size() ? vir_cast<VIR_ParameterDeclaration>((*list)[list->size() - 1]) : nullptr;
+    if (before)
+        parameter_port(param, before->get_var_type(), before->get_is_signed(), vir_deep_copy_of(before->get_msb()),
+                       vir_deep_copy_of(before->get_lsb()));
+    else
+        parameter_port(param, VR_NONE_VARIABLE, false, nullptr, nullptr);
+    list->append_element_list(param);
+    return list;
 }
 
 // ---- Port declarations ----
@@ -489,7 +534,7 @@ VR_TimeBaseType time_unit(const verilog_parser& p, VIR_Identifier* name) {
     static const struct {
         const char* word;
         VR_TimeBaseType base;
-    } units[] = {{"sec", VR_S_TB}, {"ms", VR_MS_TB}, {"us", VR_US_TB},
+    } units[] = {{"s", VR_S_TB},  {"sec", VR_S_TB}, {"ms", VR_MS_TB}, {"us", VR_US_TB},
                  {"ns", VR_NS_TB}, {"ps", VR_PS_TB}, {"fs", VR_FS_TB}};
     const std::string word = name && name->get_name() ? name->get_name() : "";
     vl_drop(name);

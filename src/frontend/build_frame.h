@@ -113,6 +113,12 @@ VIR_ModuleDeclaration* module_declaration(const verilog_parser& p, bool is_macro
                                           VIR_List<VIR>* items);
 // A port-list entry: a reference, or a named port .name(reference).
 VIR_PortDeclaration* port(const verilog_parser& p, VIR_Identifier* name, VIR_Expression* port_exp);
+// Appends an entry to a module's port list. An entry written as a plain name right after an ANSI
+// port declaration (`input clk, reset`) is one more port of that declaration (IEEE 1364-2001
+// 12.3.4): it becomes a SignalDeclaration of that name with the direction, net type, variable
+// type and signedness of the declaration before it and a copy of its range, at the entry's
+// position. A null list stays null (the entry is dropped); a null entry adds nothing.
+VIR_List<VIR_Declaration>* port_list_add(VIR_List<VIR_Declaration>* list, VIR_Declaration* entry);
 VIR_Range* dimension(const verilog_parser& p, VIR_Expression* msb, VIR_Expression* lsb);
 VIR_DefParam* defparam(const verilog_parser& p, VIR_LValue* lval, VIR_Expression* exp);
 
@@ -126,6 +132,11 @@ VIR_List<VIR_Declaration>* parameter_statement(VIR_List<VIR_Declaration>* params
 // A parameter of a parameter port list; it takes the range bounds as they are.
 VIR_ParameterDeclaration* parameter_port(VIR_ParameterDeclaration* param, VR_VariableType var_type, bool is_signed,
                                          VIR_Expression* msb, VIR_Expression* lsb);
+// Appends an assignment written without 'parameter' to a parameter port list
+// (`#(parameter A = 1, B = 2)`): it is one more parameter of the declaration before it and takes
+// its type and signedness and a copy of its range. A null list stays null (the assignment is
+// dropped); a null assignment adds nothing.
+VIR_List<VIR_Declaration>* parameter_port_follows(VIR_List<VIR_Declaration>* list, VIR_ParameterDeclaration* param);
 
 // ---- Port declarations ----
 // What one port declaration statement sets on each port it declares; a field not set keeps
@@ -156,7 +167,7 @@ VIR_SignalDeclaration* ansi_port(const verilog_parser& p, VIR_Identifier* name, 
 void default_nettype_word(verilog_parser& p, VIR_Identifier* word);
 // The timescale value's four words from its parts; the literals are dropped.
 void timescale_value(vl_value& out, VIR* unit_literal, long unit, VIR* precision_literal, long precision);
-// The time base a unit name stands for; an unknown name is reported.
+// The time base a unit name stands for ("s" and "sec" both the second); an unknown name is reported.
 VR_TimeBaseType time_unit(const verilog_parser& p, VIR_Identifier* name);
 
 }  // namespace frame

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "frontend/build_common.h"
@@ -94,6 +95,9 @@ InstList* module_instantiation(VIR_Identifier* module_name, ExpList* values, Por
                                ModuleInstanceRecs* recs, VR_NetType nettype, Pos pos);
 // The expression of an empty connection (unstamped).
 VIR_Expression* not_connected();
+// True for the text of a token before which an ordered connection may be left empty: ',' and
+// ')' (`m u1(a, , b);`, `m u1(a, );`).
+inline bool ends_connection(const std::string& token_text) { return token_text == "," || token_text == ")"; }
 // A named connection (unstamped); .name() connects the empty-connection expression.
 VIR_PortDeclaration* named_connection(VIR_Identifier* name, VIR_Expression* exp, Pos pos);
 VIR_PortDeclaration* named_empty_connection(VIR_Identifier* name, Pos pos);

@@ -284,7 +284,7 @@ const Row kConstructs[] = {
     {"2501 module_keyword first", "foo", E(2501, "'module' or 'macromodule' expected."), 1, nullptr},
     {"2502 port", "module m(a, ); endmodule", E(2502, "Syntax error occured on port declaration."), 1,
      nullptr},
-    {"2503 time_unit", "`timescale 1 s / 1 ps",
+    {"2503 time_unit", "`timescale 1 min / 1 ps",
      E(2503, "time unit is either 'PS' or 'US' or 'NS' or 'MS' or 'SEC'."), 0, nullptr},
     {"2506 defparam_assignment", "module m; defparam = 1; endmodule",
      E(2506, "Syntax error occured on parameter Overriding."), 1, nullptr},

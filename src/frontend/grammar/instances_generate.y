@@ -70,13 +70,15 @@ ordered_port_connection_list
         { $$ = vl_value{}; $$.list = vl_new_list<VIR_Expression>($1.node); }
     ;
 
-/* An expression missing right at a connection, before a comma, is an empty connection (the
-   engine has reported the syntax error on standard error); anything else is an error. */
+/* An expression missing right at a connection, before a comma or the closing parenthesis, is
+   an empty connection (the engine has reported the syntax error on standard error); anything
+   else is an error. A ')' can miss an expression only after a comma: `m u1();` is a rule of
+   its own. */
 ordered_port_connection
     : expression %prec ST_ORDERED_CONNECTION
     | error
         {
-            if (p.lex().token_text() == "," && ST_ERROR_FOUND_HERE()) {
+            if (structure::ends_connection(p.lex().token_text()) && ST_ERROR_FOUND_HERE()) {
                 yyerrok;
                 $$.node = structure::not_connected();
             } else {

@@ -29,9 +29,14 @@ module_parameter_port_list
         { $$.list = new VIR_List<VIR_Declaration>(); }
     ;
 
+/* A 'parameter' covers the assignments after it up to the next one (IEEE 1364-2001 12.2):
+   #(parameter A = 1, B = 2). The bare assignment is written with a plain '=' and no error
+   alternative, so that a list that goes wrong after a comma is reported as before (2549). */
 parameter_port_declaration_list
     : parameter_port_declaration_list comma_r parameter_port_declaration
         { $$.list = frame::append<VIR_Declaration>($1.list, $3.node); }
+    | parameter_port_declaration_list comma_r identifier "=" expression
+        { $$.list = frame::parameter_port_follows($1.list, frame::param_assignment(p, $3.node, $5.node)); }
     | parameter_port_declaration
         { $$.list = vl_new_list<VIR_Declaration>($1.node); }
     ;
@@ -43,9 +48,10 @@ list_of_ports
         { $$.list = nullptr; }
     ;
 
+/* A plain name after an ANSI port declaration is one more port of it (input clk, reset). */
 port_list
     : port_list comma_r port
-        { $$.list = frame::append<VIR_Declaration>($1.list, $3.node); }
+        { $$.list = frame::port_list_add($1.list, static_cast<VIR_Declaration*>($3.node)); }
     | port
         { $$.list = vl_new_list<VIR_Declaration>($1.node); }
     ;

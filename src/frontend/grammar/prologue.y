@@ -254,8 +254,10 @@
    bison's report when the parser is built (patch_engine.cmake; bison's own %expect-rr serves
    GLR parsers only), so that a rule added, lost or reshaped fails the build. The rule count
    includes rule 0, the generator's own "$accept: source_text $end", as yacc counts its rules.
-   expect-rules: 1170
-   expect-states: 2503
+   One rule more than the design notes' 1,170: a parameter port list continues with a bare
+   assignment after a comma (#(parameter A = 1, B = 2)), which no rule of the notes reads.
+   expect-rules: 1171
+   expect-states: 2506
    expect-shift-reduce: 697
    expect-reduce-reduce: 11
 

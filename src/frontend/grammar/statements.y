@@ -24,7 +24,7 @@ list_of_net_assignments
     : list_of_net_assignments "," variable_assignment
         { $$.node = behaviour::append<VIR_ContinuousAssignment>($1.list, behaviour::net_assignment($3.node, behaviour::here(p))); }
     | variable_assignment
-        { $$.node = vl_new_list<VIR_ContinuousAssignment>(behaviour::net_assignment($1.node, behaviour::here(p))); }
+        { $$.node = behaviour::first_net_assignment($1.node, behaviour::here(p)); }
     | list_of_net_assignments error variable_assignment
         { p.syntax_error(behaviour_msg::net_assignments); yyerrok; vl_drop($3.node); }
     ;

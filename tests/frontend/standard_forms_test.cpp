@@ -1,0 +1,262 @@
+// Everyday Verilog-2001 forms that the front end reads as IEEE 1364-2001 writes them: ANSI
+// ports and parameter ports where one direction or 'parameter' covers several names, an empty
+// last ordered connection, the time unit s, decimal x and z literals, and the node ids of a
+// continuous assignment's list.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../ir/dump_probe.h"
+#include "frame_parse.h"
+
+namespace {
+
+using frame_test::name_of;
+using frame_test::Parsed;
+using frame_test::render;
+using frame_test::render_list;
+
+// ---- Every form parses without a diagnostic ----
+
+struct Form {
+    const char* mend;
+    const char* text;
+    int engine_lines = 0;  // an empty connection is found as a syntax error of the engine first
+};
+
+const Form kForms[] = {
+    {"ansi ports share a direction", "module m(input clk, reset, input [7:0] d, output reg [7:0] q); endmodule"},
+    {"ansi ports share a net type", "module m(input wire a, b, output tri c, d, inout [1:0] e, f); endmodule"},
+    {"ansi ports share a variable type", "module m(output integer n, k, output reg signed [3:0] a, b); endmodule"},
+    {"parameter ports share 'parameter'", "module m #(parameter A = 1, B = 2) (input a); endmodule"},
+    {"parameter ports share a type", "module m #(parameter integer i1 = 1, i2 = 2, parameter [3:0] R = 1, S = 2); endmodule"},
+    {"parameter statement with a type", "module m; parameter integer i1 = 1, i2 = 2; endmodule"},
+    {"empty last connection", "module t; m u1(a, ); endmodule", 1},
+    {"two empty connections", "module t; two u7(,); endmodule", 2},
+    {"empty connections in an array of instances", "module t; m u1[1:0](a, , ); endmodule", 2},
+    {"time unit s", "`timescale 1 s / 1 ms\nmodule m; endmodule"},
+    {"time unit sec", "`timescale 1 sec / 1 s\nmodule m; endmodule"},
+    {"decimal x and z", "module m; initial begin a = 'dx; a = 'dZ; a = 4'd?; a = 8'sd x_; end endmodule"},
+    {"hex and binary x and z", "module m; initial begin a = 'hz; a = 'bx; a = 'oz; end endmodule"},
+};
+
+TEST(StandardForms, ParseWithoutADiagnostic) {
+    for (const Form& f : kForms) {
+        Parsed p(f.text);
+        EXPECT_EQ(p.log, "") << f.mend << ": " << f.text;
+        std::string engine;
+        for (int i = 0; i < f.engine_lines; ++i) engine += "syntax error\n";
+        EXPECT_EQ(p.stderr_text, engine) << f.mend << ": " << f.text;
+        EXPECT_EQ(p.result, 0) << f.mend;
+    }
+}
+
+// ---- Ports ----
+
+VIR_SignalDeclaration* port_at(const Parsed& p, size_t i) {
+    auto* ports = p.module() ? p.module()->get_list_of_ports() : nullptr;
+    return ports && i < ports->size() ? vir_cast<VIR_SignalDeclaration>((*ports)[i]) : nullptr;
+}
+
+TEST(StandardForms, APlainNameTakesTheAnsiDeclarationBeforeIt) {
+    Parsed p("module m(input clk, reset,\n input signed [7:0] d, e,\n output reg [W-1:0] q, r,\n output integer n, k,\n"
+             " inout wire x, y);\nendmodule");
+    ASSERT_EQ(p.log, "");
+    ASSERT_EQ(p.module()->get_list_of_ports()->size(), 10u);
+    const struct {
+        const char* name;
+        VR_PortType port;
+        VR_NetType net;
+        VR_VariableType var;
+        bool is_signed;
+        const char* msb;
+        int line;
+    } expected[] = {
+        {"clk", VR_INPUT_PORT, VR_NONE_NET, VR_NONE_VARIABLE, false, "<null>", 1},
+        {"reset", VR_INPUT_PORT, VR_NONE_NET, VR_NONE_VARIABLE, false, "<null>", 1},
+        {"d", VR_INPUT_PORT, VR_NONE_NET, VR_NONE_VARIABLE, true, "+7", 2},
+        {"e", VR_INPUT_PORT, VR_NONE_NET, VR_NONE_VARIABLE, true, "+7", 2},
+        {"q", VR_OUTPUT_PORT, VR_WIRE_NET, VR_REG_VARIABLE, false, "(W - 1)", 3},
+        {"r", VR_OUTPUT_PORT, VR_WIRE_NET, VR_REG_VARIABLE, false, "(W - 1)", 3},
+        {"n", VR_OUTPUT_PORT, VR_WIRE_NET, VR_INTEGER_VARIABLE, false, "<null>", 4},
+        {"k", VR_OUTPUT_PORT, VR_WIRE_NET, VR_INTEGER_VARIABLE, false, "<null>", 4},
+        {"x", VR_INOUT_PORT, VR_WIRE_NET, VR_NONE_VARIABLE, false, "<null>", 5},
+        {"y", VR_INOUT_PORT, VR_WIRE_NET, VR_NONE_VARIABLE, false, "<null>", 5},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        VIR_SignalDeclaration* s = port_at(p, i);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(name_of(s->get_name()), expected[i].name);
+        EXPECT_EQ(s->get_port_type(), expected[i].port);
+        EXPECT_EQ(s->get_net_type(), expected[i].net);
+        EXPECT_EQ(s->get_var_type(), expected[i].var);
+        EXPECT_EQ(s->get_is_signed(), expected[i].is_signed);
+        EXPECT_EQ(render(s->get_msb()), expected[i].msb);
+        EXPECT_EQ(s->get_line_number(), expected[i].line);
+    }
+    // The later port holds a range of its own, equal to the first one's.
+    EXPECT_NE(port_at(p, 3)->get_msb(), port_at(p, 2)->get_msb());
+    EXPECT_EQ(port_at(p, 3)->get_msb()->get_reference_count(), 1);
+    EXPECT_EQ(render(port_at(p, 5)->get_lsb()), "0");
+}
+
+// What the dump writes of a node, children included, without ids.
+std::string dump_of(VIR* node) { return node ? vir_dump_probe::dump(node).trace : "<null>"; }
+
+TEST(StandardForms, SharedDirectionsDumpAsOneDirectionPerName) {
+    const struct {
+        const char* shared;
+        const char* written_out;
+    } pairs[] = {
+        {"module m(input clk, resetn, output reg [31:0] a, b, input signed [W-1:0] c, d); endmodule",
+         "module m(input clk, input resetn, output reg [31:0] a, output reg [31:0] b, input signed [W-1:0] c,"
+         " input signed [W-1:0] d); endmodule"},
+        {"module m #(parameter W = 32, D = 4, parameter signed [3:0] S = -1, T = 2, parameter integer N = 3, M = 5)"
+         " (input a); endmodule",
+         "module m #(parameter W = 32, parameter D = 4, parameter signed [3:0] S = -1, parameter signed [3:0] T = 2,"
+         " parameter integer N = 3, parameter integer M = 5) (input a); endmodule"},
+    };
+    for (const auto& pair : pairs) {
+        Parsed shared(pair.shared);
+        Parsed written_out(pair.written_out);
+        ASSERT_EQ(shared.log, "") << pair.shared;
+        ASSERT_EQ(written_out.log, "") << pair.written_out;
+        EXPECT_EQ(dump_of(shared.module()->get_list_of_ports()), dump_of(written_out.module()->get_list_of_ports()));
+        EXPECT_EQ(dump_of(shared.module()->get_list_of_parameters()),
+                  dump_of(written_out.module()->get_list_of_parameters()));
+    }
+}
+
+TEST(StandardForms, OnlyAPlainNameAfterAnAnsiPortTakesItsDirection) {
+    // A select, a dotted name and a named port stay port-list entries; so does a name before any
+    // ANSI port, and a name after one.
+    Parsed p("module m(a, input b, c[0], d.e, .f(g), h); endmodule");
+    ASSERT_EQ(p.log, "");
+    auto* ports = p.module()->get_list_of_ports();
+    ASSERT_EQ(ports->size(), 6u);
+    const VR_Kind kinds[] = {VR_PORT_DECLARATION_KIND, VR_SIGNAL_DECLARATION_KIND, VR_PORT_DECLARATION_KIND,
+                             VR_PORT_DECLARATION_KIND, VR_PORT_DECLARATION_KIND, VR_PORT_DECLARATION_KIND};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ((*ports)[i]->get_kind(), kinds[i]) << i;
+}
+
+TEST(StandardForms, ParametersAfterOneParameterKeyword) {
+    Parsed p("module m #(parameter A = 1, B = A + 1, parameter signed [3:0] C = 2, D = 3, parameter real E = 1.0, F = 2.0)"
+             " (); endmodule");
+    ASSERT_EQ(p.log, "");
+    auto* params = p.module()->get_list_of_parameters();
+    ASSERT_EQ(params->size(), 6u);
+    const struct {
+        const char* name;
+        const char* exp;
+        VR_VariableType var;
+        bool is_signed;
+        const char* msb;
+    } expected[] = {
+        {"A", "1", VR_NONE_VARIABLE, false, "<null>"},    {"B", "(A + 1)", VR_NONE_VARIABLE, false, "<null>"},
+        {"C", "+2", VR_NONE_VARIABLE, true, "+3"},        {"D", "+3", VR_NONE_VARIABLE, true, "+3"},
+        {"E", "real:1.0", VR_REAL_VARIABLE, false, "<null>"}, {"F", "real:2.0", VR_REAL_VARIABLE, false, "<null>"},
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        auto* d = vir_cast<VIR_ParameterDeclaration>((*params)[i]);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(name_of(d->get_name()), expected[i].name);
+        EXPECT_EQ(render(d->get_exp()), expected[i].exp);
+        EXPECT_EQ(d->get_var_type(), expected[i].var);
+        EXPECT_EQ(d->get_is_signed(), expected[i].is_signed);
+        EXPECT_FALSE(d->get_is_local());
+        EXPECT_EQ(render(d->get_msb()), expected[i].msb);
+    }
+    EXPECT_NE(vir_cast<VIR_ParameterDeclaration>((*params)[3])->get_msb(),
+              vir_cast<VIR_ParameterDeclaration>((*params)[2])->get_msb());
+}
+
+// A list that goes wrong after a comma is reported as before the bare form was read.
+TEST(StandardForms, ParameterPortListErrorsStayAsTheyWere) {
+    const char* const texts[] = {
+        "module m #(parameter A = 1, ) (); endmodule",
+        "module m #(parameter A = 1, B) (); endmodule",
+        "module m #(parameter A = 1, 5) (); endmodule",
+        "module m #(parameter A = 1,, B = 2) (); endmodule",
+    };
+    for (const char* text : texts) {
+        Parsed p(text);
+        EXPECT_EQ(p.log, "Error 2549 t.v 1: ',' expected in port list.\n") << text;
+    }
+}
+
+// ---- Instances ----
+
+VIR_ModuleInstantiation* instance(const Parsed& p, size_t item, size_t i = 0) {
+    VIR* list = p.item(item);
+    return list && list->get_kind() == VR_LIST_KIND && i < list->list_size()
+               ? vir_cast<VIR_ModuleInstantiation>(list->list_at(i))
+               : nullptr;
+}
+
+TEST(StandardForms, AnEmptyConnectionBeforeTheClosingParenthesis) {
+    Parsed p("module t; m u1(a, ); two u7(,); m u2(a, , ); m u3(, b, ), u4(c, ); endmodule");
+    ASSERT_EQ(p.log, "");
+    const char* const expected[] = {"a,LUMO_NOT_CONNECTED", "LUMO_NOT_CONNECTED,LUMO_NOT_CONNECTED",
+                                    "a,LUMO_NOT_CONNECTED,LUMO_NOT_CONNECTED", "LUMO_NOT_CONNECTED,b,LUMO_NOT_CONNECTED"};
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        VIR_ModuleInstantiation* inst = instance(p, i);
+        ASSERT_NE(inst, nullptr) << i;
+        EXPECT_EQ(render_list(inst->get_ordered_port_connections()), expected[i]) << i;
+        EXPECT_EQ(inst->get_named_port_connections(), nullptr);
+    }
+    EXPECT_EQ(render_list(instance(p, 3, 1)->get_ordered_port_connections()), "c,LUMO_NOT_CONNECTED");
+    // An expression that goes wrong before the comma is still an error of the port map.
+    Parsed bad("module t; m u1(a+, ); endmodule");
+    EXPECT_EQ(bad.log, "Error 2627 t.v 1: Syntax error occured on module instantiation port map.\n");
+}
+
+// ---- Directives and literals ----
+
+TEST(StandardForms, TheTimeUnitS) {
+    Parsed p("`timescale 10 s / 1 ms\nmodule m; endmodule");
+    ASSERT_EQ(p.log, "");
+    EXPECT_EQ(p.parser().timescale_unit, 10);
+    EXPECT_EQ(p.parser().timescale_unit_base, VR_S_TB);
+    Parsed upper("`timescale 1 S / 1 ms\n");
+    EXPECT_EQ(upper.log, "Error 2503 t.v 1: time unit is either 'PS' or 'US' or 'NS' or 'MS' or 'SEC'.\n");
+}
+
+TEST(StandardForms, BasedLiteralsWithXAndZDigits) {
+    const struct {
+        const char* literal;
+        const char* rendered;
+    } cases[] = {
+        // An unsized decimal renders without its base.
+        {"'dx", "+x"},   {"'dX", "+X"},        {"'dz", "+z"},   {"'d?", "+?"},   {"4'dz", "+4'dz"},
+        {"'d x", "+x"},  {"'sdz_", "+'sdz"},  {"'hz", "+'hz"}, {"'bx", "+'bx"}, {"'oz", "+'oz"},
+        {"8'hx", "+8'hx"},
+    };
+    for (const auto& c : cases) {
+        Parsed p(std::string("module m; parameter P = ") + c.literal + "; endmodule");
+        ASSERT_EQ(p.log, "") << c.literal;
+        auto* list = p.item(0);
+        ASSERT_TRUE(list && list->list_size() == 1) << c.literal;
+        auto* param = vir_cast<VIR_ParameterDeclaration>(list->list_at(0));
+        ASSERT_NE(param, nullptr);
+        EXPECT_EQ(render(param->get_exp()), c.rendered) << c.literal;
+        auto* n = vir_cast<VIR_Number>(param->get_exp());
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->get_digits_length(), 1) << c.literal;
+    }
+}
+
+// ---- Node ids ----
+
+TEST(StandardForms, AnAssignListTakesTheLowerId) {
+    Parsed p("module m; assign a = b; assign c = d, e = f; endmodule");
+    ASSERT_EQ(p.log, "");
+    for (size_t item = 0; item < 2; ++item) {
+        VIR* list = p.item(item);
+        ASSERT_TRUE(list && list->get_kind() == VR_LIST_KIND);
+        EXPECT_LT(list->get_class_id(), list->list_at(0)->get_class_id()) << item;
+    }
+}
+
+}  // namespace
