@@ -6,6 +6,13 @@ void check_constant(VIR_Expression* e) {
     e->semantic_chk();
 }
 
+void check_procedural_delay(VIR_DelayControl* delay) {
+    if (!delay) return;
+    check_child(delay->get_delayval1());
+    if (auto* d2 = vir_cast<VIR_Delay2>(delay)) check_child(d2->get_delayval2());
+    if (auto* d3 = vir_cast<VIR_Delay3>(delay)) check_child(d3->get_delayval3());
+}
+
 void check_referenced(VIR* node) {
     if (!elab_is_declaration(node)) return;
     auto* decl = static_cast<VIR_Declaration*>(node);

@@ -28,6 +28,10 @@ std::size_t count_of(const VIR_List<T>* list) {
 // An expression that must be constant: Error 2008 at it when it is not, then its own checks.
 // A null expression is skipped.
 void check_constant(VIR_Expression* e);
+// A procedural delay control (`#(k + 1);`, `a = #d b;`) takes any expression: the checks of its
+// values only, without the constant test of gate, net and continuous-assignment delays. A null
+// delay is skipped.
+void check_procedural_delay(VIR_DelayControl* delay);
 // Warning 2007 for a declaration that no lookup found through another identifier. Nodes of
 // other kinds, and declarations without a name, pass.
 void check_referenced(VIR* node);

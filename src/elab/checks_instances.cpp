@@ -8,12 +8,20 @@
 
 namespace {
 
-// Port bindings take names: every connection that is not a name, a select of a name or a
-// concatenation of those is reported, whatever the direction of its port. Registers may
-// only meet input ports.
+// Registers may only meet input ports.
 bool is_input_port(const VIR* port) {
     auto* s = vir_cast<VIR_SignalDeclaration>(port);
     return s && s->get_port_type() == VR_INPUT_PORT;
+}
+
+// Output and inout ports bind names: a connection to one that is not a name, a select of a name
+// or a concatenation of those is reported. Any expression may drive an input port (generation
+// binds it through a constant signal or a temporary), and so may a connection whose port has no
+// direction or that has no port (reported otherwise, 2003 and 2009), as generation binds those
+// as inputs.
+bool binds_a_name(const VIR* port) {
+    auto* s = vir_cast<VIR_SignalDeclaration>(port);
+    return s && (s->get_port_type() == VR_OUTPUT_PORT || s->get_port_type() == VR_INOUT_PORT);
 }
 
 // The port of a module by name, the first of each name in port order. Built once per module
@@ -104,7 +112,7 @@ int VIRCodeGen_ModuleInstantiation::semantic_chk() {
             if (!e) continue;
             e->semantic_chk();
             VIR_Declaration* port = ports && at < ports->size() ? (*ports)[at] : nullptr;
-            if (!IsLVal(e)) check_log(check_msg::lvalue_required, e);
+            if (binds_a_name(port) && !IsLVal(e)) check_log(check_msg::lvalue_required, e);
             if (IsReg(e) && port && !is_input_port(port)) check_log(check_msg::output_to_register, e);
         }
     } else if (named_port_connections) {
@@ -124,7 +132,7 @@ int VIRCodeGen_ModuleInstantiation::semantic_chk() {
                 ++earlier;
             }
             VIR_Expression* e = p->get_port_exp();
-            if (!IsLVal(e)) check_log(check_msg::lvalue_required, p);
+            if (binds_a_name(port) && !IsLVal(e)) check_log(check_msg::lvalue_required, p);
             if (IsReg(e) && port && !is_input_port(port)) check_log(check_msg::output_to_register, p);
         }
     } else if (ports) {
@@ -152,11 +160,8 @@ int VIRCodeGen_UDPInstantiation::semantic_chk() {
     }
     if (input_port_connections) {
         if (input_port_connections->size() != count_of(u->get_input_ports())) check_log(check_msg::port_count, self);
-        for (VIR_Expression* e : *input_port_connections) {
-            if (!e) continue;
-            e->semantic_chk();
-            if (!IsLVal(e)) check_log(check_msg::lvalue_required, e);
-        }
+        // Any expression may drive a primitive's input.
+        for (VIR_Expression* e : *input_port_connections) check_child(e);
     }
     return 0;
 }

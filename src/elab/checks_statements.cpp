@@ -1,6 +1,7 @@
 // Semantic checks of processes, statements, timing controls, task enables and function
 // calls: what a function body may not contain, assignment targets of the wrong kind,
-// argument counts, names that are not tasks, functions or blocks, and non-constant delays.
+// argument counts, names that are not tasks, functions or blocks, and non-constant delays
+// (of gates, nets and continuous assignments: a procedural delay takes any expression).
 #include "elab/checks_common.h"
 
 namespace {
@@ -104,7 +105,7 @@ int VIRCodeGen_BlockingAssignment::semantic_chk() {
         else if (is_name_reference(lval) && parent_block && must_be_reg(lval->get_target()))
             check_log(check_msg::procedural_target, lval, lval->GetDottedName());
     }
-    check_child(dcontrol);
+    check_procedural_delay(dcontrol);
     check_child(econtrol);
     return 0;
 }
@@ -236,7 +237,7 @@ int VIRCodeGen_ForLoopStatement::semantic_chk() {
 
 int VIRCodeGen_ProceduralTimingControl::semantic_chk() {
     VIRCodeGen_Statement::semantic_chk();
-    check_child(dcontrol);
+    check_procedural_delay(dcontrol);
     check_child(econtrol);
     check_child(st);
     check_child(r_exp);

@@ -42,6 +42,32 @@ Want* elab_scope_past(VIRCodeGen_Block* scope) {
     return vir_scope_cast<Want>(scope);
 }
 
+// ---- Named blocks of processes ----
+// Walks the statements through which a process's named blocks are visible in its module
+// (`disable b;`, `b.x` from anywhere in the module): the process's statement, and from there the
+// statement of every event or delay control and the statements of every unnamed block, in text
+// order. A named block ends the walk on its path (its inner blocks are its own scope).
+// `visit(statement, scope)` is called for each statement reached, with the scope it stands in:
+// `scope` for the process's statement, the unnamed block for the statements of an unnamed block.
+template <class F>
+void elab_walk_process_blocks(VIR_Statement* st, VIRCodeGen_Block* scope, F&& visit) {
+    if (!st) return;
+    visit(st, scope);
+    if (auto* block = vir_cast<VIR_BlockOfStatement>(st)) {
+        if (block->get_blockid() || !block->get_sts()) return;
+        VIRCodeGen_Block* inner = block;
+        for (VIR_Statement* s : *block->get_sts()) elab_walk_process_blocks(s, inner, visit);
+    } else if (auto* control = vir_cast<VIR_ProceduralTimingControl>(st)) {
+        elab_walk_process_blocks(control->get_st(), scope, visit);
+    }
+}
+// The statement of an always or initial process; null for other nodes.
+inline VIR_Statement* elab_process_statement(VIR* item) {
+    if (auto* a = vir_cast<VIR_Always>(item)) return a->get_st();
+    if (auto* i = vir_cast<VIR_Initial>(item)) return i->get_st();
+    return nullptr;
+}
+
 // ---- Lookups ----
 // The identifier that names a declaration, instance (its label) or named block.
 VIR_Identifier* elab_name_of(VIR* node);

@@ -148,9 +148,10 @@ int VIRCodeGen_ModuleDeclaration::prune() {
         if (elab_is_declaration_kind(k) || elab_is_instance_kind(k) || elab_is_statement_kind(k) ||
             k == VR_SPECIFY_BLOCK_KIND || k == VR_GENERATE_INSTANTIATION_KIND)
             elab_set_scope(item, self);
-        // A dotted name may reach a named process block before its process is elaborated.
-        if (auto* a = vir_cast<VIR_Always>(item)) elab_set_scope(a->get_st(), self);
-        if (auto* i = vir_cast<VIR_Initial>(item)) elab_set_scope(i->get_st(), self);
+        // A dotted name may reach a named process block before its process is elaborated: the
+        // statements on the way to each such block know their scope already.
+        elab_walk_process_blocks(elab_process_statement(item), self,
+                                 [](VIR_Statement* st, VIRCodeGen_Block* scope) { elab_set_scope(st, scope); });
     }
     invalidate_scope_index();
 

@@ -40,7 +40,7 @@ public:
     // Declarations by name, one map per list in search order (ports, parameters, items).
     Map decls[3];
     Map insts;   // instances by label, in item order
-    Map blocks;  // named blocks that are a process's statement, in item order
+    Map blocks;  // named blocks visible from the processes (elab_walk_process_blocks), in text order
 
     // What the index was built from.
     const VIR* lists[3] = {nullptr, nullptr, nullptr};

@@ -1,4 +1,7 @@
 // The lookups of the design root, modules, tasks, functions and blocks of statements.
+#include <algorithm>
+#include <vector>
+
 #include "elab/frame.h"
 #include "elab/scope_index.h"
 
@@ -21,31 +24,26 @@ void index_declaration(ElabScopeIndex::Map& map, VIR* node, bool at_front) {
     map[text].add(node, at_front);
 }
 
-// A module item: a declaration, an instance by its label, or a process whose statement is a
-// named block.
+// A module item: a declaration, an instance by its label, or a process with the named blocks
+// it makes visible in the module (elab_walk_process_blocks), in text order.
 void index_item(ElabScopeIndex& ix, VIR* item, bool at_front) {
     if (!item) return;
-    VIR* named = nullptr;
-    ElabScopeIndex::Map* map = nullptr;
     if (elab_is_declaration(item)) {
         index_declaration(ix.decls[2], item, at_front);
         return;
     }
     if (auto* inst = vir_cast<VIR_Instantiation>(item)) {
-        named = inst;
-        map = &ix.insts;
-    } else {
-        VIR_Statement* st = nullptr;
-        if (auto* a = vir_cast<VIR_Always>(item)) st = a->get_st();
-        if (auto* i = vir_cast<VIR_Initial>(item)) st = i->get_st();
-        if (st && st->get_kind() == VR_BLOCK_OF_STATEMENT_KIND) {
-            named = st;
-            map = &ix.blocks;
-        }
+        if (const char* text = text_of(inst->get_label())) ix.insts[text].add(inst, at_front);
+        return;
     }
-    const char* text = text_of(elab_name_of(named));
-    if (!map || !text) return;
-    (*map)[text].add(named, at_front);
+    std::vector<VIR_BlockOfStatement*> blocks;
+    elab_walk_process_blocks(elab_process_statement(item), nullptr, [&blocks](VIR_Statement* st, VIRCodeGen_Block*) {
+        auto* block = vir_cast<VIR_BlockOfStatement>(st);
+        if (block && text_of(block->get_blockid())) blocks.push_back(block);
+    });
+    // Put in front one by one, the last first, they keep their order.
+    if (at_front) std::reverse(blocks.begin(), blocks.end());
+    for (VIR_BlockOfStatement* block : blocks) ix.blocks[text_of(block->get_blockid())].add(block, at_front);
 }
 
 std::size_t size_of(const VIR* list) { return list ? list->list_size() : 0; }

@@ -140,8 +140,9 @@ const Case cases[] = {
      "Error 2404 t.v 5: Path Destination must be a module port.\n"},
 
     // ---- statements and expressions ----
+    // A continuous assignment's delay must be constant; a procedural delay takes any expression.
     {"delay_not_constant",
-     "module m;\n reg r;\n wire w;\n initial #w r = 1;\n assign w = r;\nendmodule\n",
+     "module m;\n reg r;\n wire w, v;\n assign #w v = r;\n assign w = r;\n initial #w r = 1;\nendmodule\n",
      "Error 2008 t.v 4: Constant expression required!\n"},
     {"task_enabled_in_a_function",
      "module m;\n reg r;\n task t;\n  r = 0;\n endtask\n function f;\n  input a;\n  begin\n   f = a;\n   t;\n"

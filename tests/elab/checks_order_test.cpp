@@ -47,9 +47,7 @@ const Case cases[] = {
      "Error 2004 t.v 6: Multiple definition of \"x\"!\n"
      "Error 2021 t.v 6: Number of parameters doesn't match with the number of declared parameters!\n"
      "Error 2009 t.v 6: Number of port connections is not matched!\n"
-     "Error 2011 t.v 6: LValue required!\n"
-     "Error 2012 t.v 6: OUPUT or INOUT port must be connected to net!\n"
-     "Error 2011 t.v 6: LValue required!\n"},
+     "Error 2012 t.v 6: OUPUT or INOUT port must be connected to net!\n"},
     // Per named connection: unknown name, repeats (one message per earlier use), shape, direction.
     {"named_connections",
      SUB "module m;\n reg r;\n initial r = 0;\n s u(.a(r), .y(r), .z(r),\n .y(r + 1),\n .y(r));\nendmodule\n",
@@ -103,7 +101,6 @@ const Case cases[] = {
     {"statements",
      "module m;\n reg r;\n wire w;\n initial begin\n  case (r)\n   1: #w r = 0;\n   default: disable r;\n"
      "  endcase\n  for (w = 0;\n   r; r = r)\n   w = 1;\n  wait (r) r;\n end\nendmodule\n",
-     "Error 2008 t.v 6: Constant expression required!\n"
      "Error 2603 t.v 7: Identifire r is not a block of statement.\n"
      "Error 2302 t.v 11: Left-hand side of procedural assignment (w) must be a reg.\n"
      "Error 2202 t.v 12: \"r\" is not a task.\n"},

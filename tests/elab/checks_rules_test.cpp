@@ -84,26 +84,32 @@ const Case cases[] = {
      "module s(a); endmodule\nmodule m;\n reg r;\n initial r = 0;\n s u(r);\nendmodule\n",
      "Error 2003 t.v 1: Dircetion of port \"a\" not specified!\n"
      "Error 2012 t.v 5: OUPUT or INOUT port must be connected to net!\n"},
+    // A connection without a port is reported once, for the count.
     {"connections_beyond_the_ports",
      SUB "module m;\n wire w;\n s u(w, w, 1'b0);\nendmodule\n",
-     "Error 2009 t.v 4: Number of port connections is not matched!\n"
-     "Error 2011 t.v 4: LValue required!\n"},
+     "Error 2009 t.v 4: Number of port connections is not matched!\n"},
     {"two_instances_with_one_label",
      SUB "module m;\n wire w;\n s u(w, w);\n s u(w, w);\nendmodule\n",
      "Error 2004 t.v 5: Multiple definition of \"u\"!\n"},
+    // A constant may drive a primitive's input, not its output.
     {"primitive_instance_connections",
      "primitive p(o, a); output o; input a; table 0 : 0; endtable endprimitive\nmodule m;\n reg r;\n"
-     " initial r = 0;\n p u(r, 1'b1);\n p v(1'b0, r);\nendmodule\n",
+     " initial r = 0;\n p u(r, 1'b1);\n p v(1'b0, r);\n p x(w, r & r);\nendmodule\n",
      "Error 2012 t.v 5: OUPUT or INOUT port must be connected to net!\n"
-     "Error 2011 t.v 5: LValue required!\n"
      "Error 2011 t.v 6: LValue required!\n"},
-    // Ports bind names: an expression or a constant is reported on an input port too, and
-    // empty parentheses leave the ports of a module that has some unmatched.
+    // Output and inout ports bind names; any expression may drive an input port (a constant,
+    // an operator, a function call), and empty parentheses leave the ports of a module that has
+    // some unmatched.
     {"expressions_on_inputs",
-     SUB "module m;\n wire w;\n s u(w & w, w);\n s v(.a(1'b1), .y(w));\n s x();\nendmodule\n",
-     "Error 2011 t.v 4: LValue required!\n"
+     SUB "module m;\n wire w;\n function f; input i; f = i; endfunction\n s u(w & w, w);\n"
+     " s v(.a(1'b1), .y(w));\n s x();\n s z(f(w), w);\nendmodule\n",
+     "Error 2009 t.v 7: Number of port connections is not matched!\n"},
+    {"expressions_on_outputs",
+     SUB "module t(a, b); input a; inout b; assign b = a; endmodule\nmodule m;\n wire w;\n s u(w, w & w);\n"
+     " s v(.a(w), .y(1'b0));\n t x(w, ~w);\n t z(.b({w, w}), .a(w));\nendmodule\n",
      "Error 2011 t.v 5: LValue required!\n"
-     "Error 2009 t.v 6: Number of port connections is not matched!\n"},
+     "Error 2011 t.v 6: LValue required!\n"
+     "Error 2011 t.v 7: LValue required!\n"},
     {"gate_range_and_delay",
      "module m;\n wire w;\n reg r;\n initial r = 0;\n and #(r) g [r:0] (w, r, r);\nendmodule\n",
      "Error 2008 t.v 5: Constant expression required!\n"

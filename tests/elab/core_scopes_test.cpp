@@ -94,11 +94,11 @@ TEST(CoreScopes, InstanceLookupsByLabelAndLine) {
         "module sub(o); output o; endmodule\n"
         "module m;\n"
         "  wire x;\n"
-        "  always begin : blk\n"
+        "  always begin : blk begin : inner end\n"
         "  end\n"
         "  always begin\n"
         "    begin : deeper\n"
-        "    end\n"
+        "    end if (x) begin : in_if end\n"
         "  end\n"
         "\n"
         "  sub x(.o());\n"
@@ -116,7 +116,11 @@ TEST(CoreScopes, InstanceLookupsByLabelAndLine) {
     VIR_Identifier* blk = probe("blk");
     VIR_Identifier* deeper = probe("deeper");
     EXPECT_NE(m->find_blck(blk, 0, 0), nullptr);
-    EXPECT_EQ(m->find_blck(deeper, 0, 0), nullptr);
+    // A named block inside an unnamed process block is visible in the module; one inside a
+    // named block, or under another statement, is not.
+    EXPECT_NE(m->find_blck(deeper, 0, 0), nullptr);
+    EXPECT_EQ(m->find_blck(probe("inner"), 0, 0), nullptr);
+    EXPECT_EQ(m->find_blck(probe("in_if"), 0, 0), nullptr);
 }
 
 TEST(CoreScopes, UseCountsSkipTheDeclarationsOwnName) {
