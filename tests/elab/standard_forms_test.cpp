@@ -163,7 +163,9 @@ TEST(StandardDesign, AnsiStyleWithSharedDirectionsPassesTheChecks) {
             EXPECT_EQ(pa->get_var_type(), pb->get_var_type());
             EXPECT_EQ(pa->get_is_signed(), pb->get_is_signed());
             EXPECT_EQ(pa->get_msb() == nullptr, pb->get_msb() == nullptr);
-            if (pa->get_msb() && pb->get_msb()) EXPECT_TRUE(*pa->get_msb() == *pb->get_msb()) << i;
+            if (pa->get_msb() && pb->get_msb()) {
+                EXPECT_TRUE(*pa->get_msb() == *pb->get_msb()) << i;
+            }
         }
     }
 }
