@@ -1,13 +1,16 @@
 // Writes a large, valid Verilog design of about the requested number of lines, for timing the
 // translator on inputs the size of real designs.
 //
-//   lumo_bench_gen netlist|rtl <lines> [output-file]
+//   lumo_bench_gen netlist|rtl|synth <lines> [output-file]
 //
 // netlist: one flat gate-level module after a few cell modules: blocks of wire and reg
 //          declarations, continuous assignments, gate primitives, cell instances with named
 //          ports and always @(posedge clk) blocks of non-blocking assignments.
 // rtl:     many small modules (registers, a case statement, a function of their inputs),
 //          chained by instances in a top module.
+// synth:   one flat module as synthesis tools write it: escaped names (\n12 , \regs[13] ),
+//          continuous assignments of bitwise expressions, gate primitives, and one
+//          always @(posedge clk) block with an if per register bit.
 // The output is deterministic: the same arguments give the same text.
 #include <cstdio>
 #include <cstdlib>
@@ -221,8 +224,70 @@ void rtl(Writer& o, long target) {
     o.line("endmodule");
 }
 
+// Synthesized netlist: wires \n<k> , registers \regs[<k>] .
+std::string sw(long k) { return "\\n" + num(k) + " "; }
+std::string sr(long k) { return "\\regs[" + num(k) + "] "; }
+
+const long kSynthWires = 32;  // per chunk
+const long kSynthRegs = 4;
+const long kSynthChunkLines = 4 + 1 + 16 + 8 + 2 * kSynthRegs;
+
+// Declarations, assignments and gates of one chunk; its registers are written by the always
+// block at the end of the module.
+void synth_chunk(Writer& o, long c) {
+    const long w0 = c * kSynthWires, r0 = c * kSynthRegs;
+    for (long i = 0; i < kSynthWires; i += 8) {
+        std::string decl = "  wire";
+        for (long k = i; k < i + 8; ++k) decl += (k == i ? " " : ", ") + sw(w0 + k);
+        o.line(decl + ";");
+    }
+    std::string regs = "  reg";
+    for (long k = 0; k < kSynthRegs; ++k) regs += (k == 0 ? " " : ", ") + sr(r0 + k);
+    o.line(regs + ";");
+    const std::string prev = c == 0 ? std::string("a[0]") : sw(w0 - 1);
+    o.line("  assign " + sw(w0) + " = " + prev + " ^ b[" + num(c % 32) + "];");
+    for (long k = 1; k < 16; ++k) {
+        const std::string x = sw(w0 + k - 1), y = sw(w0 + (k * 7 + 3) % k), z = sr(r0 + k % kSynthRegs);
+        switch (k % 4) {
+        case 0: o.line("  assign " + sw(w0 + k) + " = (" + x + " & " + y + ") | ~" + z + ";"); break;
+        case 1: o.line("  assign " + sw(w0 + k) + " = " + x + " ^ " + z + ";"); break;
+        case 2: o.line("  assign " + sw(w0 + k) + " = ~(" + x + " | " + y + ");"); break;
+        default: o.line("  assign " + sw(w0 + k) + " = " + x + " & ~" + y + " & " + z + ";"); break;
+        }
+    }
+    for (long k = 16; k < 24; ++k) {
+        std::string g = std::string("  ") + kGates[k % 6] + " \\g" + num(w0 + k) + "  (" + sw(w0 + k) + ", " +
+                        sw(w0 + k - 1) + ", " + sw(w0 + k - 5);
+        if (k % 2 == 0) g += ", " + sr(r0 + k % kSynthRegs);
+        o.line(g + ");");
+    }
+}
+
+void synth(Writer& o, long target) {
+    o.line("// Generated synthesized netlist");
+    o.line("`timescale 1ns/1ps");
+    o.line("");
+    o.line("module top (clk, rst, a, b, y);");
+    o.line("  input clk, rst;");
+    o.line("  input [31:0] a, b;");
+    o.line("  output y;");
+    const long overhead = 12;
+    long chunks = (target - overhead) / kSynthChunkLines;
+    if (chunks < 1) chunks = 1;
+    for (long c = 0; c < chunks; ++c) synth_chunk(o, c);
+    o.line("  assign y = " + sw(chunks * kSynthWires - 1) + ";");
+    o.line("  always @(posedge clk)");
+    o.line("    begin");
+    for (long k = 0; k < chunks * kSynthRegs; ++k) {
+        o.line("      if (rst) " + sr(k) + "<= 1'b0;");
+        o.line("      else " + sr(k) + "<= " + sw((k / kSynthRegs) * kSynthWires + 16 + k % 8) + ";");
+    }
+    o.line("    end");
+    o.line("endmodule");
+}
+
 int usage() {
-    std::fputs("usage: lumo_bench_gen netlist|rtl <lines> [output-file]\n", stderr);
+    std::fputs("usage: lumo_bench_gen netlist|rtl|synth <lines> [output-file]\n", stderr);
     return 2;
 }
 
@@ -234,7 +299,7 @@ int main(int argc, char** argv) {
     char* end = nullptr;
     const long target = std::strtol(argv[2], &end, 10);
     if (!end || *end != '\0' || target < 1) return usage();
-    if (style != "netlist" && style != "rtl") return usage();
+    if (style != "netlist" && style != "rtl" && style != "synth") return usage();
     FILE* out = argc == 4 ? std::fopen(argv[3], "wb") : stdout;
     if (!out) {
         std::fprintf(stderr, "lumo_bench_gen: cannot create %s\n", argv[3]);
@@ -245,6 +310,8 @@ int main(int argc, char** argv) {
         Writer o(out);
         if (style == "netlist")
             netlist(o, target);
+        else if (style == "synth")
+            synth(o, target);
         else
             rtl(o, target);
         ok = o.flush();

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # Times lumo on generated designs of growing size and prints, for each size, the speed in lines
-# and megabytes per second and the peak memory.
+# and megabytes per second, the peak memory, the size of the SystemC text it writes, and the time
+# Icarus Verilog takes to read the same file (iverilog -t null), when it is installed. For the
+# smallest size it also compiles the generated SystemC (g++ -std=c++17 -O0 -c) and prints the
+# compiler's CPU time and peak memory.
 #
 #   bench/run.sh [build-folder]          (default: build-bench, an optimised build)
 #
-# Environment: SIZES (lines, default "10000 100000 1000000"), STYLES (default "netlist rtl"),
+# Environment: SIZES (lines, default "10000 100000 1000000"), STYLES (default "netlist rtl synth"),
 # REPEAT (runs per size, the fastest counts; default 3, except 1 for whole runs of 1M lines
 # and more: the front-end figures are the targets, and one run on a busy machine can be far off).
 #
 # Two tables per style:
-#   whole run   build/lumo on the file: every phase, as a user runs it
+#   whole run   build/lumo on the file: every phase, SystemC files included, as a user runs it;
+#               us/line relative to the first size shows whether cost grows linearly
 #   front end   preprocessing plus parsing alone (lumo_bench_frontend), with the split
 #               into its phases; its "us/line" column shows whether cost grows linearly.
 # Peak memory is the maximum resident set size reported by /usr/bin/time -v.
@@ -17,7 +21,7 @@ set -euo pipefail
 
 BUILD=${1:-build-bench}
 SIZES=${SIZES:-"10000 100000 1000000"}
-STYLES=${STYLES:-"netlist rtl"}
+STYLES=${STYLES:-"netlist rtl synth"}
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/.." && pwd)
 case "$BUILD" in /*) ;; *) BUILD="$ROOT/$BUILD" ;; esac
@@ -49,10 +53,12 @@ repeats_for() {
   if [ -n "${REPEAT:-}" ]; then echo "$REPEAT"; elif [ "$1" -ge 1000000 ]; then echo 1; else echo 3; fi
 }
 
-# Runs lumo on the file REPEAT times in a folder of its own; prints "<seconds> <peak kB> <errors>".
+# Runs lumo on the file REPEAT times in a folder of its own; prints
+# "<seconds> <peak kB> <errors> <bytes of generated SystemC>". The last run's folder stays in
+# $WORK/run for the compile measurement.
 time_lumo() {
   local file=$1 runs=$2 dir="$WORK/run"
-  local best="" peak=0 errors=0
+  local best="" peak=0 errors=0 generated=0
   for ((r = 0; r < runs; r++)); do
     rm -rf "$dir" && mkdir -p "$dir" && cp "$file" "$dir/"
     local t0 t1 kb
@@ -64,8 +70,39 @@ time_lumo() {
     if [ -z "$best" ] || [ $((t1 - t0)) -lt "$best" ]; then best=$((t1 - t0)); fi
     errors=$(grep -c '^Error' "$WORK/lumo.log" || true)
   done
-  rm -rf "$dir"
-  awk -v ns="$best" -v kb="$peak" -v e="$errors" 'BEGIN { printf "%.4f %d %d\n", ns / 1e9, kb, e }'
+  generated=$(cat "$dir"/*.h "$dir"/*.cpp 2>/dev/null | wc -c)
+  awk -v ns="$best" -v kb="$peak" -v e="$errors" -v g="$generated" 'BEGIN { printf "%.4f %d %d %d\n", ns / 1e9, kb, e, g }'
+}
+
+# Times iverilog -t null on the file (the fastest of REPEAT runs); prints the seconds, or "-".
+time_iverilog() {
+  local file=$1 runs=$2 best=""
+  if ! command -v iverilog >/dev/null; then echo "-"; return; fi
+  for ((r = 0; r < runs; r++)); do
+    local t0 t1
+    t0=$(now_ns)
+    iverilog -t null -o /dev/null "$file" >/dev/null 2>&1 || { echo "-"; return; }
+    t1=$(now_ns)
+    if [ -z "$best" ] || [ $((t1 - t0)) -lt "$best" ]; then best=$((t1 - t0)); fi
+  done
+  awk -v ns="$best" 'BEGIN { printf "%.4f\n", ns / 1e9 }'
+}
+
+# Compiles every generated .cpp of $WORK/run, one after the other, as a user's build would;
+# prints "<CPU seconds> <peak kB> <files> <failures>".
+compile_generated() {
+  local dir="$WORK/run" cpu=0 peak=0 files=0 failed=0
+  for f in "$dir"/*.cpp; do
+    [ -e "$f" ] || continue
+    files=$((files + 1))
+    (cd "$dir" && /usr/bin/time -v -o "$WORK/cc.txt" g++ -std=c++17 -O0 -I"$ROOT/runtime" -c "$(basename "$f")" \
+      -o /dev/null >"$WORK/cc.log" 2>&1) || failed=$((failed + 1))
+    cpu=$(awk -v c="$cpu" -F: '/User time|System time/ { c += $2 } END { print c }' "$WORK/cc.txt")
+    local kb
+    kb=$(peak_kb "$WORK/cc.txt")
+    [ "${kb:-0}" -gt "$peak" ] && peak=$kb
+  done
+  echo "$cpu $peak $files $failed"
 }
 
 # Runs the front-end timer REPEAT times, each in a fresh process (a repeat inside one process
@@ -96,6 +133,8 @@ time_front() {
 for style in $STYLES; do
   declare -a whole_rows=() front_rows=()
   first_us=""
+  first_whole_us=""
+  compile_row=""
   for size in $SIZES; do
     file="$WORK/${style}_${size}.v"
     "$GEN" "$style" "$size" "$file"
@@ -103,9 +142,24 @@ for style in $STYLES; do
     bytes=$(wc -c <"$file")
     runs=$(repeats_for "$size")
 
-    read -r secs kb errors < <(time_lumo "$file" "$runs")
-    whole_rows+=("$(awk -v l="$lines" -v b="$bytes" -v s="$secs" -v kb="$kb" -v e="$errors" 'BEGIN {
-      printf "%9d %8.2f %8.3f %11.0f %8.2f %9.1f %7.1f %7d", l, b / 1e6, s, l / s, b / 1e6 / s, kb / 1024, kb * 1024 / b, e }')")
+    read -r secs kb errors generated < <(time_lumo "$file" "$runs")
+    iv=$(time_iverilog "$file" "$runs")
+    row=$(awk -v l="$lines" -v b="$bytes" -v s="$secs" -v kb="$kb" -v e="$errors" -v g="$generated" -v iv="$iv" \
+      -v first="$first_whole_us" 'BEGIN {
+      us = s * 1e6 / l
+      ratio = first == "" ? "" : sprintf("%.2fx", us / first)
+      ivs = iv == "-" ? "-" : sprintf("%.3f", iv)
+      vs = iv == "-" || iv == 0 ? "-" : sprintf("%.3f", s / iv)
+      printf "%9d %8.2f %8.3f %11.0f %8.2f %8.3f %6s %9.1f %7.1f %8.2f %8s %7s %7d|%.6f", l, b / 1e6, s, l / s,
+        b / 1e6 / s, us, ratio, kb / 1024, kb * 1024 / b, g / 1e6, ivs, vs, e, us }')
+    [ -z "$first_whole_us" ] && first_whole_us=${row##*|}
+    whole_rows+=("${row%|*}")
+    if [ -z "$compile_row" ]; then
+      read -r cpu ckb cfiles cfailed < <(compile_generated)
+      compile_row=$(awk -v l="$lines" -v c="$cpu" -v kb="$ckb" -v n="$cfiles" -v f="$cfailed" 'BEGIN {
+        printf "%9d %8d %10.1f %9.1f %8d", l, n, c, kb / 1024, f }')
+    fi
+    rm -rf "$WORK/run"
 
     front=$(time_front "$file" "${REPEAT:-3}")
     if [ "$front" = "failed" ]; then
@@ -124,9 +178,14 @@ for style in $STYLES; do
   done
 
   echo
-  echo "== $style: whole run ($LUMO)"
-  printf '%9s %8s %8s %11s %8s %9s %7s %7s\n' lines MB seconds lines/s MB/s peak-MB xinput errors
+  echo "== $style: whole run ($LUMO; gen-MB: SystemC written; iverilog: -t null on the same file)"
+  printf '%9s %8s %8s %11s %8s %8s %6s %9s %7s %8s %8s %7s %7s\n' lines MB seconds lines/s MB/s us/line vs-1st \
+    peak-MB xinput gen-MB iverilog x-iv errors
   printf '%s\n' "${whole_rows[@]}"
+  echo
+  echo "== $style: compiling the generated SystemC of the smallest size (g++ -std=c++17 -O0 -c, one file after another)"
+  printf '%9s %8s %10s %9s %8s\n' lines files cpu-s peak-MB failed
+  echo "$compile_row"
   echo
   echo "== $style: front end (preprocess + parse; us/line relative to the first size)"
   printf '%9s %8s %11s %8s %8s %6s %8s %8s %8s %8s %9s %7s %7s\n' lines seconds lines/s MB/s us/line vs-1st \
