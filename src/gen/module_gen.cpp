@@ -108,19 +108,28 @@ bool templates_in_use() { return !general_settings || !general_settings->no_temp
 
 }  // namespace
 
-int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+int VIR2SystemC_ModuleDeclaration::prepare_generation(int indent) {
+    if (preparation_state != 0) return 0;  // done, or a module that instantiates itself
+    preparation_state = 1;
     auto& self = *static_cast<VIR_ModuleDeclaration*>(this);
-    using gen::no_list;
-
     gen::merge_continuous_assignments(self, indent);
     const Items items{get_other_items(), size_of(get_other_items())};
 
     // Processes learn whether they wait, declarations whether they are read as signals, before
     // any text depends on it.
     std::string scratch;
-    if (int r = items.each(active, [&](VIR* it) { return it->generate_h(scratch, VR_ANALYSIS_GEN, indent, no_list()); }))
-        return r;
-    gen::mark_multiple_drivers(self);
+    int r = items.each(active, [&](VIR* it) { return it->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list()); });
+    if (r == 0) gen::mark_multiple_drivers(self);
+    preparation_state = 2;
+    return r;
+}
+
+int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    auto& self = *static_cast<VIR_ModuleDeclaration*>(this);
+    using gen::no_list;
+
+    if (int r = prepare_generation(indent)) return r;
+    const Items items{get_other_items(), size_of(get_other_items())};
 
     // Template head: types and names for the out-of-class definitions, defaults in the class.
     is_template = size_of(get_list_of_parameters()) > 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 
 #include "ir/dump.h"
 #include "ir/layer.h"
@@ -111,6 +112,14 @@ public:
     bool is_template = false;
     VR_StringList signal_handler_inputs;
     VR_StringList include_list;
+
+    // The merges and the analysis pass, run once before any text: by the module itself, or
+    // earlier by a module that instantiates it and reads the flags of its ports. Returns a
+    // child's failure.
+    int prepare_generation(int indent);
+    std::uint8_t preparation_state = 0;  // 0 not run, 1 running, 2 done
+    std::unordered_set<std::string> include_keys;  // the entries of include_list
+    std::unordered_set<std::string> member_names;  // instance members, so that gate names differ
 };
 class VIR_ModuleDeclaration : public VIR2SystemC_ModuleDeclaration {
     VIR_CONCRETE(ModuleDeclaration)
@@ -258,7 +267,14 @@ protected:
     // declarations of their names, which go.
     void merge_directions();
 };
-class VIR2SystemC_TaskDeclaration : public VIRCodeGen_TaskDeclaration {};
+class VIR2SystemC_TaskDeclaration : public VIRCodeGen_TaskDeclaration {
+    VIR_GENERATORS
+public:
+    // The body's analysis runs once, however many calls reach it (and a task that calls itself
+    // does not recurse): 0 not run, 1 running, 2 done. waits: it made its callers threads.
+    std::uint8_t analysis_state = 0;
+    bool waits = false;
+};
 class VIR_TaskDeclaration : public VIR2SystemC_TaskDeclaration {
     VIR_CONCRETE(TaskDeclaration)
 };
@@ -282,6 +298,7 @@ public:
     VIR_SCALAR(VIRCodeGen_Block*, function_module_ptr)
 };
 class VIR2SystemC_FunctionDeclaration : public VIRCodeGen_FunctionDeclaration {
+    VIR_GENERATORS
 public:
     std::string ret_type_text;  // return type of the generated member function, then a blank
 };

@@ -103,6 +103,7 @@ public:
     int semantic_chk() override;
 };
 class VIR2SystemC_EnableGateInstantiation : public VIRCodeGen_EnableGateInstantiation {
+    VIR_GENERATORS
 public:
     std::string imp_text;  // member macro call
     std::string dec_text;  // constructor macro call
@@ -147,6 +148,7 @@ public:
     int semantic_chk() override;
 };
 class VIR2SystemC_NInputGateInstantiation : public VIRCodeGen_NInputGateInstantiation {
+    VIR_GENERATORS
 public:
     std::string dec_text;  // constructor macro call
     std::string imp_text;  // member macro call
@@ -170,6 +172,7 @@ public:
     int semantic_chk() override;
 };
 class VIR2SystemC_NOutputGateInstantiation : public VIRCodeGen_NOutputGateInstantiation {
+    VIR_GENERATORS
 public:
     std::string imp_text;  // member macro call
     std::string dec_text;  // constructor macro call
@@ -260,7 +263,9 @@ public:
     // instance's scope; the list takes over the caller's reference.
     int add_named_port(VIR_PortDeclaration* p);
 };
-class VIR2SystemC_ModuleInstantiation : public VIRCodeGen_ModuleInstantiation {};
+class VIR2SystemC_ModuleInstantiation : public VIRCodeGen_ModuleInstantiation {
+    VIR_GENERATORS
+};
 class VIR_ModuleInstantiation : public VIR2SystemC_ModuleInstantiation {
     VIR_CONCRETE(ModuleInstantiation)
 };

@@ -35,7 +35,9 @@ class VIRCodeGen_UDPBodyDeclaration : public VIRBase_UDPBodyDeclaration {
 public:
     VIR_SCALAR(VIR_UDPDeclaration*, udp_ptr)  // the primitive owning the table; not owned
 };
-class VIR2SystemC_UDPBodyDeclaration : public VIRCodeGen_UDPBodyDeclaration {};
+class VIR2SystemC_UDPBodyDeclaration : public VIRCodeGen_UDPBodyDeclaration {
+    VIR_GENERATORS
+};
 class VIR_UDPBodyDeclaration : public VIR2SystemC_UDPBodyDeclaration {
     VIR_CONCRETE_ABSTRACT(UDPBodyDeclaration)
 };
@@ -51,7 +53,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_UDPCombinationalBody : public VIRCodeGen_UDPCombinationalBody {};
+class VIR2SystemC_UDPCombinationalBody : public VIRCodeGen_UDPCombinationalBody {
+    VIR_GENERATORS
+};
 class VIR_UDPCombinationalBody : public VIR2SystemC_UDPCombinationalBody {
     VIR_CONCRETE(UDPCombinationalBody)
 };
@@ -68,7 +72,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_UDPSequentialBody : public VIRCodeGen_UDPSequentialBody {};
+class VIR2SystemC_UDPSequentialBody : public VIRCodeGen_UDPSequentialBody {
+    VIR_GENERATORS
+};
 class VIR_UDPSequentialBody : public VIR2SystemC_UDPSequentialBody {
     VIR_CONCRETE(UDPSequentialBody)
 };
@@ -102,7 +108,9 @@ public:
 protected:
     std::string file_path;
 };
-class VIR2SystemC_UDPDeclaration : public VIRCodeGen_UDPDeclaration {};
+class VIR2SystemC_UDPDeclaration : public VIRCodeGen_UDPDeclaration {
+    VIR_GENERATORS
+};
 class VIR_UDPDeclaration : public VIR2SystemC_UDPDeclaration {
     VIR_CONCRETE(UDPDeclaration)
 };
@@ -133,7 +141,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_CombinationalEntry : public VIRCodeGen_CombinationalEntry {};
+class VIR2SystemC_CombinationalEntry : public VIRCodeGen_CombinationalEntry {
+    VIR_GENERATORS
+};
 class VIR_CombinationalEntry : public VIR2SystemC_CombinationalEntry {
     VIR_CONCRETE(CombinationalEntry)
 };
@@ -154,7 +164,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_SequentialEntry : public VIRCodeGen_SequentialEntry {};
+class VIR2SystemC_SequentialEntry : public VIRCodeGen_SequentialEntry {
+    VIR_GENERATORS
+};
 class VIR_SequentialEntry : public VIR2SystemC_SequentialEntry {
     VIR_CONCRETE(SequentialEntry)
 };
@@ -189,7 +201,11 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_UDPInstantiation : public VIRCodeGen_UDPInstantiation {};
+class VIR2SystemC_UDPInstantiation : public VIRCodeGen_UDPInstantiation {
+    VIR_GENERATORS
+public:
+    std::string member_name;  // chosen once, unique among the module's members
+};
 class VIR_UDPInstantiation : public VIR2SystemC_UDPInstantiation {
     VIR_CONCRETE(UDPInstantiation)
 };

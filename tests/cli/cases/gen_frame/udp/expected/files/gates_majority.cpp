@@ -5,4 +5,11 @@
 *******************************************************************/
 
 #include "gates_majority.h"
-//VIR not converted!
+
+void majority::entry()
+{
+	if( a.read()==1 && b.read()==1 )
+		o = 1;
+	else if( a.read()==0 && b.read()==0 )
+		o = 0;
+}

@@ -8,6 +8,24 @@
 #define _GATES_MAJORITY_H
 
 #include "systemc.h"
-//VIR not converted!
+
+SC_MODULE(majority) 
+{
+	//Interface Ports...
+	sc_out<bool>	o;
+	sc_in<bool>	a;
+	sc_in<bool>	b;
+	sc_in<bool>	c;
+
+	//Processes Declaration...
+	void entry();
+
+	//Constructor Declaration...
+	SC_CTOR(majority)
+	{
+		SC_METHOD(entry);
+		sensitive << a << b << c;
+	}
+};
 
 #endif

@@ -1,0 +1,392 @@
+// Module instances and instances of user-defined primitives: member objects of the module
+// class, with their template arguments, constructor initialisers, include requests and port
+// bindings.
+#include <cctype>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "driver/ErrorLogger.h"
+#include "driver/messages.h"
+#include "driver/settings.h"
+#include "gen/gen.h"
+#include "gen/port_binding.h"
+#include "ir/cast.h"
+
+namespace {
+
+namespace texts {
+const char* const instance_array = "instance array %s is not translated: instantiate its elements one by one";
+const char* const unknown_module = "instance %s names no module of the design";
+const char* const unknown_primitive = "instance %s names no primitive of the design";
+const char* const fixed_parameters =
+    "instance %s overrides parameters of a module that -p generates without template parameters";
+// Warning of the primitive instance whose delay the model drops (code udp_delay_code).
+const char* const udp_delay = "The delay of primitive instance %s is not modelled.\n";
+}  // namespace texts
+constexpr int udp_delay_code = 101;
+
+std::string with_name(const char* pattern, const std::string& name) {
+    std::string text = pattern;
+    std::size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, name);
+    return text;
+}
+
+const char* text_of(const VIR_Identifier* id) { return id && id->get_name() ? id->get_name() : ""; }
+const char* name_of(const VIR_Declaration* d) { return d ? text_of(d->get_name()) : ""; }
+
+bool templates_in_use() { return !general_settings || !general_settings->no_template_params; }
+
+template <class T>
+std::size_t size_of(VIR_List<T>* list) {
+    return list ? list->size() : 0;
+}
+
+// Replaces every identifier of text for which value_of gives a text; member names (after
+// '.', "->" or "::"), numbers and the insides of string and character literals stay. One pass.
+template <class ValueOf>
+std::string substitute_names(const std::string& text, ValueOf value_of) {
+    std::string out;
+    out.reserve(text.size());
+    auto ident_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    auto after_member_access = [&out] {
+        const std::size_t n = out.size();
+        return n >= 1 && (out[n - 1] == '.' || (n >= 2 && (out.compare(n - 2, 2, "->") == 0 || out.compare(n - 2, 2, "::") == 0)));
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        std::size_t j = i + 1;
+        if (c == '"' || c == '\'') {
+            while (j < text.size() && text[j] != c) j += text[j] == '\\' ? 2 : 1;
+            j = std::min(j + 1, text.size());
+            out.append(text, i, j - i);
+        } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            while (j < text.size() && ident_char(text[j])) ++j;
+            const std::string word = text.substr(i, j - i);
+            const std::string* value = after_member_access() ? nullptr : value_of(word);
+            out += value ? *value : word;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            while (j < text.size() && (ident_char(text[j]) || text[j] == '.')) ++j;
+            out.append(text, i, j - i);
+        } else {
+            out += c;
+        }
+        i = j;
+    }
+    return out;
+}
+
+// The parameters of an instantiated module as this instance sets them: the text of each
+// value, and up to where they must be written as template arguments.
+class ParameterValues {
+public:
+    ParameterValues(VIR_ModuleInstantiation& inst, VIR_ModuleDeclaration* module, int indent)
+        : inst_(inst), params_(module ? module->get_list_of_parameters() : nullptr), indent_(indent) {}
+
+    // Reads the values the instance gives; a value generator's failure is returned.
+    int read() {
+        const std::size_t n = size_of(params_);
+        given_.assign(n, false);
+        texts_.assign(n, std::string());
+        state_.assign(n, 0);
+        for (std::size_t k = 0; k < n; ++k) position_.emplace(name_of((*params_)[k]), k);
+        if (VIR_List<VIR_Expression>* values = inst_.get_parameter_values()) {
+            // Values beyond the module's parameters have nothing to set.
+            for (std::size_t k = 0; k < values->size() && k < n; ++k)
+                if (int r = give(k, (*values)[k])) return r;
+        }
+        // Named values, then the defparams appended after them: a later one overrides.
+        if (VIR_List<VIR_PortDeclaration>* names = inst_.get_parameter_names()) {
+            for (VIR_PortDeclaration* p : *names) {
+                auto found = position_.find(name_of(p));
+                if (found != position_.end())
+                    if (int r = give(found->second, p->get_port_exp())) return r;
+            }
+        }
+        return 0;
+    }
+
+    bool overrides() const {
+        for (bool g : given_)
+            if (g) return true;
+        return false;
+    }
+
+    // "<(8),(4)>": every value up to the last one given, each in parentheses so that no
+    // operator in it ends the list. The rest take the class template's own defaults.
+    std::string template_arguments() {
+        const std::size_t n = given_.size();
+        if (n == 0) return "";
+        std::size_t end = 0;
+        for (std::size_t k = 0; k < n; ++k)
+            if (given_[k]) end = k + 1;
+        std::string text = "<";
+        for (std::size_t k = 0; k < end; ++k) {
+            if (k > 0) text += ",";
+            text += value(k);
+        }
+        return text + ">";
+    }
+
+    // text, a parameter expression of the module, in the terms of the instantiating module.
+    std::string substitute(const std::string& text) {
+        return substitute_names(text, [this](const std::string& word) -> const std::string* {
+            auto found = position_.find(word);
+            if (found == position_.end()) return nullptr;
+            const std::size_t k = found->second;
+            return !given_[k] && state_[k] == 1 ? nullptr : &value(k);  // a default naming itself stays
+        });
+    }
+
+private:
+    int give(std::size_t k, VIR_Expression* e) {
+        if (!e) return 0;
+        std::string text;
+        if (int r = e->generate_cpp(text, VR_RVALUE_GEN, indent_, gen::no_list())) return r;
+        texts_[k] = "(" + text + ")";
+        given_[k] = true;
+        return 0;
+    }
+
+    // A value not given is the module's default, whose names of other parameters of the
+    // module are replaced by the values those take here (not left to name something of the
+    // instantiating module).
+    const std::string& value(std::size_t k) {
+        if (given_[k] || state_[k] != 0) return texts_[k];  // given, made, or naming itself
+        state_[k] = 1;
+        auto* p = vir_cast<VIR_ParameterDeclaration>((*params_)[k]);
+        std::string text;
+        if (p && p->get_exp()) p->get_exp()->generate_cpp(text, VR_RVALUE_GEN, indent_, gen::no_list());
+        texts_[k] = "(" + substitute(text) + ")";
+        state_[k] = 2;
+        return texts_[k];
+    }
+
+    VIR_ModuleInstantiation& inst_;
+    VIR_List<VIR_Declaration>* params_;
+    int indent_;
+    std::vector<bool> given_;
+    std::vector<std::string> texts_;
+    std::vector<int> state_;  // of a default's text: 0 not made, 1 being made, 2 made
+    std::unordered_map<std::string, std::size_t> position_;
+};
+
+// The port of the module at a position or with a name, with its type for this instance.
+class ModulePorts {
+public:
+    ModulePorts(VIR_ModuleDeclaration* module, ParameterValues& values, int indent) {
+        if (!module || !module->get_list_of_ports()) return;
+        for (VIR_Declaration* entry : *module->get_list_of_ports()) {
+            gen::BoundPort port;
+            port.name = gen::port_name(entry);
+            port.decl = gen::port_declaration(entry);
+            if (port.decl) {
+                auto* decl = const_cast<VIR_SignalDeclaration*>(port.decl);
+                std::string scratch;  // computes the width attributes of a module not yet written
+                decl->generate_h(scratch, VR_ARG_TYPE_GEN, indent, gen::no_list());
+                port.type = gen::value_type_of(decl);
+                if (port.type.symbolic) port.type.width = values.substitute(port.type.width);
+                port.output = decl->get_port_type() == VR_OUTPUT_PORT || decl->get_port_type() == VR_INOUT_PORT;
+            }
+            by_name_.emplace(port.name, ports_.size());
+            ports_.push_back(port);
+        }
+    }
+    std::size_t size() const { return ports_.size(); }
+    const gen::BoundPort* at(std::size_t k) const { return k < ports_.size() ? &ports_[k] : nullptr; }
+    const gen::BoundPort* named(const std::string& name) const {
+        auto found = by_name_.find(name);
+        return found == by_name_.end() ? nullptr : &ports_[found->second];
+    }
+
+private:
+    std::vector<gen::BoundPort> ports_;
+    std::unordered_map<std::string, std::size_t> by_name_;
+};
+
+const gen::BoundPort& unknown_port(const std::string& name) {
+    static gen::BoundPort port;
+    port.name = name;
+    return port;
+}
+
+}  // namespace
+
+// ---- ModuleInstantiation ------------------------------------------------------------------
+
+int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    VIR_ModuleDeclaration* module = get_instantiated_module();
+    const std::string label = text_of(get_label());
+    std::string member = label;
+    if (!get_label() || member == text_of(get_name())) member = std::string(text_of(get_name())) + "_" + std::to_string(get_line_number());
+
+    // Neither an array of instances nor an instance of a missing module can stand for the
+    // Verilog: a refusal, and nothing else.
+    const char* refusal = get_msb() || get_lsb() ? texts::instance_array : !module ? texts::unknown_module : nullptr;
+    if (refusal) {
+        if (mode == VR_DEFAULT_GEN) gen::refuse(out, with_name(refusal, member).c_str());
+        return 0;
+    }
+
+    ParameterValues values(*static_cast<VIR_ModuleInstantiation*>(this), module, indent);
+    if (int r = values.read()) return r;
+
+    switch (mode) {
+    case VR_ANALYSIS_GEN: {
+        gen::reserve_member_name(get_module_ptr(), member);
+        // The module's own analysis first: it decides which of its ports are four-valued.
+        if (int r = module->prepare_generation(indent)) return r;
+        ModulePorts ports(module, values, indent);
+        if (VIR_List<VIR_Expression>* ordered = get_ordered_port_connections()) {
+            for (std::size_t k = 0; k < ordered->size(); ++k) {
+                const gen::BoundPort* p = ports.at(k);
+                gen::analyse_connection((*ordered)[k], p ? p->decl : nullptr, p && p->output, indent);
+            }
+        } else if (VIR_List<VIR_PortDeclaration>* named = get_named_port_connections()) {
+            for (VIR_PortDeclaration* c : *named) {
+                const gen::BoundPort* p = ports.named(name_of(c));
+                gen::analyse_connection(c->get_port_exp(), p ? p->decl : nullptr, p && p->output, indent);
+            }
+        }
+        return 0;
+    }
+    case VR_DEFAULT_GEN:
+        if (!templates_in_use() && values.overrides()) {
+            gen::refuse(out, with_name(texts::fixed_parameters, member).c_str());
+            return 0;
+        }
+        gen::tabs(out, indent);
+        out += text_of(get_name());
+        if (templates_in_use()) out += values.template_arguments();
+        out += "\t";
+        out += member;
+        out += ";\n";
+        return 0;
+    case VR_OBJECT_DECL_GEN:
+        out += member + "(\"" + gen::upper_case(member) + "\")";
+        return 0;
+    case VR_CTOR_GEN:
+        break;
+    default:
+        return 0;
+    }
+
+    gen::request_include(get_module_ptr(), module);
+    out += "\n";
+    ModulePorts ports(module, values, indent);
+    std::vector<bool> bound(ports.size(), false);
+    if (VIR_List<VIR_Expression>* ordered = get_ordered_port_connections()) {
+        out += "\t\t" + member + "(";
+        for (std::size_t k = 0; k < ordered->size(); ++k) {
+            if (k > 0) out += ",";
+            const gen::BoundPort* p = ports.at(k);
+            if (p) bound[k] = true;
+            if (int r = gen::bind_port(out, (*ordered)[k], p ? *p : unknown_port(""), member, get_module_ptr(), indent))
+                return r;
+        }
+        out += ");\n";
+    }
+    if (VIR_List<VIR_PortDeclaration>* named = get_named_port_connections()) {
+        for (VIR_PortDeclaration* c : *named) {
+            const std::string port = name_of(c);
+            out += "\t\t" + member + "." + port + "(";
+            const gen::BoundPort* p = ports.named(port);
+            if (p) bound[static_cast<std::size_t>(p - ports.at(0))] = true;
+            if (int r = gen::bind_port(out, c->get_port_exp(), p ? *p : unknown_port(port), member, get_module_ptr(), indent))
+                return r;
+            out += ");\n";
+        }
+    }
+    // A port that no connection mentions is open in Verilog; SystemC wants every port bound.
+    for (std::size_t k = 0; k < ports.size(); ++k) {
+        if (bound[k]) continue;
+        const gen::BoundPort& p = *ports.at(k);
+        out += "\t\t" + member + "." + p.name + "(";
+        gen::bind_open_port(out, p, member, get_module_ptr());
+        out += ");\n";
+    }
+    return 0;
+}
+
+int VIR2SystemC_ModuleInstantiation::generate_cpp(std::string&, int, int, VR_StringList&) { return 0; }
+
+// ---- UDPInstantiation ---------------------------------------------------------------------
+
+namespace {
+
+gen::BoundPort primitive_port(VIR_Declaration* entry, bool output, int indent) {
+    gen::BoundPort port;
+    port.name = gen::port_name(entry);
+    port.decl = gen::port_declaration(entry);
+    port.output = output;
+    if (port.decl) {
+        std::string scratch;
+        const_cast<VIR_SignalDeclaration*>(port.decl)->generate_h(scratch, VR_ARG_TYPE_GEN, indent, gen::no_list());
+        port.type = gen::value_type_of(port.decl);
+    }
+    return port;
+}
+
+}  // namespace
+
+int VIR2SystemC_UDPInstantiation::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    VIR_UDPDeclaration* udp = get_instantiated_udp();
+    if (member_name.empty()) {
+        // Unnamed instances, and instances named like their primitive, on one line differ.
+        const std::string label = text_of(get_label());
+        if (get_label() && label != text_of(get_name()))
+            member_name = label;
+        else
+            member_name = gen::unique_member_name(get_module_ptr(), std::string(text_of(get_name())) + "_" +
+                                                                       std::to_string(get_line_number()));
+    }
+    const char* refusal = get_msb() || get_lsb() ? texts::instance_array : !udp ? texts::unknown_primitive : nullptr;
+    if (refusal) {
+        if (mode == VR_DEFAULT_GEN) gen::refuse(out, with_name(refusal, member_name).c_str());
+        return 0;
+    }
+
+    switch (mode) {
+    case VR_ANALYSIS_GEN: {
+        if (get_label() && member_name == text_of(get_label())) gen::reserve_member_name(get_module_ptr(), member_name);
+        const bool delays = !general_settings || general_settings->honour_delays;
+        if (get_delay() && delays && errStream)
+            errStream->Logg(Warning, udp_delay_code, get_line_number(), get_file_name(),
+                            format_msg(texts::udp_delay, member_name));
+        gen::analyse_connection(get_output_port_connection(), gen::port_declaration(udp->get_output_port()), true, indent);
+        for (std::size_t k = 0; k < size_of(get_input_port_connections()); ++k)
+            gen::analyse_connection((*get_input_port_connections())[k], nullptr, false, indent);
+        return 0;
+    }
+    case VR_DEFAULT_GEN:
+        gen::tabs(out, indent);
+        out += text_of(get_name());
+        out += "\t" + member_name + ";\n";
+        return 0;
+    case VR_OBJECT_DECL_GEN:
+        out += member_name + "(\"" + gen::upper_case(member_name) + "\")";
+        return 0;
+    case VR_CTOR_GEN:
+        break;
+    default:
+        return 0;
+    }
+
+    gen::request_include(get_module_ptr(), udp);
+    out += "\n\t\t" + member_name + "(";
+    const gen::BoundPort output = primitive_port(udp->get_output_port(), true, indent);
+    if (int r = gen::bind_port(out, get_output_port_connection(), output, member_name, get_module_ptr(), indent)) return r;
+    VIR_List<VIR_Declaration>* inputs = udp->get_input_ports();
+    for (std::size_t k = 0; k < size_of(get_input_port_connections()); ++k) {
+        out += ",";
+        const gen::BoundPort input =
+            k < size_of(inputs) ? primitive_port((*inputs)[k], false, indent) : unknown_port("");
+        if (int r = gen::bind_port(out, (*get_input_port_connections())[k], input, member_name, get_module_ptr(), indent))
+            return r;
+    }
+    out += ");\n";
+    return 0;
+}
+
+int VIR2SystemC_UDPInstantiation::generate_cpp(std::string&, int, int, VR_StringList&) { return 0; }

@@ -1,0 +1,264 @@
+// Tasks and functions: member functions of the module class, with their prototypes among the
+// members and their definitions in the body file (in the header for a class template); and
+// the calls of user tasks, whose output arguments come back through local copies.
+#include "gen/subprograms_gen.h"
+
+#include <vector>
+
+#include "gen/decl_types.h"
+#include "gen/gen.h"
+#include "ir/cast.h"
+
+namespace {
+
+namespace texts {
+const char* const void_type = "void ";
+const char* const task_body_open = ")\n{\n";
+const char* const function_body_open = ") \n{\n";
+const char* const return_open = "\treturn ";
+const char* const copy_suffix = "_tmp";
+}  // namespace texts
+
+// By VR_ReturnType: the C++ types of functions declared integer, real, realtime or time; a
+// function with a range (or none) takes the type of its width.
+constexpr const char* fixed_return_types[] = {nullptr, "int ", "double ", "double ", "sc_time ", nullptr};
+
+const char* name_of(const VIR_Declaration* d) {
+    return d && d->get_name() && d->get_name()->get_name() ? d->get_name()->get_name() : "";
+}
+
+template <class T>
+std::size_t size_of(VIR_List<T>* list) {
+    return list ? list->size() : 0;
+}
+
+bool is_argument(const VIR* d) { return d && d->get_kind() == VR_SIGNAL_DECLARATION_KIND; }
+
+bool by_reference(const VIR_SignalDeclaration* a) {
+    return a->get_port_type() == VR_OUTPUT_PORT || a->get_port_type() == VR_INOUT_PORT;
+}
+
+// "bool a, sc_uint<8> b, sc_uint<8> &q": the direction declarations among decl, in order;
+// outputs and inouts by reference when with_references.
+void argument_list(std::string& out, VIR_List<VIR_Declaration>* decl, int indent, bool with_references) {
+    bool first = true;
+    for (std::size_t k = 0; k < size_of(decl); ++k) {
+        VIR_Declaration* d = (*decl)[k];
+        if (!is_argument(d)) continue;
+        if (!first) out += ", ";
+        first = false;
+        d->generate_h(out, VR_ARG_TYPE_GEN, indent, gen::no_list());
+        if (with_references && by_reference(static_cast<VIR_SignalDeclaration*>(d))) out += "&";
+        out += name_of(d);
+    }
+}
+
+// The module whose class the member belongs to, when the link leads to a module.
+VIR_ModuleDeclaration* owning_module(VIRCodeGen_Block* module_ptr) {
+    return module_ptr && module_ptr->get_owner_kind() == VR_MODULE_DECLARATION_KIND ? gen::module_of(module_ptr) : nullptr;
+}
+
+// The class qualification of an out-of-class definition: "name<args>::", after the template
+// head has gone before the definition.
+void qualification(std::string& out, VIR_ModuleDeclaration* m) {
+    if (!m) return;
+    out += name_of(m);
+    out += m->template_args;
+    out += "::";
+}
+
+// The locals, then the body in its two passes sharing one list of local copies. Bodies are
+// written in the statement mode, whatever mode the definition was asked in.
+int locals_and_body(std::string& out, VIR_List<VIR_Declaration>* decl, VIR_Statement* st, int indent) {
+    for (std::size_t k = 0; k < size_of(decl); ++k) {
+        VIR_Declaration* d = (*decl)[k];
+        if (is_argument(d)) continue;
+        if (int r = d->generate_h(out, VR_OBJECT_DECL_GEN, indent + 1, gen::no_list())) return r;
+    }
+    if (!st) return 0;
+    VR_StringList copies;
+    if (int r = st->generate_cpp(out, VR_LOCAL_DECL_GEN, indent + 1, copies)) return r;
+    return st->generate_cpp(out, VR_STATEMENT_GEN, indent + 1, copies);
+}
+
+// The body's analysis, run once for every call that reaches it: whether it waits decides for
+// each calling process whether it is a thread. A body that calls itself meets its own
+// analysis in progress and adds nothing.
+int analyse_body(VIR2SystemC_TaskDeclaration& task, VIR_Statement* st, std::string& out, int indent) {
+    if (!st || task.analysis_state == 1) return 0;
+    int r = 0;
+    if (task.analysis_state == 0) {
+        task.analysis_state = 1;
+        std::string body;
+        r = st->generate_h(body, VR_ANALYSIS_GEN, indent, gen::no_list());
+        task.waits = !body.empty();
+        task.analysis_state = 2;
+    }
+    if (task.waits) out = "1";
+    return r;
+}
+
+}  // namespace
+
+// ---- TaskDeclaration ------------------------------------------------------------------------
+
+int VIR2SystemC_TaskDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    if (mode == VR_ANALYSIS_GEN) return analyse_body(*this, get_st(), out, indent);
+    gen::tabs(out, indent);
+    out += texts::void_type;
+    out += name_of(this);
+    out += "(";
+    argument_list(out, get_decl(), indent, true);
+    out += ");\n";
+    return 0;
+}
+
+int VIR2SystemC_TaskDeclaration::generate_cpp(std::string& out, int, int indent, VR_StringList&) {
+    VIR_ModuleDeclaration* m = owning_module(get_module_ptr());
+    if (m) out += m->template_header;
+    out += "\n";
+    out += texts::void_type;
+    qualification(out, m);
+    out += name_of(this);
+    out += "(";
+    argument_list(out, get_decl(), indent, true);
+    out += texts::task_body_open;
+    if (int r = locals_and_body(out, get_decl(), get_st(), indent)) return r;
+    out += "}\n";
+    return 0;
+}
+
+// ---- FunctionDeclaration --------------------------------------------------------------------
+
+int VIR2SystemC_FunctionDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    if (mode == VR_ANALYSIS_GEN) return analyse_body(*this, get_st(), out, indent);
+    // The width is also what a call of the function gives as its own.
+    gen::compute_width(*this, get_rmsb(), get_rlsb(), false, indent);
+    const VR_ReturnType type = get_ret_type();
+    const char* fixed = type >= VR_RANGE_RET && type <= VR_VOID_RET ? fixed_return_types[type] : nullptr;
+    ret_type_text = fixed ? fixed : gen::value_type(*this, get_is_signed(), gen::TypeForm::argument);
+    gen::tabs(out, indent);
+    out += ret_type_text;
+    out += name_of(this);
+    out += "(";
+    argument_list(out, get_decl(), indent, false);
+    out += ");\n";
+    return 0;
+}
+
+int VIR2SystemC_FunctionDeclaration::generate_cpp(std::string& out, int, int indent, VR_StringList&) {
+    VIR_ModuleDeclaration* m = owning_module(get_function_module_ptr());
+    if (m) out += m->template_header;
+    out += "\n";
+    out += ret_type_text;
+    qualification(out, m);
+    out += name_of(this);
+    out += "(";
+    argument_list(out, get_decl(), indent, false);
+    out += texts::function_body_open;
+    // The result lives in a local of the function's name, which the body's assignments to the
+    // name write.
+    out += "\t" + ret_type_text + name_of(this) + ";\n\n";
+    if (int r = locals_and_body(out, get_decl(), get_st(), indent)) return r;
+    out += texts::return_open;
+    out += name_of(this);
+    out += ";\n}\n";
+    return 0;
+}
+
+// ---- Calls of user tasks --------------------------------------------------------------------
+
+namespace {
+
+// The task a call names: a plain name that elaboration resolved to a task of the call's own
+// module. Tasks of other modules and hierarchical names are not called with copies.
+VIR_TaskDeclaration* called_task(VIR_TaskEnable& call) {
+    auto* name = vir_cast<VIR_IdExpression>(call.get_name());
+    if (!name || name->get_next() || name->get_kind() != VR_ID_EXPRESSION_KIND) return nullptr;
+    auto* task = vir_cast<VIR_TaskDeclaration>(name->get_declaration());
+    if (!task || task->get_kind() != VR_TASK_DECLARATION_KIND) return nullptr;
+    return task->get_module_ptr() == call.get_module_ptr() ? task : nullptr;
+}
+
+// The direction declarations of a task, in order: the formals of its calls.
+std::vector<VIR_SignalDeclaration*> formals_of(VIR_TaskDeclaration* task) {
+    std::vector<VIR_SignalDeclaration*> formals;
+    VIR_List<VIR_Declaration>* decl = task ? task->get_decl() : nullptr;
+    for (std::size_t k = 0; k < size_of(decl); ++k)
+        if (is_argument((*decl)[k])) formals.push_back(static_cast<VIR_SignalDeclaration*>((*decl)[k]));
+    return formals;
+}
+
+// An argument that carries a value back: a plain name given to an output or inout.
+const char* copied_name(VIR_Expression* arg, const VIR_SignalDeclaration* formal) {
+    if (!arg || !formal || arg->get_kind() != VR_ID_EXPRESSION_KIND || !by_reference(formal)) return nullptr;
+    VIR_Identifier* id = static_cast<VIR_IdExpression*>(arg)->get_id();
+    return id && id->get_name() ? id->get_name() : nullptr;
+}
+
+}  // namespace
+
+namespace gen {
+
+int user_task_call_h(VIR_TaskEnable& call, std::string& out, int mode, int indent, VR_StringList&) {
+    if (mode != VR_ANALYSIS_GEN) return 0;
+    call.task_decl = called_task(call);
+    return call.task_decl ? call.task_decl->generate_h(out, VR_ANALYSIS_GEN, indent, no_list()) : 0;
+}
+
+int user_task_call_cpp(VIR_TaskEnable& call, std::string& out, int mode, int indent, VR_StringList&) {
+    if (mode == VR_LOCAL_DECL_GEN) return 0;
+    // A call in the body of a task that no analysed call reached still finds its task.
+    if (!call.task_decl) call.task_decl = called_task(call);
+    const std::vector<VIR_SignalDeclaration*> formals = formals_of(call.task_decl);
+    VIR_List<VIR_Expression>* params = call.get_params();
+    const std::size_t n = size_of(params);
+    auto formal = [&](std::size_t k) { return k < formals.size() ? formals[k] : nullptr; };
+
+    bool copies = false;
+    for (std::size_t k = 0; k < n; ++k) copies = copies || copied_name((*params)[k], formal(k));
+    if (copies) {
+        tabs(out, indent);
+        out += "{\n";
+        for (std::size_t k = 0; k < n; ++k) {
+            const char* copy = copied_name((*params)[k], formal(k));
+            if (!copy) continue;
+            tabs(out, indent);
+            formal(k)->generate_h(out, VR_ARG_TYPE_GEN, indent + 1, no_list());
+            out += copy;
+            out += texts::copy_suffix;
+            if (formal(k)->get_port_type() == VR_INOUT_PORT) {
+                out += " = ";
+                if (int r = (*params)[k]->generate_cpp(out, VR_RVALUE_GEN, indent + 1, no_list())) return r;
+            }
+            out += ";\n";
+        }
+    }
+    tabs(out, indent);
+    if (call.get_name())
+        if (int r = call.get_name()->generate_cpp(out, mode, indent + 1, no_list())) return r;
+    out += "(";
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k > 0) out += ", ";
+        if (const char* copy = copied_name((*params)[k], formal(k))) {
+            out += copy;
+            out += texts::copy_suffix;
+        } else if (int r = (*params)[k]->generate_cpp(out, VR_RVALUE_GEN, indent + 1, no_list())) {
+            return r;
+        }
+    }
+    out += ");\n";
+    if (copies) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const char* copy = copied_name((*params)[k], formal(k));
+            if (!copy) continue;
+            tabs(out, indent);
+            out += std::string(copy) + " = " + copy + texts::copy_suffix + ";\n";
+        }
+        tabs(out, indent);
+        out += "}\n";
+    }
+    return 0;
+}
+
+}  // namespace gen
