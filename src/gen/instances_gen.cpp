@@ -231,6 +231,11 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
 
     ParameterValues values(*static_cast<VIR_ModuleInstantiation*>(this), module, indent);
     if (int r = values.read()) return r;
+    // A class without template parameters cannot take this instance's values.
+    if (!templates_in_use() && values.overrides()) {
+        if (mode == VR_DEFAULT_GEN) gen::refuse(out, with_name(texts::fixed_parameters, member).c_str());
+        return 0;
+    }
 
     switch (mode) {
     case VR_ANALYSIS_GEN: {
@@ -252,10 +257,6 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
         return 0;
     }
     case VR_DEFAULT_GEN:
-        if (!templates_in_use() && values.overrides()) {
-            gen::refuse(out, with_name(texts::fixed_parameters, member).c_str());
-            return 0;
-        }
         gen::tabs(out, indent);
         out += text_of(get_name());
         if (templates_in_use()) out += values.template_arguments();

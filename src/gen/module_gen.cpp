@@ -213,11 +213,17 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
     out += gen_text::constructor_head;
     out += module_name(self);
     out += ")";
+    // A refused instance has no member and so no initialiser.
     bool first_initialiser = true;
     if (int r = items.each(initialiser, [&](VIR* it) {
-            out += first_initialiser ? gen_text::first_initialiser : gen_text::next_initialiser;
-            first_initialiser = false;
-            return it->generate_h(out, VR_OBJECT_DECL_GEN, indent + 1, no_list());
+            std::string entry;
+            int result = it->generate_h(entry, VR_OBJECT_DECL_GEN, indent + 1, no_list());
+            if (!entry.empty()) {
+                out += first_initialiser ? gen_text::first_initialiser : gen_text::next_initialiser;
+                out += entry;
+                first_initialiser = false;
+            }
+            return result;
         }))
         return r;
     out += gen_text::constructor_body;

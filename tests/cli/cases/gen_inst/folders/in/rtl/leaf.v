@@ -1,0 +1,2 @@
+module leaf(input a, output y);
+endmodule

@@ -1,0 +1,30 @@
+/******************************************************************
+	alu_alu.h
+	This file is generated from alu.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#ifndef _ALU_ALU_H
+#define _ALU_ALU_H
+
+#include "systemc.h"
+
+template<unsigned W = 8, unsigned OPS = 4, unsigned MSB = W>
+SC_MODULE(alu) 
+{
+	//Interface Ports...
+	sc_in<sc_uint<//VIR not converted!
+ + 1> >	a;
+	sc_in<sc_uint<//VIR not converted!
+ + 1> >	b;
+	sc_in<sc_uint<2> >	op;
+	sc_out<sc_uint<//VIR not converted!
+ + 1> >	y;
+	sc_out<bool>	flag;
+
+	//Constructor Declaration...
+	SC_CTOR(alu)
+	{	}
+};
+
+#endif

@@ -1,0 +1,34 @@
+/******************************************************************
+	alu_alu.h
+	This file is generated from alu.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#ifndef _ALU_ALU_H
+#define _ALU_ALU_H
+
+#include "systemc.h"
+
+SC_MODULE(alu) 
+{
+	//Local Parameters Declaration...
+	static const unsigned W = 8;
+	static const unsigned OPS = 4;
+	static const unsigned MSB = W;
+
+	//Interface Ports...
+	sc_in<sc_uint<//VIR not converted!
+ + 1> >	a;
+	sc_in<sc_uint<//VIR not converted!
+ + 1> >	b;
+	sc_in<sc_uint<2> >	op;
+	sc_out<sc_uint<//VIR not converted!
+ + 1> >	y;
+	sc_out<bool>	flag;
+
+	//Constructor Declaration...
+	SC_CTOR(alu)
+	{	}
+};
+
+#endif

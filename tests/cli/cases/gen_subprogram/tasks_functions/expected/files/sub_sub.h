@@ -1,0 +1,43 @@
+/******************************************************************
+	sub_sub.h
+	This file is generated from sub.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#ifndef _SUB_SUB_H
+#define _SUB_SUB_H
+
+#include "systemc.h"
+
+SC_MODULE(sub) 
+{
+	//Interface Ports...
+	sc_in<bool>	clk;
+	sc_in<sc_uint<8> >	a;
+	sc_out<sc_uint<8> >	y;
+
+	//Internal Signals...
+//VIR not converted!
+//VIR not converted!
+
+	//Processes Declaration...
+#error VIR_Statement not converted!
+#error VIR_Statement not converted!
+
+	//Tasks & Functions Declaration...
+	sc_uint<8> inc(sc_uint<8> v);
+	sc_int<4> neg(sc_int<4> v);
+	bool parity(sc_uint<8> v);
+	int count(sc_uint<8> v);
+	void swap(sc_uint<8> x, sc_uint<8> &s, sc_uint<2> &n);
+	void tick();
+
+	//Constructor Declaration...
+	SC_CTOR(sub)
+	{
+#error VIR_Statement not converted!
+#error VIR_Statement not converted!
+	}
+};
+
+#endif
