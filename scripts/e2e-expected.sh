@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Writes expected.txt of end-to-end cases: what Icarus Verilog prints for the design.
 # Usage: scripts/e2e-expected.sh [case-folder ...]   (default: every folder in tests/e2e/cases)
-# The design files are the case's *.v in name order, as the test bed gives them to lumo;
+# The design files are the case's *.v, in its sub-folders too, in name order, as the test bed
+# gives them to lumo;
 # vvp -n makes $stop end the run instead of opening Icarus's prompt.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,7 +15,7 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 for dir in "${cases[@]}"; do
   dir=${dir%/}
-  mapfile -t sources < <(cd "$dir" && ls -1 -- *.v | LC_ALL=C sort)
+  mapfile -t sources < <(cd "$dir" && find . -name '*.v' -type f -printf '%P\n' | LC_ALL=C sort)
   (cd "$dir" && iverilog -o "$scratch/sim" "${sources[@]}")
   (cd "$scratch" && vvp -n sim) > "$dir/expected.txt"
   echo "$dir/expected.txt: $(wc -l < "$dir/expected.txt") lines"

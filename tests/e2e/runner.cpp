@@ -82,10 +82,13 @@ std::string first_line_with(const std::string& text, const char* what) {
     return "";
 }
 
-std::vector<fs::path> files_with(const fs::path& dir, const char* extension) {
-    std::vector<fs::path> files;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == extension) files.push_back(e.path());
+// The files of dir and its sub-folders with the extension, as paths relative to dir, in the
+// byte order of their names (a design may spread its files over folders).
+std::vector<std::string> files_with(const fs::path& dir, const char* extension) {
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() == extension)
+            files.push_back(e.path().lexically_relative(dir).generic_string());
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -135,8 +138,7 @@ Result run_case(const std::string& case_dir, const Setup& setup) {
     const fs::path work = fs::path(setup.work_root) / (source.filename().string() + "_" + std::to_string(getpid()));
     fs::remove_all(work);
     fs::create_directories(work);
-    for (const auto& e : fs::directory_iterator(source))
-        if (e.is_regular_file()) fs::copy_file(e.path(), work / e.path().filename());
+    fs::copy(source, work, fs::copy_options::recursive);
 
     Result result;
     auto fail = [&](Outcome o, std::string detail) {
@@ -151,7 +153,7 @@ Result run_case(const std::string& case_dir, const Setup& setup) {
         if (fs::exists(work / "args"))
             for (const auto& a : lines_of(slurp(work / "args")))
                 if (!a.empty()) argv.push_back(a);
-        for (const auto& v : files_with(work, ".v")) argv.push_back(v.filename().string());
+        for (const auto& v : files_with(work, ".v")) argv.push_back(v);
         Run t = run(argv, work, 120);
         const bool summary = t.out.find("Successfully done.") != std::string::npos ||
                              t.out.find("found.") != std::string::npos;
@@ -166,7 +168,7 @@ Result run_case(const std::string& case_dir, const Setup& setup) {
     }
 
     std::vector<std::string> cc{"g++", "-std=c++17", "-I" + setup.runtime_dir, "-o", "model"};
-    for (const auto& c : files_with(work, ".cpp")) cc.push_back(c.filename().string());
+    for (const auto& c : files_with(work, ".cpp")) cc.push_back(c);
     cc.push_back("-lsystemc");
     Run c = run(cc, work, 600);
     if (c.status != 0) {

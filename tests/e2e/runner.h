@@ -2,7 +2,8 @@
 // compiled against the SystemC library and run, and what the model prints is compared with
 // what Icarus Verilog printed for the same design (expected.txt).
 //
-// A case folder holds its design files (*.v, given to lumo in name order, top module `top`),
+// A case folder holds its design files (*.v, also in sub-folders, given to lumo in the order of
+// their paths, top module `top`),
 // expected.txt and, optionally, `args` (further lumo options, one per line). A folder with
 // model.cpp instead of design files skips the translation and compiles model.cpp alone.
 #pragma once
