@@ -314,6 +314,7 @@ VIR_ModuleDeclaration* module_declaration(const verilog_parser& p, bool is_macro
     m->set_list_of_parameters(parameters);
     m->set_list_of_ports(ports);
     m->set_other_items(items);
+    m->set_timescale({p.timescale_unit, p.timescale_unit_base}, {p.timescale_precision, p.timescale_precision_base});
     return m;
 }
 

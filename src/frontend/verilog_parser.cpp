@@ -29,6 +29,8 @@ bool verilog_parser::yycreate(verilog_lexer* lexer) {
 bool verilog_parser::zzsetup() {
     timescale_unit = 1;
     timescale_unit_base = VR_NS_TB;
+    timescale_precision = 1;
+    timescale_precision_base = VR_NS_TB;
     default_nettype = VR_WIRE_NET;
     return true;
 }

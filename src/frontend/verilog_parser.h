@@ -44,6 +44,8 @@ public:
     VIR_SourceText* root = nullptr;
     int timescale_unit = 1;
     VR_TimeBaseType timescale_unit_base = VR_NS_TB;
+    int timescale_precision = 1;  // the precision in force: 1 ns like the unit when none is given
+    VR_TimeBaseType timescale_precision_base = VR_NS_TB;
     VR_NetType default_nettype = VR_WIRE_NET;
     int last_construct_tag = VL_TAG_NEUTRAL;
 

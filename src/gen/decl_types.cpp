@@ -66,8 +66,11 @@ void compute_width(VIR2SystemC_Declaration& decl, VIR_Expression* msb, VIR_Expre
 
 std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, TypeForm form) {
     const std::string& w = decl.width_text;
+    const char* signal_class = written_at_once(decl) ? "lumo_signal<" : "sc_signal<";
+    if (form == TypeForm::signal && written_at_once(decl))
+        use_runtime(module_of(decl.get_module_ptr()), runtime_signal);
     if (decl.is_string) {
-        if (form == TypeForm::signal) return "sc_signal<sc_string>";
+        if (form == TypeForm::signal) return signal_class + std::string("sc_string>");
         return form == TypeForm::argument ? "sc_string " : "sc_string";
     }
     if (decl.four_valued) {
@@ -79,12 +82,12 @@ std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, Type
         return form == TypeForm::argument ? "sc_lv<" + w + "> " : "sc_lv<" + w + ">";
     }
     if (w == "1") {
-        if (form == TypeForm::signal) return "sc_signal<bool>";
+        if (form == TypeForm::signal) return signal_class + std::string("bool>");
         return form == TypeForm::argument ? "bool " : "bool";
     }
     static const char* const integer_types[2][2] = {{"sc_uint<", "sc_int<"}, {"sc_biguint<", "sc_bigint<"}};
     std::string plain = std::string(integer_types[decl.wide][is_signed]) + w + "> ";
-    return form == TypeForm::signal ? "sc_signal<" + plain + ">" : plain;
+    return form == TypeForm::signal ? signal_class + plain + ">" : plain;
 }
 
 std::string port_type(const VIR2SystemC_Declaration& decl, VR_PortType dir, VR_VariableType var,

@@ -209,6 +209,27 @@ void item_traces(std::string& traces, VIR_ModuleDeclaration& top) {
     }
 }
 
+// The finest time precision of the design's modules: the kernel must resolve it, so that short
+// delays do not round to 0.
+std::string time_resolution(VIR_List<VIR_Declaration>* list) {
+    static const char* const units[] = {"SC_SEC", "SC_MS", "SC_US", "SC_NS", "SC_PS", "SC_FS"};
+    VIR_ModuleDeclaration::TimeStep finest;
+    double finest_seconds = 0;
+    if (list)
+        for (VIR_Declaration* d : *list)
+            if (auto* m = vir_cast<VIR_ModuleDeclaration>(d)) {
+                VIR_ModuleDeclaration::TimeStep p = m->get_time_precision();
+                if (p.base < VR_S_TB || p.base > VR_FS_TB || p.magnitude <= 0) continue;
+                double seconds = p.magnitude;
+                for (int k = VR_S_TB; k < p.base; ++k) seconds /= 1000;
+                if (finest_seconds == 0 || seconds < finest_seconds) {
+                    finest_seconds = seconds;
+                    finest = p;
+                }
+            }
+    return "\tsc_set_time_resolution(" + std::to_string(finest.magnitude) + ", " + units[finest.base] + ");\n";
+}
+
 }  // namespace
 
 int VIR2SystemC_SourceText::generate_main(std::string& out) {
@@ -226,6 +247,7 @@ int VIR2SystemC_SourceText::generate_main(std::string& out) {
     out += gen_text::include_systemc;
     if (needs_channel_helper(*top)) out += "#include \"lumo_ports.h\"\n";
     out += "#include \"" + gen::unit_file_stem(top) + ".h\"\n\nint sc_main(int ac, char *av[])\n{\n";
+    out += time_resolution(get_description_list());
     out += "\t//Instantiated Top Module...\n\t";
     out += unit_name(top);
     out += "\tdut(\"dut\");\n";
@@ -236,7 +258,8 @@ int VIR2SystemC_SourceText::generate_main(std::string& out) {
     out += "\n\t//VCD File...\n\tsc_trace_file *tf = sc_create_vcd_trace_file(\"" + gen::file_safe(base) + "\");";
     item_traces(traces, *top);
     out += traces;
-    out += "\n\n\t//Start Simulation...\n\tsc_start();\n\n";
+    // $finish ends the run at once, as in Verilog: no other process runs after it.
+    out += "\n\n\t//Start Simulation...\n\tsc_set_stop_mode(SC_STOP_IMMEDIATE);\n\tsc_start();\n\n";
     out += "\tsc_close_vcd_trace_file(tf);\n\n\treturn 0;\n}\n";
     FileWriter files;
     files.write(path, out);

@@ -65,6 +65,18 @@ std::string unit_file_stem(const VIR* unit) {
     return file_safe(base) + "_" + file_safe(name);
 }
 
+void use_runtime(VIR_ModuleDeclaration* module, RuntimeHeader header) {
+    static const char* const names[] = {"lumo_print", "lumo_sched", "lumo_signal", "lumo_readmem"};
+    if (!module) return;
+    for (unsigned bit = 0; bit < sizeof names / sizeof names[0]; ++bit)
+        if (header == (1u << bit) && module->include_keys.insert(names[bit]).second)
+            module->include_list.push_back(names[bit]);
+}
+
+bool written_at_once(const VIR2SystemC_Declaration& decl) {
+    return decl.blocking_written && decl.referenced && !decl.four_valued;
+}
+
 void process_definition_head(std::string& out, const VIR_ModuleDeclaration* module,
                              const std::string& process_name) {
     out += module->template_header;

@@ -44,6 +44,19 @@ std::string file_safe(const std::string& name);
 // also the include key of its header. base is the unit's source file name up to its first '.'.
 std::string unit_file_stem(const VIR* unit);
 
+// The headers of runtime/ that generated code calls into.
+enum RuntimeHeader : unsigned {
+    runtime_print = 1u << 0,    // lumo_print.h: the print tasks
+    runtime_sched = 1u << 1,    // lumo_sched.h: $strobe, $monitor, delayed non-blocking writes
+    runtime_signal = 1u << 2,   // lumo_signal.h: signals that blocking assignments write
+    runtime_readmem = 1u << 3,  // lumo_readmem.h: $readmemh and $readmemb
+};
+// Includes a runtime header in the module's header file, once.
+void use_runtime(VIR_ModuleDeclaration* module, RuntimeHeader header);
+
+// A signal that blocking assignments write: a lumo_signal, whose writes they commit at once.
+bool written_at_once(const VIR2SystemC_Declaration& decl);
+
 // The head of an out-of-class member definition: the module's template head, "\nvoid ",
 // the class name with its template arguments, "::", the name and "() \n{\n".
 void process_definition_head(std::string& out, const VIR_ModuleDeclaration* module,

@@ -46,6 +46,7 @@ public:
     std::string width_text;
     std::string lsb_offset;  // text added to an index to reach the declared lsb
     bool is_string = false;
+    bool blocking_written = false;  // a procedural "=" writes it: as a signal, writes show at once
 };
 class VIR_Declaration : public VIR2SystemC_Declaration {
     VIR_CONCRETE_ABSTRACT(Declaration)
@@ -81,8 +82,23 @@ public:
     void set_file_path(const char* folder) { file_path = folder ? folder : ""; }
     const std::string& get_file_path() const { return file_path; }
 
+    // The timescale in force where the module was parsed (1 ns / 1 ns when none was given):
+    // the unit of its delays and $time, and the precision that the simulation must resolve.
+    struct TimeStep {
+        int magnitude = 1;
+        VR_TimeBaseType base = VR_NS_TB;
+    };
+    void set_timescale(TimeStep unit, TimeStep precision) {
+        time_unit = unit;
+        time_precision = precision;
+    }
+    TimeStep get_time_unit() const { return time_unit; }
+    TimeStep get_time_precision() const { return time_precision; }
+
 protected:
     std::string file_path;
+    TimeStep time_unit;
+    TimeStep time_precision;
     ElabScopeIndex* scope_index = nullptr;  // names of ports, parameters and items; built on demand
     std::vector<VIR*> front_items;           // waiting to join the front of the items, newest last
 

@@ -49,6 +49,7 @@ public:
     VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
 };
 class VIR2SystemC_Always : public VIRCodeGen_Always {
+    VIR_GENERATORS
 public:
     bool nonblocking_only = false;  // the body is non-blocking assignments only
     bool needs_thread = false;      // the process waits inside: a thread, not a method
@@ -70,6 +71,7 @@ public:
     VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
 };
 class VIR2SystemC_Initial : public VIRCodeGen_Initial {
+    VIR_GENERATORS
 public:
     bool only_nonblocking = false;  // the body is non-blocking assignments only
     bool needs_thread = false;      // the body waits: a thread, not a method
@@ -115,6 +117,7 @@ public:
     VIR_SCALAR(VIR_Initial*, initial_ptr)  // likewise
 };
 class VIR2SystemC_BlockingAssignment : public VIRCodeGen_BlockingAssignment {
+    VIR_GENERATORS
 public:
     bool needs_thread = false;  // its own process waits: a thread, not a method
 };
@@ -217,7 +220,9 @@ protected:
     // The block's own declarations; no upward step.
     VIR* find_local_decl(VIR_Identifier* name);
 };
-class VIR2SystemC_BlockOfStatement : public VIRCodeGen_BlockOfStatement {};
+class VIR2SystemC_BlockOfStatement : public VIRCodeGen_BlockOfStatement {
+    VIR_GENERATORS
+};
 class VIR_BlockOfStatement : public VIR2SystemC_BlockOfStatement {
     VIR_CONCRETE(BlockOfStatement)
 };
@@ -267,7 +272,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_EventStatement : public VIRCodeGen_EventStatement {};
+class VIR2SystemC_EventStatement : public VIRCodeGen_EventStatement {
+    VIR_GENERATORS
+};
 class VIR_EventStatement : public VIR2SystemC_EventStatement {
     VIR_CONCRETE(EventStatement)
 };
@@ -323,7 +330,9 @@ public:
     VIR_SCALAR(VIR_Always*, always_ptr)  // the process holding the statement, not owned
     VIR_SCALAR(VIR_Initial*, initial_ptr)  // likewise
 };
-class VIR2SystemC_ProceduralTimingControl : public VIRCodeGen_ProceduralTimingControl {};
+class VIR2SystemC_ProceduralTimingControl : public VIRCodeGen_ProceduralTimingControl {
+    VIR_GENERATORS
+};
 class VIR_ProceduralTimingControl : public VIR2SystemC_ProceduralTimingControl {
     VIR_CONCRETE(ProceduralTimingControl)
 };
@@ -345,8 +354,10 @@ public:
     VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
 };
 class VIR2SystemC_TaskEnable : public VIRCodeGen_TaskEnable {
+    VIR_GENERATORS
 public:
     bool is_monitor = false;                  // a call of the monitor family
+    bool monitor_from_start = false;          // the whole body of an initial: watches from time 0
     VIR_TaskDeclaration* task_decl = nullptr;  // the called user task, not owned
 };
 class VIR_TaskEnable : public VIR2SystemC_TaskEnable {
@@ -365,7 +376,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_WaitStatement : public VIRCodeGen_WaitStatement {};
+class VIR2SystemC_WaitStatement : public VIRCodeGen_WaitStatement {
+    VIR_GENERATORS
+};
 class VIR_WaitStatement : public VIR2SystemC_WaitStatement {
     VIR_CONCRETE(WaitStatement)
 };

@@ -26,7 +26,9 @@ public:
     int semantic_chk() override;
     VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
 };
-class VIR2SystemC_DelayControl : public VIRCodeGen_DelayControl {};
+class VIR2SystemC_DelayControl : public VIRCodeGen_DelayControl {
+    VIR_GENERATORS
+};
 class VIR_DelayControl : public VIR2SystemC_DelayControl {
     VIR_CONCRETE(DelayControl)
 };
@@ -45,7 +47,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_Delay2 : public VIRCodeGen_Delay2 {};
+class VIR2SystemC_Delay2 : public VIRCodeGen_Delay2 {
+    VIR_GENERATORS
+};
 class VIR_Delay2 : public VIR2SystemC_Delay2 {
     VIR_CONCRETE(Delay2)
 };
@@ -64,7 +68,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_Delay3 : public VIRCodeGen_Delay3 {};
+class VIR2SystemC_Delay3 : public VIRCodeGen_Delay3 {
+    VIR_GENERATORS
+};
 class VIR_Delay3 : public VIR2SystemC_Delay3 {
     VIR_CONCRETE(Delay3)
 };
@@ -83,7 +89,9 @@ public:
     VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
     VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
 };
-class VIR2SystemC_EventControl : public VIRCodeGen_EventControl {};
+class VIR2SystemC_EventControl : public VIRCodeGen_EventControl {
+    VIR_GENERATORS
+};
 class VIR_EventControl : public VIR2SystemC_EventControl {
     VIR_CONCRETE(EventControl)
 };
@@ -95,7 +103,9 @@ class VIRBase_EdgeEventControl : public VIR_EventControl {
     VIR_FIELDS(VIR_F(edge))
 };
 class VIRCodeGen_EdgeEventControl : public VIRBase_EdgeEventControl {};
-class VIR2SystemC_EdgeEventControl : public VIRCodeGen_EdgeEventControl {};
+class VIR2SystemC_EdgeEventControl : public VIRCodeGen_EdgeEventControl {
+    VIR_GENERATORS
+};
 class VIR_EdgeEventControl : public VIR2SystemC_EdgeEventControl {
     VIR_CONCRETE(EdgeEventControl)
 };
@@ -112,7 +122,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_OREventControl : public VIRCodeGen_OREventControl {};
+class VIR2SystemC_OREventControl : public VIRCodeGen_OREventControl {
+    VIR_GENERATORS
+};
 class VIR_OREventControl : public VIR2SystemC_OREventControl {
     VIR_CONCRETE(OREventControl)
 };

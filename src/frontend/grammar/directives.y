@@ -4,7 +4,9 @@
 
 compiler_directive
     : "`timescale" timescale_value
-        { p.timescale_unit = static_cast<int>($2.code); p.timescale_unit_base = static_cast<VR_TimeBaseType>($2.code1); }
+        { p.timescale_unit = static_cast<int>($2.code); p.timescale_unit_base = static_cast<VR_TimeBaseType>($2.code1);
+          p.timescale_precision = static_cast<int>($2.code2);
+          p.timescale_precision_base = static_cast<VR_TimeBaseType>($2.code3); }
     | "`timescale" error
         { p.syntax_error(vl_msg::timescale_directive); yyclearin; }
     | "`default_nettype" net_type

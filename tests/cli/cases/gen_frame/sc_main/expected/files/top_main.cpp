@@ -9,6 +9,7 @@
 
 int sc_main(int ac, char *av[])
 {
+	sc_set_time_resolution(1, SC_NS);
 	//Instantiated Top Module...
 	top	dut("dut");
 
@@ -26,6 +27,7 @@ int sc_main(int ac, char *av[])
 	sc_trace(tf, dut.r, "r");
 
 	//Start Simulation...
+	sc_set_stop_mode(SC_STOP_IMMEDIATE);
 	sc_start();
 
 	sc_close_vcd_trace_file(tf);

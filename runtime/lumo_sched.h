@@ -1,0 +1,134 @@
+// lumo runtime: work that a generated model schedules for later in simulated time.
+//
+//     lumo_at_step_end(fn)        runs fn once the current time step has no activity left:
+//                                 after its non-blocking updates ($strobe)
+//     lumo_nb_after(delay, fn)    runs fn after delay, in the order of the calls for one time;
+//                                 the process that asked goes on at once (q <= #d v)
+//     lumo_monitor_on(obj, id)    makes monitor (obj, id) the one active $monitor
+//     lumo_monitor(obj, id, fn)   a change seen by monitor (obj, id): while it is active, fn
+//                                 prints at the end of the time step, once per step
+//
+// One helper process of each kind serves the whole model, so that every delayed write of a
+// signal comes from the same writer and lands in time order.
+#ifndef LUMO_SCHED_H
+#define LUMO_SCHED_H
+
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "systemc.h"
+#include "sysc/kernel/sc_dynamic_processes.h"
+
+namespace lumo {
+
+class step_end {
+public:
+    static step_end& get() {
+        static step_end instance;
+        return instance;
+    }
+    void add(std::function<void()> fn) {
+        start();
+        if (queue_.empty()) poke_.notify(sc_core::SC_ZERO_TIME);
+        queue_.push_back(std::move(fn));
+    }
+
+private:
+    void start() {
+        if (started_) return;
+        started_ = true;
+        sc_core::sc_spawn_options opts;
+        opts.spawn_method();
+        opts.dont_initialize();
+        opts.set_sensitivity(&poke_);
+        sc_core::sc_spawn([this] { run(); }, "lumo_step_end", &opts);
+    }
+    // Waits delta by delta until nothing else happens at this time, then runs the queue.
+    void run() {
+        if (sc_core::sc_pending_activity_at_current_time()) {
+            sc_core::next_trigger(sc_core::SC_ZERO_TIME);
+            return;
+        }
+        std::vector<std::function<void()> > now;
+        now.swap(queue_);
+        for (auto& fn : now) fn();
+    }
+    bool started_ = false;
+    sc_core::sc_event poke_;
+    std::vector<std::function<void()> > queue_;
+};
+
+class delayed_writes {
+public:
+    static delayed_writes& get() {
+        static delayed_writes instance;
+        return instance;
+    }
+    void add(const sc_core::sc_time& delay, std::function<void()> fn) {
+        start();
+        pending_.emplace(sc_core::sc_time_stamp() + delay, std::move(fn));  // ties keep call order
+        wake_.notify(delay);  // an earlier pending notification is kept
+    }
+
+private:
+    void start() {
+        if (started_) return;
+        started_ = true;
+        sc_core::sc_spawn_options opts;
+        opts.spawn_method();
+        opts.dont_initialize();
+        opts.set_sensitivity(&wake_);
+        sc_core::sc_spawn([this] { run(); }, "lumo_delayed_writes", &opts);
+    }
+    void run() {
+        const sc_core::sc_time now = sc_core::sc_time_stamp();
+        while (!pending_.empty() && pending_.begin()->first <= now) {
+            auto fn = std::move(pending_.begin()->second);
+            pending_.erase(pending_.begin());
+            fn();
+        }
+        if (!pending_.empty()) wake_.notify(pending_.begin()->first - now);
+    }
+    bool started_ = false;
+    sc_core::sc_event wake_;
+    std::multimap<sc_core::sc_time, std::function<void()> > pending_;
+};
+
+class monitors {
+public:
+    static monitors& get() {
+        static monitors instance;
+        return instance;
+    }
+    void activate(const void* obj, int id) { active_ = std::make_pair(obj, id); }
+    void changed(const void* obj, int id, std::function<void()> fn) {
+        if (active_ != std::make_pair(obj, id) || queued_) return;
+        queued_ = true;
+        step_end::get().add([this, fn] {
+            queued_ = false;
+            fn();
+        });
+    }
+
+private:
+    std::pair<const void*, int> active_{nullptr, 0};
+    bool queued_ = false;
+};
+
+}  // namespace lumo
+
+inline void lumo_at_step_end(std::function<void()> fn) { lumo::step_end::get().add(std::move(fn)); }
+
+inline void lumo_nb_after(const sc_core::sc_time& delay, std::function<void()> fn) {
+    lumo::delayed_writes::get().add(delay, std::move(fn));
+}
+
+inline void lumo_monitor_on(const void* obj, int id) { lumo::monitors::get().activate(obj, id); }
+
+inline void lumo_monitor(const void* obj, int id, std::function<void()> fn) {
+    lumo::monitors::get().changed(obj, id, std::move(fn));
+}
+
+#endif

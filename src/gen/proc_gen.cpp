@@ -1,0 +1,93 @@
+#include "gen/proc_gen.h"
+
+#include "driver/settings.h"
+#include "gen/gen.h"
+#include "gen/proc_texts.h"
+#include "ir/cast.h"
+
+namespace proc_gen {
+
+bool honour_delays() { return !general_settings || general_settings->honour_delays; }
+
+VIR_Declaration* declaration_of(VIR* expression) {
+    auto* e = vir_cast<VIR_IdExpression>(expression);
+    return e ? vir_cast<VIR_Declaration>(e->get_declaration()) : nullptr;
+}
+
+bool is_plain_name(const VIR* expression) {
+    return expression && expression->get_kind() == VR_ID_EXPRESSION_KIND;
+}
+
+const char* name_text(const VIR_IdExpression* e) {
+    return e && e->get_id() && e->get_id()->get_name() ? e->get_id()->get_name() : "";
+}
+
+Generated generated_as(const VIR_Declaration* decl) {
+    if (!decl) return Generated::other;
+    switch (decl->get_kind()) {
+    case VR_SIGNAL_DECLARATION_KIND:
+        return Generated::port;
+    case VR_NET_DECLARATION_KIND:
+    case VR_DRIVING_NET_DECLARATION_KIND:
+        return Generated::signal;
+    case VR_VARIABLE_DECLARATION_KIND:
+    case VR_REGISTER_DECLARATION_KIND:
+    case VR_MEM_VAR_DECLARATION_KIND:
+        // A named event is an event object whatever marks it.
+        if (static_cast<const VIR_VariableDeclaration*>(decl)->get_var_type() == VR_EVENT_VARIABLE)
+            return Generated::other;
+        return decl->referenced ? Generated::signal : Generated::other;
+    default:
+        return Generated::other;
+    }
+}
+
+bool multi_bit(const VIR_Declaration* decl) {
+    if (!decl) return false;
+    if (auto* v = vir_cast<VIR_VariableDeclaration>(decl)) {
+        VR_VariableType t = v->get_var_type();
+        if (t == VR_INTEGER_VARIABLE || t == VR_TIME_VARIABLE) return true;
+    }
+    if (auto* s = vir_cast<VIR_SignalDeclaration>(decl))
+        if (s->get_var_type() == VR_INTEGER_VARIABLE || s->get_var_type() == VR_TIME_VARIABLE) return true;
+    return !decl->width_text.empty() && decl->width_text != "1";
+}
+
+std::string text_of(VIR* node, int mode, int indent, int* result) {
+    std::string text;
+    int r = node ? node->generate_cpp(text, mode, indent, gen::no_list()) : 0;
+    if (result) *result = r;
+    return text;
+}
+
+std::string edge_temporary(VIR_ModuleDeclaration* module, VIR_IdExpression* name, const std::string& index,
+                           const std::string& bit_text, int indent) {
+    std::string temp = proc_text::edge_temp_prefix + std::string(name_text(name)) + proc_text::edge_temp_infix + gen::file_safe(index);
+    if (!module) return temp;
+    if (!module->temp_signal_names.find(temp)) {
+        module->temp_signal_decls += "\n\tsc_signal<bool> " + temp + ";";
+        module->temp_signal_names.push_back(temp);
+    }
+    module->signal_handler_body += "\t\t" + temp + " = " + bit_text + ";\n";
+    name->generate_h(module->signal_handler_sensitivity, VR_SENSITIVITY_GEN, indent, module->signal_handler_inputs);
+    return temp;
+}
+
+namespace {
+bool marking_reads = false;
+}
+
+MarkReads::MarkReads() : saved_(marking_reads) { marking_reads = true; }
+MarkReads::~MarkReads() { marking_reads = saved_; }
+bool MarkReads::active() { return marking_reads; }
+
+int sensitivity_of(VIR_Expression* e, std::string& out, int indent, VR_StringList& list) {
+    if (!e) return 0;
+    if (marking_reads) {
+        std::string scratch;
+        if (int r = e->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;
+    }
+    return e->generate_h(out, VR_SENSITIVITY_GEN, indent, list);
+}
+
+}  // namespace proc_gen

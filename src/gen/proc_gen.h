@@ -1,0 +1,53 @@
+// What the generators of processes, statements, timing controls and system tasks share.
+#pragma once
+
+#include <string>
+
+#include "ir/nodes.h"
+
+namespace proc_gen {
+
+// Option -d clears it: no waits are written and no process becomes a thread for one.
+bool honour_delays();
+
+// The declaration a name or select resolves to; null for other expressions.
+VIR_Declaration* declaration_of(VIR* expression);
+// A plain name (not a select) and its text.
+bool is_plain_name(const VIR* expression);
+const char* name_text(const VIR_IdExpression* e);
+
+// How a name is generated decides its event texts.
+enum class Generated { signal, port, other };
+Generated generated_as(const VIR_Declaration* decl);
+
+// The value of a name or select has more than one bit (an edge then means its bit 0).
+bool multi_bit(const VIR_Declaration* decl);
+
+// The one-bit signal "edg_<name>_tmp_<index>" that the signal handler keeps equal to the bit
+// `bit_text` of the name's value, declared once per module, the handler sensitive to the
+// name. Returns the temporary's name.
+std::string edge_temporary(VIR_ModuleDeclaration* module, VIR_IdExpression* name, const std::string& index,
+                           const std::string& bit_text, int indent);
+
+// A delay as a time value: "sc_time(5*10, SC_NS)".
+int delay_time(const VIR_DelayControl& d, std::string& out, int mode, int indent);
+
+// The text of a child into a fresh string.
+std::string text_of(VIR* node, int mode, int indent, int* result = nullptr);
+
+// While a process with @* is analysed, the sensitivity pass over its statement also marks
+// what they read as referenced, so that every name of its sensitive line is a signal.
+class MarkReads {
+public:
+    MarkReads();
+    ~MarkReads();
+    static bool active();
+
+private:
+    bool saved_;
+};
+// The sensitivity items of an expression that a statement reads (and, under MarkReads, the
+// analysis of it).
+int sensitivity_of(VIR_Expression* e, std::string& out, int indent, VR_StringList& list);
+
+}  // namespace proc_gen

@@ -1,0 +1,318 @@
+// Procedural assignments, timing-controlled statements, wait statements and event triggers.
+#include <vector>
+
+#include "gen/decl_types.h"
+#include "gen/gen.h"
+#include "gen/proc_gen.h"
+#include "gen/proc_texts.h"
+#include "ir/cast.h"
+
+using proc_gen::honour_delays;
+
+// ---- Procedural assignments ----------------------------------------------------------------
+
+namespace {
+
+// Calls f with the declaration of every name that a target writes.
+template <class F>
+void each_target(VIR* target, F f) {
+    if (auto* c = vir_cast<VIR_Concatenation>(target)) {
+        if (c->get_exps())
+            for (VIR_Expression* part : *c->get_exps()) each_target(part, f);
+        return;
+    }
+    if (auto* e = vir_cast<VIR_IdExpression>(target))
+        if (VIR_Declaration* d = proc_gen::declaration_of(e)) f(e, d);
+}
+
+// A module variable that is not a memory or an event: one that can be a signal whose blocking
+// writes commit at once.
+bool commit_candidate(const VIR_IdExpression* e, const VIR_Declaration* d) {
+    auto* v = vir_cast<VIR_VariableDeclaration>(d);
+    if (!v || v->get_var_type() == VR_EVENT_VARIABLE || d->get_kind() == VR_MEM_VAR_DECLARATION_KIND) return false;
+    if (auto* r = vir_cast<VIR_RegisterDeclaration>(d))
+        if (r->get_is_memory()) return false;
+    if (auto* select = vir_cast<VIR_IdIndexed>(e))
+        if (select->get_is_memory_select()) return false;
+    return d->get_parent_block() && d->get_parent_block() == d->get_module_ptr();
+}
+
+// After a blocking assignment: the signals it wrote show their new values at once.
+void commit_lines(VIR* target, std::string& out, int indent) {
+    each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
+        if (!commit_candidate(e, d) || !gen::written_at_once(*d)) return;
+        gen::tabs(out, indent);
+        out += "lumo_commit(";
+        out += proc_gen::name_text(e);
+        out += ");\n";
+    });
+}
+
+void mark_value_kinds(VIR_BlockingAssignment& a) {
+    VIR_Expression* value = a.get_exp();
+    VIR* target = a.get_lval();
+    if (!value || !target) return;
+    const bool select_or_name = vir_cast<VIR_IdExpression>(target) != nullptr;
+    bool has_z = false;
+    if (auto* n = vir_cast<VIR_Number>(value)) {
+        std::string scratch;
+        n->generate_h(scratch, VR_XZ_SCAN_GEN, 0, gen::no_list());
+        has_z = n->has_z;
+    } else if (auto* t = vir_cast<VIR_TrinaryExpression>(value)) {
+        std::string scratch;
+        t->generate_h(scratch, VR_XZ_SCAN_GEN, 0, gen::no_list());
+        has_z = t->has_z;
+    }
+    VIR_Declaration* decl = proc_gen::declaration_of(target);
+    if (has_z && select_or_name && decl) decl->four_valued = true;
+    if (!proc_gen::is_plain_name(target) || !decl) return;
+    bool string = value->get_kind() == VR_STRING_EXPRESSION_KIND;
+    if (auto* t = vir_cast<VIR_TrinaryExpression>(value))
+        string = (t->get_then_exp() && t->get_then_exp()->get_kind() == VR_STRING_EXPRESSION_KIND) ||
+                 (t->get_else_exp() && t->get_else_exp()->get_kind() == VR_STRING_EXPRESSION_KIND);
+    if (string) decl->is_string = true;
+}
+
+bool four_valued_target(VIR* target) {
+    VIR_Declaration* d = proc_gen::declaration_of(target);
+    return d && d->four_valued && target->get_kind() != VR_CONCATENATION_KIND;
+}
+
+// target = value, with the target's local copy when the list names one.
+int assignment_text(VIR_BlockingAssignment& a, std::string& out, int indent, VR_StringList& list,
+                    const std::string& timing) {
+    VIR* target = a.get_lval();
+    VIR_Expression* value = a.get_exp();
+    const bool four = four_valued_target(target);
+    if (value && value->get_kind() == VR_TRINARY_EXPRESSION_KIND) {
+        std::string start;
+        target->generate_cpp(start, VR_LVALUE_BEGIN_GEN, indent, list);
+        list.push_back(start);
+        value->generate_cpp(out, four ? VR_TRINARY_ASSIGN_4V_GEN : VR_TRINARY_ASSIGN_GEN, indent, list);
+    } else {
+        target->generate_cpp(out, VR_LVALUE_BEGIN_GEN, indent, list);
+        if (value) value->generate_cpp(out, four ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, indent, gen::no_list());
+    }
+    if (timing.empty()) {
+        target->generate_cpp(out, VR_LVALUE_END_GEN, indent, list);
+    } else {
+        list.push_back(timing);
+        target->generate_cpp(out, VR_LVALUE_END_TIMED_GEN, indent, list);
+    }
+    return 0;
+}
+
+// The type that holds a sampled value until its delayed write.
+std::string sample_type(VIR* target) {
+    VIR_Declaration* d = proc_gen::declaration_of(target);
+    if (d && proc_gen::is_plain_name(target)) {
+        bool is_signed = false;
+        if (auto* v = vir_cast<VIR_VariableDeclaration>(d)) {
+            if (v->get_var_type() == VR_INTEGER_VARIABLE) return "int";
+            is_signed = v->get_is_signed();
+        }
+        if (auto* s = vir_cast<VIR_SignalDeclaration>(d)) {
+            if (s->get_var_type() == VR_INTEGER_VARIABLE) return "int";
+            is_signed = s->get_is_signed();
+        }
+        if (!d->width_text.empty()) return gen::value_type(*d, is_signed, gen::TypeForm::plain);
+    }
+    auto* select = vir_cast<VIR_IdIndexed>(target);
+    if (select && !select->get_is_memory_select()) return "bool";
+    return "auto";
+}
+
+// q <= #d v: the value is taken now and written after the delay by the model's one writer of
+// delayed values; the process goes on at once.
+int delayed_nonblocking(VIR_BlockingAssignment& a, std::string& out, int indent) {
+    VIR* target = a.get_lval();
+    VIR_Expression* value = a.get_exp();
+    gen::tabs(out, indent);
+    out += "{\n";
+    gen::tabs(out, indent + 1);
+    out += sample_type(target) + " lumo_sample = ";
+    if (value)
+        value->generate_cpp(out, four_valued_target(target) ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, indent + 1,
+                            gen::no_list());
+    out += ";\n";
+    gen::tabs(out, indent + 1);
+    out += "lumo_nb_after(";
+    if (int r = proc_gen::delay_time(*a.get_dcontrol(), out, VR_RVALUE_GEN, indent + 1)) return r;
+    out += ", [=]() {\n";
+    VR_StringList copies;
+    target->generate_cpp(out, VR_LOCAL_DECL_GEN, indent + 2, copies);
+    target->generate_cpp(out, VR_LVALUE_BEGIN_GEN, indent + 2, copies);
+    out += "lumo_sample";
+    target->generate_cpp(out, VR_LVALUE_END_GEN, indent + 2, copies);
+    gen::tabs(out, indent + 1);
+    out += "});\n";
+    gen::tabs(out, indent);
+    out += "}\n";
+    return 0;
+}
+
+bool delayed_nonblocking_form(const VIR_BlockingAssignment& a) {
+    return !a.get_IsBlocking() && a.get_dcontrol() && !a.get_econtrol() && honour_delays();
+}
+
+}  // namespace
+
+int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    auto& self = *static_cast<VIR_BlockingAssignment*>(this);
+    VIR* target = get_lval();
+    switch (mode) {
+    case VR_ANALYSIS_GEN: {
+        std::string scratch;
+        if (!get_IsBlocking() && target) target->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list());
+        if (get_IsBlocking())
+            each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
+                if (!commit_candidate(e, d)) return;
+                d->blocking_written = true;
+                gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_signal);
+            });
+        if (get_econtrol())
+            if (int r = get_econtrol()->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;
+        if (delayed_nonblocking_form(self))
+            gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_sched);
+        else if (honour_delays() && (get_dcontrol() || get_econtrol()))
+            out = "1";
+        mark_value_kinds(self);
+        return 0;
+    }
+    case VR_SENSITIVITY_GEN:
+        return proc_gen::sensitivity_of(get_exp(), out, indent, strs);
+    case VR_CTOR_GEN:
+        return get_econtrol() ? get_econtrol()->generate_h(out, mode, indent, gen::no_list()) : 0;
+    default:
+        return 0;
+    }
+}
+
+int VIR2SystemC_BlockingAssignment::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
+    auto& self = *static_cast<VIR_BlockingAssignment*>(this);
+    VIR* target = get_lval();
+    if (!target) return 0;
+    const bool timed = honour_delays() && (get_dcontrol() || get_econtrol());
+    if (mode == VR_LOCAL_DECL_GEN) {
+        target->generate_cpp(out, VR_LOCAL_DECL_GEN, indent, strs);
+        if (timed && !delayed_nonblocking_form(self)) target->generate_cpp(out, VR_TMP_DECL_GEN, indent, strs);
+        return 0;
+    }
+    if (delayed_nonblocking_form(self)) return delayed_nonblocking(self, out, indent);
+    std::string timing;
+    if (honour_delays()) {
+        if (get_dcontrol())
+            if (int r = get_dcontrol()->generate_cpp(timing, mode, indent, gen::no_list())) return r;
+        if (get_econtrol())
+            if (int r = get_econtrol()->generate_cpp(timing, mode, indent, gen::no_list())) return r;
+    }
+    assignment_text(self, out, indent, strs, timing);
+    if (get_IsBlocking()) commit_lines(target, out, indent);
+    return 0;
+}
+
+// ---- Timing-controlled statements ------------------------------------------------------------
+
+int VIR2SystemC_ProceduralTimingControl::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    switch (mode) {
+    case VR_ANALYSIS_GEN: {
+        if (get_st())
+            if (int r = get_st()->generate_h(out, mode, indent, gen::no_list())) return r;
+        std::string scratch;
+        if (get_econtrol())
+            if (int r = get_econtrol()->generate_h(scratch, mode, indent, gen::no_list())) return r;
+        if (get_r_exp())
+            if (int r = get_r_exp()->generate_h(scratch, mode, indent, gen::no_list())) return r;
+        if (honour_delays() && (get_econtrol() || get_dcontrol())) out = "1";
+        return 0;
+    }
+    case VR_SENSITIVITY_GEN:
+        return get_st() ? get_st()->generate_h(out, mode, indent, strs) : 0;
+    case VR_CTOR_GEN:
+        if (get_econtrol())
+            if (int r = get_econtrol()->generate_h(out, mode, indent, gen::no_list())) return r;
+        return get_st() ? get_st()->generate_h(out, mode, indent, gen::no_list()) : 0;
+    default:
+        // The repeat count has no header text: only the statement is asked.
+        return get_st() ? get_st()->generate_h(out, mode, indent, gen::no_list()) : 0;
+    }
+}
+
+int VIR2SystemC_ProceduralTimingControl::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
+    if (mode == VR_LOCAL_DECL_GEN) return get_st() ? get_st()->generate_cpp(out, mode, indent, strs) : 0;
+    if (honour_delays()) {
+        std::string wait;
+        if (get_dcontrol())
+            if (int r = get_dcontrol()->generate_cpp(wait, VR_STATEMENT_GEN, indent, gen::no_list())) return r;
+        if (get_econtrol() && get_r_exp()) {
+            // repeat (n) @(e): n waits for e, the count taken once.
+            gen::tabs(wait, indent);
+            wait += "for (int lumo_repeat = ";
+            if (int r = get_r_exp()->generate_cpp(wait, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+            wait += "; lumo_repeat > 0; --lumo_repeat)\n";
+            if (int r = get_econtrol()->generate_cpp(wait, VR_STATEMENT_GEN, indent + 1, gen::no_list())) return r;
+        } else if (get_econtrol()) {
+            if (int r = get_econtrol()->generate_cpp(wait, VR_STATEMENT_GEN, indent, gen::no_list())) return r;
+        }
+        out += wait;
+    }
+    return get_st() ? get_st()->generate_cpp(out, mode, indent, strs) : 0;
+}
+
+// ---- Wait statements: a loop that waits for what the condition reads ---------------------------
+
+int VIR2SystemC_WaitStatement::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    VIR_Expression* condition = get_condition();
+    switch (mode) {
+    case VR_ANALYSIS_GEN: {
+        std::string scratch;
+        if (condition)
+            if (int r = condition->generate_h(scratch, mode, indent, gen::no_list())) return r;
+        if (get_st())
+            if (int r = get_st()->generate_h(scratch, mode, indent, gen::no_list())) return r;
+        if (honour_delays() && (condition || !scratch.empty())) out = "1";
+        return 0;
+    }
+    case VR_SENSITIVITY_GEN:
+        if (int r = proc_gen::sensitivity_of(condition, out, indent, strs)) return r;
+        return get_st() ? get_st()->generate_h(out, mode, indent, strs) : 0;
+    default:
+        return get_st() ? get_st()->generate_h(out, mode, indent, gen::no_list()) : 0;
+    }
+}
+
+int VIR2SystemC_WaitStatement::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
+    if (mode == VR_LOCAL_DECL_GEN) return get_st() ? get_st()->generate_cpp(out, mode, indent, strs) : 0;
+    VIR_Expression* condition = get_condition();
+    // A method cannot wait: under -d only the statement is written.
+    if (honour_delays()) {
+        gen::tabs(out, indent);
+        out += "while(!(";
+        if (condition)
+            if (int r = condition->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+        out += "))\n";
+        gen::tabs(out, indent);
+        out += "{\n";
+        gen::tabs(out, indent);
+        out += "\twait(";
+        if (condition)
+            if (int r = condition->generate_cpp(out, VR_EVENT_GEN, indent, gen::no_list())) return r;
+        out += ");\n";
+        gen::tabs(out, indent);
+        out += "}\n";
+    }
+    return get_st() ? get_st()->generate_cpp(out, mode, indent, strs) : 0;
+}
+
+// ---- Event triggers: -> e ------------------------------------------------------------------
+
+int VIR2SystemC_EventStatement::generate_h(std::string&, int, int, VR_StringList&) { return 0; }
+
+int VIR2SystemC_EventStatement::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    if (mode == VR_LOCAL_DECL_GEN) return 0;
+    gen::tabs(out, indent);
+    if (get_event())
+        if (int r = get_event()->generate_cpp(out, mode, indent, gen::no_list())) return r;
+    out += ".notify();\n";
+    return 0;
+}

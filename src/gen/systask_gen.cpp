@@ -1,0 +1,430 @@
+// Task calls: system tasks here (printing, $monitor, $strobe, $finish, $readmemh, ...); calls of
+// user tasks go to task_call_h / task_call_cpp.
+#include <cstring>
+#include <vector>
+
+#include "driver/ErrorLogger.h"
+#include "driver/messages.h"
+#include "gen/gen.h"
+#include "gen/proc_gen.h"
+#include "gen/proc_texts.h"
+#include "gen/task_calls.h"
+#include "ir/cast.h"
+
+namespace {
+
+enum class Task { stop, print, readmem, time, dump, refused };
+
+// The print family: whether a line end follows, and when the text is printed.
+enum class When { now, step_end, monitor };
+struct PrintTask {
+    const char* name;
+    bool line_end;
+    When when;
+};
+constexpr PrintTask print_tasks[] = {
+    {"display", true, When::now},       {"displayb", true, When::now},      {"displayh", true, When::now},
+    {"displayo", true, When::now},      {"write", false, When::now},        {"writeb", false, When::now},
+    {"writeh", false, When::now},       {"writeo", false, When::now},       {"strobe", true, When::step_end},
+    {"strobeb", true, When::step_end},  {"strobeh", true, When::step_end},  {"strobeo", true, When::step_end},
+    {"monitor", true, When::monitor},   {"monitorb", true, When::monitor},  {"monitorh", true, When::monitor},
+    {"monitoro", true, When::monitor},
+};
+
+// The value conversion of the b, h and o forms for arguments that no format takes.
+char radix_of(const std::string& name) {
+    char last = name.empty() ? 0 : name.back();
+    return last == 'b' || last == 'h' || last == 'o' ? last : 0;
+}
+
+const PrintTask* print_task(const std::string& name) {
+    for (const auto& t : print_tasks)
+        if (name == t.name) return &t;
+    return nullptr;
+}
+
+Task task_of(const std::string& name) {
+    static const struct {
+        const char* name;
+        Task task;
+    } tasks[] = {{"stop", Task::stop},         {"finish", Task::stop},       {"readmemh", Task::readmem},
+                 {"readmemb", Task::readmem},  {"time", Task::time},         {"stime", Task::time},
+                 {"realtime", Task::time},     {"dumpfile", Task::dump},     {"dumpvars", Task::dump},
+                 {"dumpon", Task::dump},       {"dumpoff", Task::dump},      {"dumpall", Task::dump}};
+    if (print_task(name)) return Task::print;
+    for (const auto& t : tasks)
+        if (name == t.name) return t.task;
+    return Task::refused;
+}
+
+std::string call_name(VIR_TaskEnable& call, int mode, int indent, int* r) {
+    std::string text;
+    *r = call.get_name() ? call.get_name()->generate_cpp(text, mode, indent + 1, gen::no_list()) : 0;
+    return text;
+}
+
+bool is_monitor_name(const std::string& name) {
+    const PrintTask* t = print_task(name);
+    return t && t->when == When::monitor;
+}
+
+std::vector<VIR_Expression*> arguments(VIR_TaskEnable& call) {
+    std::vector<VIR_Expression*> args;
+    if (call.get_params())
+        for (VIR_Expression* a : *call.get_params()) args.push_back(a);
+    return args;
+}
+
+bool empty_position(const VIR_Expression* e) {
+    auto* id = vir_cast<VIR_IdExpression>(e);
+    return id && !id->get_declaration() && std::strcmp(proc_gen::name_text(id), "LUMO_NOT_CONNECTED") == 0;
+}
+
+// A call of $time, $stime or $realtime, which the print tasks write themselves.
+const char* time_call(const VIR_Expression* e) {
+    auto* call = vir_cast<VIR_FunctionCall>(e);
+    if (!call || !call->get_IsSystem() || (call->get_actuals() && call->get_actuals()->size() > 0)) return nullptr;
+    auto* name = vir_cast<VIR_IdExpression>(call->get_func());
+    const char* n = proc_gen::name_text(name);
+    if (!std::strcmp(n, "time") || !std::strcmp(n, "stime")) return "lumo_time";
+    if (!std::strcmp(n, "realtime")) return "lumo_realtime";
+    return nullptr;
+}
+
+bool is_signed_expr(const VIR_Expression* e) {
+    if (!e) return false;
+    if (auto* n = vir_cast<VIR_Number>(e))
+        return n->get_is_signed() || (!n->get_size() && n->get_base() == VR_DECIMAL_BASE);
+    if (proc_gen::is_plain_name(e)) {
+        const VIR_Declaration* d = proc_gen::declaration_of(const_cast<VIR_Expression*>(e));
+        if (auto* v = vir_cast<VIR_VariableDeclaration>(d))
+            return v->get_var_type() == VR_INTEGER_VARIABLE || v->get_is_signed();
+        if (auto* s = vir_cast<VIR_SignalDeclaration>(d)) return s->get_var_type() == VR_INTEGER_VARIABLE || s->get_is_signed();
+        if (auto* n = vir_cast<VIR_NetDeclaration>(d)) return n->get_is_signed();
+        if (auto* p = vir_cast<VIR_ParameterDeclaration>(d)) return p->get_is_signed() || p->get_var_type() == VR_INTEGER_VARIABLE;
+        return false;
+    }
+    if (auto* b = vir_cast<VIR_BinaryExpression>(e)) return is_signed_expr(b->get_left()) && is_signed_expr(b->get_right());
+    return false;
+}
+
+bool is_real_expr(const VIR_Expression* e) {
+    if (!e) return false;
+    if (e->get_kind() == VR_REAL_NUMBER_KIND) return true;
+    const VIR_Declaration* d = proc_gen::declaration_of(const_cast<VIR_Expression*>(e));
+    auto* v = vir_cast<VIR_VariableDeclaration>(d);
+    return proc_gen::is_plain_name(e) && v &&
+           (v->get_var_type() == VR_REAL_VARIABLE || v->get_var_type() == VR_REALTIME_VARIABLE);
+}
+
+// The width of a value as a C++ expression ("8", or a parameter's name); "0" when unknown.
+std::string width_text(VIR_Expression* e, int indent) {
+    if (proc_gen::is_plain_name(e)) {
+        const VIR_Declaration* d = proc_gen::declaration_of(e);
+        if (auto* v = vir_cast<VIR_VariableDeclaration>(d)) {
+            if (v->get_var_type() == VR_INTEGER_VARIABLE) return "32";
+            if (v->get_var_type() == VR_TIME_VARIABLE) return "64";
+        }
+        if (auto* s = vir_cast<VIR_SignalDeclaration>(d))
+            if (s->get_var_type() == VR_INTEGER_VARIABLE) return "32";
+        if (d) return d->width_text.empty() ? "0" : d->width_text;
+    }
+    std::string w;
+    if (e->generate_h(w, VR_WIDTH_GEN, indent, gen::no_list()) != 0 || w.empty()) return "0";
+    return w;
+}
+
+std::string unit_text(const VIR_ModuleDeclaration* module) {
+    VIR_ModuleDeclaration::TimeStep unit = module ? module->get_time_unit() : VIR_ModuleDeclaration::TimeStep{};
+    int base = unit.base >= 0 && unit.base < 6 ? unit.base : VR_NS_TB;
+    return "sc_time(" + std::to_string(unit.magnitude) + ", " + proc_text::time_unit[base] + ")";
+}
+
+// A string literal as a C++ literal, with %m standing for the module's name.
+std::string literal_text(const VIR_StringExpression& s, const char* module_name) {
+    std::string name;
+    for (const char* c = module_name; *c; ++c) {
+        if (*c == '%') name += '%';
+        if (*c == '"' || *c == '\\') name += '\\';
+        name += *c;
+    }
+    std::string text = "\"";
+    const char* str = s.get_str() ? s.get_str() : "";
+    for (const char* c = str; *c; ++c) {
+        if (c[0] == '%' && (c[1] == 'm' || c[1] == 'M')) {
+            text += name;
+            ++c;
+            continue;
+        }
+        if (c[0] == '%' && c[1] == '%') {
+            text += "%%";
+            ++c;
+            continue;
+        }
+        if (c[0] == '\\' && c[1]) {
+            text += c[0];
+            ++c;
+        }
+        text += *c;
+    }
+    return text + "\"";
+}
+
+// Conversions of a format that take a value.
+int conversions(const char* f) {
+    int n = 0;
+    for (const char* p = f; *p; ++p) {
+        if (*p != '%') continue;
+        ++p;
+        while (*p == '-' || *p == '.' || (*p >= '0' && *p <= '9')) ++p;
+        if (!*p) break;
+        if (std::strchr("dDhHxXoObBcCsStTeEfFgG", *p)) ++n;
+    }
+    return n;
+}
+
+// Every format has a value for each of its conversions, as the runtime reads them in turn.
+bool formats_complete(const std::vector<VIR_Expression*>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        auto* s = vir_cast<VIR_StringExpression>(args[i]);
+        if (!s) continue;
+        std::size_t take = std::size_t(conversions(s->get_str() ? s->get_str() : ""));
+        if (args.size() - 1 - i < take) return false;
+        i += take;
+    }
+    return true;
+}
+
+bool has_time_conversion(const std::vector<VIR_Expression*>& args) {
+    for (VIR_Expression* a : args)
+        if (auto* s = vir_cast<VIR_StringExpression>(a))
+            for (const char* p = s->get_str() ? s->get_str() : ""; *p; ++p)
+                if (p[0] == '%') {
+                    const char* q = p + 1;
+                    while (*q == '-' || *q == '.' || (*q >= '0' && *q <= '9')) ++q;
+                    if (*q == 't' || *q == 'T') return true;
+                    if (*q == '%') p = q;
+                }
+    return false;
+}
+
+// One argument as the runtime takes it.
+int argument_text(VIR_Expression* e, const VIR_ModuleDeclaration* module, int indent, std::string& out) {
+    if (auto* s = vir_cast<VIR_StringExpression>(e)) {
+        out += literal_text(*s, module && module->get_name() && module->get_name()->get_name() ? module->get_name()->get_name() : "");
+        return 0;
+    }
+    if (empty_position(e)) {
+        out += "\" \"";
+        return 0;
+    }
+    if (const char* helper = time_call(e)) {
+        out += std::string("lumo_val(") + helper + "(" + unit_text(module) + ")";
+        out += std::strcmp(helper, "lumo_time") == 0 ? ", 64)" : ")";
+        return 0;
+    }
+    int r = 0;
+    std::string value = proc_gen::text_of(e, VR_RVALUE_GEN, indent + 1, &r);
+    if (r) return r;
+    const VIR_Declaration* d = proc_gen::declaration_of(e);
+    if (d && d->is_string && proc_gen::is_plain_name(e)) {
+        out += "lumo_str(" + value + ")";
+        return 0;
+    }
+    if (is_real_expr(e)) {
+        out += "lumo_val(" + value + ")";
+        return 0;
+    }
+    out += "lumo_val(" + value + ", " + width_text(e, indent) + (is_signed_expr(e) ? ", true)" : ")");
+    return 0;
+}
+
+// The print statements of one call: a statement per value before the first format, then the
+// format with everything after it; the display forms end the line.
+int print_statements(VIR_TaskEnable& call, const PrintTask& task, const std::string& name, std::string& out, int indent) {
+    const std::vector<VIR_Expression*> args = arguments(call);
+    if (!formats_complete(args)) {
+        gen::refuse(out, format_msg(proc_text::too_few_arguments, name).c_str());
+        return 0;
+    }
+    const VIR_ModuleDeclaration* module = gen::module_of(call.get_module_ptr());
+    const char radix = radix_of(name);
+    // The b, h and o forms print bare values in their radix: a format of their own.
+    const std::string bare = radix ? std::string("\"%") + radix + "\", " : std::string();
+    std::size_t i = 0;
+    for (; i < args.size() && args[i]->get_kind() != VR_STRING_EXPRESSION_KIND; ++i) {
+        gen::tabs(out, indent);
+        out += "lumo_print(" + (empty_position(args[i]) ? std::string() : bare);
+        if (int r = argument_text(args[i], module, indent, out)) return r;
+        out += ");\n";
+    }
+    if (i == args.size()) {
+        if (task.line_end) {
+            gen::tabs(out, indent);
+            out += "lumo_println();\n";
+        }
+        return 0;
+    }
+    gen::tabs(out, indent);
+    out += task.line_end ? "lumo_println(" : "lumo_print(";
+    if (has_time_conversion(args)) out += "lumo_unit(" + unit_text(module) + "), ";
+    for (std::size_t k = i; k < args.size(); ++k) {
+        if (k > i) out += ", ";
+        if (int r = argument_text(args[k], module, indent, out)) return r;
+    }
+    out += ");\n";
+    return 0;
+}
+
+std::string monitor_name(const VIR_TaskEnable& call) {
+    return proc_text::monitor_process + std::to_string(call.get_line_number());
+}
+
+int monitor_header(VIR_TaskEnable& call, int mode, int indent) {
+    VIR_ModuleDeclaration* module = gen::module_of(call.get_module_ptr());
+    if (!module) return 0;
+    const std::string name = monitor_name(call);
+    if (mode == VR_DEFAULT_GEN) {
+        module->monitor_process_text += "\tvoid " + name + "();\n";
+        return 0;
+    }
+    // VR_CTOR_GEN
+    module->monitor_process_text += "\n\t\tSC_METHOD(" + name + ");\n";
+    std::string items;
+    VR_StringList seen;
+    for (VIR_Expression* a : arguments(call))
+        if (a && !time_call(a) && a->get_kind() != VR_STRING_EXPRESSION_KIND)
+            if (int r = a->generate_h(items, VR_SENSITIVITY_GEN, indent, seen)) return r;
+    if (!items.empty()) module->monitor_process_text += "\t\tsensitive" + items + ";\n";
+    // A monitor watches from the time its call runs; the whole body of an initial runs at 0.
+    if (call.monitor_from_start)
+        module->monitor_process_text += "\t\tlumo_monitor_on(this, " + std::to_string(call.get_line_number()) + ");\n";
+    else
+        module->monitor_process_text += "\t\tdont_initialize();\n";
+    return 0;
+}
+
+int monitor_body(VIR_TaskEnable& call, const PrintTask& task, const std::string& name, std::string& out, int indent) {
+    VIR_ModuleDeclaration* module = gen::module_of(call.get_module_ptr());
+    if (!module) return 0;
+    const std::string line = std::to_string(call.get_line_number());
+    std::string body;
+    gen::process_definition_head(body, module, monitor_name(call));
+    body += "\tlumo_monitor(this, " + line + ", [this]() {\n";
+    if (int r = print_statements(call, task, name, body, 2)) return r;
+    body += "\t});\n}\n";
+    module->monitor_process_bodies += body;
+    if (!call.monitor_from_start) {
+        gen::tabs(out, indent);
+        out += "lumo_monitor_on(this, " + line + ");\n";
+        gen::tabs(out, indent);
+        out += monitor_name(call) + "();\n";
+    }
+    return 0;
+}
+
+int readmem(VIR_TaskEnable& call, const std::string& name, std::string& out, int indent) {
+    const std::vector<VIR_Expression*> args = arguments(call);
+    auto* file = args.size() >= 2 ? vir_cast<VIR_StringExpression>(args[0]) : nullptr;
+    auto* memory = args.size() >= 2 ? vir_cast<VIR_IdExpression>(args[1]) : nullptr;
+    if (!file || !proc_gen::is_plain_name(memory)) {
+        gen::refuse(out, format_msg(proc_text::readmem_arguments, name).c_str());
+        return 0;
+    }
+    gen::tabs(out, indent);
+    out += "lumo_" + name + "(" + literal_text(*file, "") + ", " + proc_gen::name_text(memory);
+    for (std::size_t k = 2; k < args.size() && k < 4; ++k) {
+        out += ", ";
+        int r = 0;
+        out += proc_gen::text_of(args[k], VR_RVALUE_GEN, indent + 1, &r);
+        if (r) return r;
+    }
+    out += ");\n";
+    return 0;
+}
+
+int system_call_cpp(VIR_TaskEnable& call, const std::string& name, std::string& out, int indent) {
+    switch (task_of(name)) {
+    case Task::stop:
+        // Nothing after $finish or $stop runs.
+        gen::tabs(out, indent);
+        out += "sc_stop();\n";
+        gen::tabs(out, indent);
+        out += "return;\n";
+        return 0;
+    case Task::print: {
+        const PrintTask& task = *print_task(name);
+        if (task.when == When::monitor) return monitor_body(call, task, name, out, indent);
+        if (task.when == When::now) return print_statements(call, task, name, out, indent);
+        // $strobe: the values as the time step ends.
+        gen::tabs(out, indent);
+        out += "lumo_at_step_end([=]() {\n";
+        if (int r = print_statements(call, task, name, out, indent + 1)) return r;
+        gen::tabs(out, indent);
+        out += "});\n";
+        return 0;
+    }
+    case Task::readmem:
+        return readmem(call, name, out, indent);
+    case Task::time:
+        gen::tabs(out, indent);
+        out += name == "realtime" ? "sc_time_stamp().to_double();\n" : "sc_time_stamp();\n";
+        return 0;
+    case Task::dump:
+        if (errStream)
+            errStream->Logg(Warning, 0, call.get_line_number(), call.get_file_name(),
+                            format_msg(proc_text::dump_dropped, name));
+        return 0;
+    default:
+        gen::refuse(out, format_msg(proc_text::system_task_refused, name).c_str());
+        return 0;
+    }
+}
+
+}  // namespace
+
+int VIR2SystemC_TaskEnable::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    auto& self = *static_cast<VIR_TaskEnable*>(this);
+    if (!get_is_system()) return gen::task_call_h(self, out, mode, indent, strs);
+    int r = 0;
+    const std::string name = call_name(self, mode, indent, &r);
+    if (r) return r;
+    if (is_monitor_name(name)) is_monitor = true;
+    VIR_ModuleDeclaration* module = gen::module_of(get_module_ptr());
+    switch (mode) {
+    case VR_ANALYSIS_GEN: {
+        std::string scratch;
+        if (is_monitor)
+            for (VIR_Expression* a : arguments(self))
+                if (a && !time_call(a))
+                    if (int r2 = a->generate_h(scratch, mode, indent, gen::no_list())) return r2;
+        switch (task_of(name)) {
+        case Task::print:
+            gen::use_runtime(module, gen::runtime_print);
+            if (print_task(name)->when != When::now) gen::use_runtime(module, gen::runtime_sched);
+            break;
+        case Task::readmem:
+            gen::use_runtime(module, gen::runtime_readmem);
+            break;
+        default:
+            break;
+        }
+        return 0;
+    }
+    case VR_DEFAULT_GEN:
+    case VR_CTOR_GEN:
+        return is_monitor ? monitor_header(self, mode, indent) : 0;
+    default:
+        return 0;
+    }
+}
+
+int VIR2SystemC_TaskEnable::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
+    auto& self = *static_cast<VIR_TaskEnable*>(this);
+    if (!get_is_system()) return gen::task_call_cpp(self, out, mode, indent, strs);
+    if (mode == VR_LOCAL_DECL_GEN) return 0;
+    int r = 0;
+    const std::string name = call_name(self, mode, indent, &r);
+    if (r) return r;
+    return system_call_cpp(self, name, out, indent);
+}

@@ -1,0 +1,248 @@
+// Delays and event controls: the waits of process bodies and the sensitivity items of process
+// registrations.
+#include "gen/gen.h"
+#include "gen/proc_gen.h"
+#include "gen/proc_texts.h"
+#include "ir/cast.h"
+
+using proc_gen::Generated;
+
+// ---- Delays: one wait of the first value ---------------------------------------------------
+
+namespace {
+
+bool simple_value(const VIR* v) {
+    return v && (v->get_kind() == VR_NUMBER_KIND || v->get_kind() == VR_REAL_NUMBER_KIND || proc_gen::is_plain_name(v));
+}
+
+// The value, its scale, the separator and the unit: "5*10,SC_NS".
+int delay_value(const VIR_DelayControl& d, std::string& out, int mode, int indent, const char* separator) {
+    VIR_Expression* value = d.get_delayval1();
+    const bool scaled = d.get_time_scale1() != 1;
+    // The scale multiplies the whole value: #(P+1) under 10 ns waits (P+1)*10.
+    const bool group = scaled && value && !simple_value(value);
+    if (group) out += '(';
+    if (value)
+        if (int r = value->generate_cpp(out, mode, indent, gen::no_list())) return r;
+    if (group) out += ')';
+    if (scaled) out += "*" + std::to_string(d.get_time_scale1());
+    out += separator;
+    const int base = d.get_time_scale_base1();
+    out += proc_text::time_unit[base >= 0 && base < 6 ? base : VR_NS_TB];
+    return 0;
+}
+
+int wait_line(const VIR_DelayControl& d, std::string& out, int mode, int indent, const char* separator) {
+    gen::tabs(out, indent);
+    out += "wait(";
+    if (int r = delay_value(d, out, mode, indent, separator)) return r;
+    out += ");\n";
+    return 0;
+}
+
+}  // namespace
+
+int proc_gen::delay_time(const VIR_DelayControl& d, std::string& out, int mode, int indent) {
+    out += "sc_time(";
+    if (int r = delay_value(d, out, mode, indent, ", ")) return r;
+    out += ")";
+    return 0;
+}
+
+int VIR2SystemC_DelayControl::generate_h(std::string&, int, int, VR_StringList&) { return 0; }
+int VIR2SystemC_DelayControl::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    return wait_line(*static_cast<VIR_DelayControl*>(this), out, mode, indent, ",");
+}
+int VIR2SystemC_Delay2::generate_h(std::string&, int, int, VR_StringList&) { return 0; }
+int VIR2SystemC_Delay2::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    return wait_line(*static_cast<VIR_DelayControl*>(this), out, mode, indent, ", ");
+}
+int VIR2SystemC_Delay3::generate_h(std::string&, int, int, VR_StringList&) { return 0; }
+int VIR2SystemC_Delay3::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    return wait_line(*static_cast<VIR_DelayControl*>(this), out, mode, indent, ", ");
+}
+
+// ---- Event controls ------------------------------------------------------------------------
+
+namespace {
+
+enum class Edge { none, pos, neg };
+
+Edge edge_of(const VIR_EventControl& ec) {
+    if (ec.get_kind() != VR_EDGE_EVENT_CONTROL_KIND) return Edge::none;
+    return static_cast<const VIR_EdgeEventControl&>(ec).get_edge() == VR_POSEDGE_EDGE ? Edge::pos : Edge::neg;
+}
+
+const char* event_text(Generated g, Edge edge, bool item) {
+    if (g == Generated::other) return "";
+    const int k = g == Generated::port ? 1 : 0;
+    switch (edge) {
+    case Edge::pos: return item ? proc_text::posedge_item[k] : proc_text::posedge_event[k];
+    case Edge::neg: return item ? proc_text::negedge_item[k] : proc_text::negedge_event[k];
+    default: return proc_text::change_event[k];
+    }
+}
+
+// The temporary that carries the edges of a multi-bit name: those of its bit 0.
+std::string bit0_temporary(VIR_EventControl& ec, VIR_IdExpression* name, int indent) {
+    int r = 0;
+    std::string value = proc_gen::text_of(name, VR_RVALUE_GEN, indent, &r);
+    return proc_gen::edge_temporary(gen::module_of(ec.get_module_ptr()), name, "0", "((" + value + ") & 1) != 0",
+                                    indent);
+}
+
+bool multi_bit_name(VIR* e) {
+    return proc_gen::is_plain_name(e) && proc_gen::multi_bit(proc_gen::declaration_of(e));
+}
+
+// The event a body waits on (or an or-combination joins): the source and its event text.
+// Writes the refusal instead when the expression names no event.
+int wait_event(VIR_EventControl& ec, std::string& out, int indent) {
+    const Edge edge = edge_of(ec);
+    VIR_Expression* e = ec.get_ev_exp();
+    if (ec.get_is_wildcard() || !e) {
+        gen::refuse(out, proc_text::wildcard_in_body);
+        return 0;
+    }
+    auto* name = vir_cast<VIR_IdExpression>(e);
+    VIR_Declaration* decl = proc_gen::declaration_of(e);
+    if (proc_gen::is_plain_name(e)) {
+        if (edge != Edge::none && multi_bit_name(e)) {
+            out += bit0_temporary(ec, name, indent);
+            out += event_text(Generated::signal, edge, false);
+            return 0;
+        }
+        out += proc_gen::name_text(name);
+        out += event_text(proc_gen::generated_as(decl), edge, false);
+        return 0;
+    }
+    auto* select = vir_cast<VIR_IdIndexed>(e);
+    if (select && select->get_is_memory_select()) {
+        out += proc_gen::name_text(select);
+        out += '[';
+        if (select->get_indx())
+            if (int r = select->get_indx()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+        out += ']';
+        out += event_text(proc_gen::generated_as(decl), edge, false);
+        return 0;
+    }
+    if (name && edge == Edge::none && e->get_kind() != VR_CONCATENATION_KIND) {
+        // A change of any bit is a change of the vector.
+        out += proc_gen::name_text(name);
+        out += event_text(proc_gen::generated_as(decl), edge, false);
+        return 0;
+    }
+    gen::refuse(out, proc_text::not_an_event);
+    return 0;
+}
+
+// The sensitivity item of an edge control (" << clk.pos()"), once per list.
+int edge_item(VIR_EventControl& ec, std::string& out, int indent, VR_StringList& list) {
+    const Edge edge = edge_of(ec);
+    VIR_Expression* e = ec.get_ev_exp();
+    auto* name = vir_cast<VIR_IdExpression>(e);
+    VIR_Declaration* decl = proc_gen::declaration_of(e);
+    auto* select = vir_cast<VIR_IdIndexed>(e);
+    std::string item;
+    if (proc_gen::is_plain_name(e)) {
+        if (multi_bit_name(e))
+            item = bit0_temporary(ec, name, indent) + event_text(Generated::signal, edge, true);
+        else
+            item = proc_gen::name_text(name) + std::string(event_text(proc_gen::generated_as(decl), edge, true));
+    } else if (select && select->get_is_memory_select()) {
+        int r = 0;
+        std::string index = proc_gen::text_of(select->get_indx(), VR_RVALUE_GEN, indent, &r);
+        if (r) return r;
+        item = proc_gen::name_text(select) + ("[" + index + "]") + event_text(proc_gen::generated_as(decl), edge, true);
+    } else if (select) {
+        int r = 0;
+        std::string index = proc_gen::text_of(select->get_indx(), VR_RVALUE_GEN, indent, &r);
+        if (r) return r;
+        std::string bit = proc_gen::text_of(select, VR_RVALUE_GEN, indent, &r);
+        if (r) return r;
+        std::string temp = proc_gen::edge_temporary(gen::module_of(ec.get_module_ptr()), select, index, bit, indent);
+        Generated g = proc_gen::generated_as(decl) == Generated::other ? Generated::other : Generated::signal;
+        item = temp + event_text(g, edge, true);
+    } else {
+        gen::refuse(out, proc_text::not_a_single_bit);
+        return 0;
+    }
+    if (list.find(item)) return 0;
+    out += " << ";
+    out += item;
+    list.push_back(item);
+    return 0;
+}
+
+int event_control_h(VIR_EventControl& ec, std::string& out, int mode, int indent, VR_StringList& list) {
+    VIR_Expression* e = ec.get_ev_exp();
+    switch (mode) {
+    case VR_ANALYSIS_GEN:
+        return e ? e->generate_h(out, mode, indent, gen::no_list()) : 0;
+    case VR_SENSITIVITY_GEN:
+        if (!e) return 0;
+        if (edge_of(ec) != Edge::none) return edge_item(ec, out, indent, list);
+        return e->generate_h(out, mode, indent, list);
+    case VR_CTOR_GEN:
+        // A wait on an edge of a multi-bit name needs its temporary before the class is done.
+        if (edge_of(ec) != Edge::none && multi_bit_name(e)) bit0_temporary(ec, static_cast<VIR_IdExpression*>(e), indent);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+int event_control_cpp(VIR_EventControl& ec, std::string& out, int mode, int indent) {
+    const bool statement = mode == VR_STATEMENT_GEN || mode == VR_QUEUED_WAIT_GEN;
+    if (statement) {
+        gen::tabs(out, indent);
+        out += "wait(";
+    }
+    const std::size_t before = out.size();
+    if (int r = wait_event(ec, out, indent)) return r;
+    if (out.find("#error", before) != std::string::npos) return 0;
+    if (statement) out += ");\n";
+    return 0;
+}
+
+}  // namespace
+
+int VIR2SystemC_EventControl::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    return event_control_h(*static_cast<VIR_EventControl*>(this), out, mode, indent, strs);
+}
+int VIR2SystemC_EventControl::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    return event_control_cpp(*static_cast<VIR_EventControl*>(this), out, mode, indent);
+}
+int VIR2SystemC_EdgeEventControl::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    return event_control_h(*static_cast<VIR_EventControl*>(this), out, mode, indent, strs);
+}
+int VIR2SystemC_EdgeEventControl::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    return event_control_cpp(*static_cast<VIR_EventControl*>(this), out, mode, indent);
+}
+
+// ---- Or-combinations: both operands, joined by " | " in waits ------------------------------
+
+int VIR2SystemC_OREventControl::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    if (mode != VR_ANALYSIS_GEN && mode != VR_SENSITIVITY_GEN && mode != VR_CTOR_GEN) return 0;
+    // The sensitivity items of both operands share the caller's list, so each is listed once.
+    for (VIR_EventControl* operand : {get_left(), get_right()})
+        if (operand)
+            if (int r = operand->generate_h(out, mode, indent, mode == VR_SENSITIVITY_GEN ? strs : gen::no_list()))
+                return r;
+    return 0;
+}
+
+int VIR2SystemC_OREventControl::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    const bool statement = mode == VR_STATEMENT_GEN || mode == VR_QUEUED_WAIT_GEN;
+    if (statement) {
+        gen::tabs(out, indent);
+        out += "wait(";
+    }
+    if (get_left())
+        if (int r = get_left()->generate_cpp(out, VR_EVENT_OPERAND_GEN, indent, gen::no_list())) return r;
+    out += " | ";
+    if (get_right())
+        if (int r = get_right()->generate_cpp(out, VR_EVENT_OPERAND_GEN, indent, gen::no_list())) return r;
+    if (statement) out += ");\n";
+    return 0;
+}
