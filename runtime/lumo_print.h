@@ -5,10 +5,13 @@
 //     lumo_println(args...);       // $display: the same, then a line end
 // Each argument is either a string literal, which is a Verilog format when it is not taken
 // by a conversion of an earlier format, or a value made with
-//     lumo_val(value, width, is_signed)   // an integer of `width` bits (0: the C++ type's)
+//     lumo_val(value, width, is_signed)   // an integer of `width` bits (0: the C++ type's),
+//                                        // unsigned unless is_signed is 1
 //     lumo_val(real)                     // a real
 //     lumo_str(text)                     // the value of a string variable
 //     lumo_unit(sc_time)                 // the time unit of %t values (not printed)
+//     lumo_radix('h')                    // values that no conversion takes print with %h
+//                                        // ('b', 'o'; $displayh and the like)
 // A value that no conversion takes prints in its default form (%d, %g for reals), as Icarus
 // Verilog prints it. The formats are read here, never handed to printf: %d %h %x %o %b %c %s
 // %t %e %f %g and %% with an optional '-', '0' and width; anything else prints as written.
@@ -30,12 +33,12 @@ namespace lumo {
 
 // One argument of a print call.
 struct arg {
-    enum kind_t { literal, integer, real, text, unit } kind = literal;
+    enum kind_t { literal, integer, real, text, unit, radix } kind = literal;
     const char* lit = "";          // literal
     std::vector<std::uint32_t> w;  // integer: little-endian words
     int width = 32;                // integer: bits
     bool is_signed = false;        // integer
-    double r = 0;                  // real; unit: seconds
+    double r = 0;                  // real; unit: seconds; radix: the conversion letter
     std::string s;                 // text
 
     arg() = default;
@@ -223,14 +226,15 @@ inline std::string format_time(const arg& value, const spec& sp, double unit) {
 }
 
 // The default form of a value that no conversion takes.
-inline std::string plain(const arg& a) {
+inline std::string plain(const arg& a, char radix) {
+    if (a.kind == arg::integer && radix) return format_radix(a, spec{}, radix == 'h' ? 4 : radix == 'o' ? 3 : 1);
     if (a.kind == arg::real) {
         char buf[64];
         std::snprintf(buf, sizeof buf, "%#g", a.r);
         return buf;
     }
     if (a.kind == arg::text) return a.s;
-    if (a.kind == arg::unit) return "";
+    if (a.kind != arg::integer) return "";
     return format_decimal(a, spec{});
 }
 
@@ -241,6 +245,7 @@ inline std::string format(const std::vector<arg>& args) {
     using namespace detail;
     std::string out;
     double unit = 1e-9;
+    char radix = 0;
     std::size_t next = 0;
     while (next < args.size()) {
         const arg& a = args[next++];
@@ -248,8 +253,12 @@ inline std::string format(const std::vector<arg>& args) {
             unit = a.r;
             continue;
         }
+        if (a.kind == arg::radix) {
+            radix = char(a.r);
+            continue;
+        }
         if (a.kind != arg::literal) {
-            out += plain(a);
+            out += plain(a, radix);
             continue;
         }
         for (const char* p = a.lit; *p; ++p) {
@@ -275,7 +284,11 @@ inline std::string format(const std::vector<arg>& args) {
                 continue;
             }
             static const char takes_value[] = "dDhHxXoObBcCsStTeEfFgG";
-            for (; next < args.size() && args[next].kind == arg::unit; ++next) unit = args[next].r;
+            // Settings between a format and its values are taken, not converted.
+            for (; next < args.size() && (args[next].kind == arg::unit || args[next].kind == arg::radix); ++next) {
+                if (args[next].kind == arg::unit) unit = args[next].r;
+                if (args[next].kind == arg::radix) radix = char(args[next].r);
+            }
             if (!c || !std::strchr(takes_value, c) || next >= args.size()) {
                 // Not a conversion this runtime knows, or nothing left to convert: as written.
                 out.append(start, c ? std::size_t(p - start + 1) : std::size_t(p - start));
@@ -334,54 +347,58 @@ arg make_bits(const T& v, int length, int width, bool is_signed) {
 
 }  // namespace lumo
 
-// Integers of every C++ and SystemC kind; width 0 takes the type's own.
+// Integers of every C++ and SystemC kind. A width of 0 takes the type's own width and
+// signedness; a value of a given width is unsigned unless is_signed is 1.
 template <class T, typename std::enable_if<std::is_integral<T>::value, int>::type = 0>
-inline lumo::arg lumo_val(T v, int width = 0, bool is_signed = std::is_signed<T>::value) {
+inline lumo::arg lumo_val(T v, int width = 0, int is_signed = -1) {
     const int own = std::is_same<T, bool>::value ? 1 : int(sizeof(T) * 8);
-    return lumo::make_integer(std::uint64_t(v), width > 0 ? width : own, is_signed);
+    return lumo::make_integer(std::uint64_t(v), width > 0 ? width : own,
+                              is_signed < 0 ? width <= 0 && std::is_signed<T>::value && !std::is_same<T, bool>::value
+                                            : is_signed != 0);
 }
-inline lumo::arg lumo_val(double v, int = 0, bool = true) {
+inline lumo::arg lumo_val(double v, int = 0, int = -1) {
     lumo::arg a;
     a.kind = lumo::arg::real;
     a.r = v;
     return a;
 }
-inline lumo::arg lumo_val(const sc_dt::sc_uint_base& v, int width = 0, bool is_signed = false) {
-    return lumo::make_integer(v.to_uint64(), width > 0 ? width : v.length(), is_signed);
+inline lumo::arg lumo_val(const sc_dt::sc_uint_base& v, int width = 0, int is_signed = 0) {
+    return lumo::make_integer(v.to_uint64(), width > 0 ? width : v.length(), is_signed > 0);
 }
-inline lumo::arg lumo_val(const sc_dt::sc_int_base& v, int width = 0, bool is_signed = true) {
-    return lumo::make_integer(std::uint64_t(v.to_int64()), width > 0 ? width : v.length(), is_signed);
+inline lumo::arg lumo_val(const sc_dt::sc_int_base& v, int width = 0, int is_signed = -1) {
+    return lumo::make_integer(std::uint64_t(v.to_int64()), width > 0 ? width : v.length(),
+                              is_signed < 0 ? width <= 0 : is_signed != 0);
 }
-inline lumo::arg lumo_val(const sc_dt::sc_unsigned& v, int width = 0, bool is_signed = false) {
+inline lumo::arg lumo_val(const sc_dt::sc_unsigned& v, int width = 0, int is_signed = 0) {
     struct bits {
         const sc_dt::sc_unsigned& v;
         bool get_bit(int i) const { return v.test(i); }
     };
-    return lumo::make_bits(bits{v}, v.length(), width, is_signed);
+    return lumo::make_bits(bits{v}, v.length(), width, is_signed > 0);
 }
-inline lumo::arg lumo_val(const sc_dt::sc_signed& v, int width = 0, bool is_signed = true) {
+inline lumo::arg lumo_val(const sc_dt::sc_signed& v, int width = 0, int is_signed = -1) {
     struct bits {
         const sc_dt::sc_signed& v;
         bool get_bit(int i) const { return v.test(i); }
     };
-    return lumo::make_bits(bits{v}, v.length(), width, is_signed);
+    return lumo::make_bits(bits{v}, v.length(), width, is_signed < 0 ? width <= 0 : is_signed != 0);
 }
-inline lumo::arg lumo_val(const sc_dt::sc_lv_base& v, int width = 0, bool is_signed = false) {
+inline lumo::arg lumo_val(const sc_dt::sc_lv_base& v, int width = 0, int is_signed = 0) {
     struct bits {
         const sc_dt::sc_lv_base& v;
         bool get_bit(int i) const { return v.get_bit(i) == sc_dt::Log_1; }
     };
-    return lumo::make_bits(bits{v}, v.length(), width, is_signed);
+    return lumo::make_bits(bits{v}, v.length(), width, is_signed > 0);
 }
-inline lumo::arg lumo_val(const sc_dt::sc_bv_base& v, int width = 0, bool is_signed = false) {
+inline lumo::arg lumo_val(const sc_dt::sc_bv_base& v, int width = 0, int is_signed = 0) {
     struct bits {
         const sc_dt::sc_bv_base& v;
         bool get_bit(int i) const { return v.get_bit(i) != 0; }
     };
-    return lumo::make_bits(bits{v}, v.length(), width, is_signed);
+    return lumo::make_bits(bits{v}, v.length(), width, is_signed > 0);
 }
-inline lumo::arg lumo_val(const sc_dt::sc_logic& v, int width = 0, bool is_signed = false) {
-    return lumo::make_integer(v.value() == sc_dt::Log_1, width > 0 ? width : 1, is_signed);
+inline lumo::arg lumo_val(const sc_dt::sc_logic& v, int width = 0, int is_signed = 0) {
+    return lumo::make_integer(v.value() == sc_dt::Log_1, width > 0 ? width : 1, is_signed > 0);
 }
 namespace lumo {
 template <class T>
@@ -396,15 +413,22 @@ struct is_proxy
 
 // Selects, concatenations and other proxies of the SystemC integer types.
 template <class T, typename std::enable_if<lumo::is_proxy<T>::value, int>::type = 0>
-inline auto lumo_val(const T& v, int width = 0, bool is_signed = false)
+inline auto lumo_val(const T& v, int width = 0, int is_signed = 0)
     -> decltype(std::uint64_t(v.to_uint64()), lumo::arg()) {
-    return lumo::make_integer(v.to_uint64(), width > 0 ? width : v.length(), is_signed);
+    return lumo::make_integer(v.to_uint64(), width > 0 ? width : v.length(), is_signed > 0);
 }
 
 inline lumo::arg lumo_str(const std::string& s) {
     lumo::arg a;
     a.kind = lumo::arg::text;
     a.s = s;
+    return a;
+}
+
+inline lumo::arg lumo_radix(char letter) {
+    lumo::arg a;
+    a.kind = lumo::arg::radix;
+    a.r = letter;
     return a;
 }
 

@@ -42,15 +42,31 @@ Generated generated_as(const VIR_Declaration* decl) {
     }
 }
 
+namespace {
+// A range whose bounds are not the same literal.
+bool wide_range(const VIR_Expression* msb, const VIR_Expression* lsb) {
+    if (!msb || !lsb) return false;
+    auto* m = vir_cast<VIR_Number>(msb);
+    auto* l = vir_cast<VIR_Number>(lsb);
+    if (!m || !l || !m->get_digits() || !l->get_digits()) return true;
+    return gen::read_decimal(m->get_digits()) != gen::read_decimal(l->get_digits()) || m->get_base() != l->get_base();
+}
+}  // namespace
+
 bool multi_bit(const VIR_Declaration* decl) {
     if (!decl) return false;
+    if (!decl->width_text.empty()) return decl->width_text != "1";
+    // Not generated yet: the declared range tells.
     if (auto* v = vir_cast<VIR_VariableDeclaration>(decl)) {
         VR_VariableType t = v->get_var_type();
         if (t == VR_INTEGER_VARIABLE || t == VR_TIME_VARIABLE) return true;
     }
+    if (auto* r = vir_cast<VIR_RegisterDeclaration>(decl)) return wide_range(r->get_msb(), r->get_lsb());
     if (auto* s = vir_cast<VIR_SignalDeclaration>(decl))
-        if (s->get_var_type() == VR_INTEGER_VARIABLE || s->get_var_type() == VR_TIME_VARIABLE) return true;
-    return !decl->width_text.empty() && decl->width_text != "1";
+        return s->get_var_type() == VR_INTEGER_VARIABLE || s->get_var_type() == VR_TIME_VARIABLE ||
+               wide_range(s->get_msb(), s->get_lsb());
+    if (auto* n = vir_cast<VIR_NetDeclaration>(decl)) return wide_range(n->get_msb(), n->get_lsb());
+    return false;
 }
 
 std::string text_of(VIR* node, int mode, int indent, int* result) {

@@ -115,7 +115,11 @@ std::string sample_type(VIR* target) {
             if (s->get_var_type() == VR_INTEGER_VARIABLE) return "int";
             is_signed = s->get_is_signed();
         }
-        if (!d->width_text.empty()) return gen::value_type(*d, is_signed, gen::TypeForm::plain);
+        if (!d->width_text.empty()) {
+            std::string type = gen::value_type(*d, is_signed, gen::TypeForm::plain);
+            while (!type.empty() && type.back() == ' ') type.pop_back();
+            return type;
+        }
     }
     auto* select = vir_cast<VIR_IdIndexed>(target);
     if (select && !select->get_is_memory_select()) return "bool";

@@ -249,12 +249,12 @@ int print_statements(VIR_TaskEnable& call, const PrintTask& task, const std::str
     }
     const VIR_ModuleDeclaration* module = gen::module_of(call.get_module_ptr());
     const char radix = radix_of(name);
-    // The b, h and o forms print bare values in their radix: a format of their own.
-    const std::string bare = radix ? std::string("\"%") + radix + "\", " : std::string();
+    // The b, h and o forms print the values that no format takes in their radix.
+    const std::string bare = radix ? std::string("lumo_radix('") + radix + "'), " : std::string();
     std::size_t i = 0;
     for (; i < args.size() && args[i]->get_kind() != VR_STRING_EXPRESSION_KIND; ++i) {
         gen::tabs(out, indent);
-        out += "lumo_print(" + (empty_position(args[i]) ? std::string() : bare);
+        out += "lumo_print(" + bare;
         if (int r = argument_text(args[i], module, indent, out)) return r;
         out += ");\n";
     }
@@ -267,6 +267,7 @@ int print_statements(VIR_TaskEnable& call, const PrintTask& task, const std::str
     }
     gen::tabs(out, indent);
     out += task.line_end ? "lumo_println(" : "lumo_print(";
+    out += bare;
     if (has_time_conversion(args)) out += "lumo_unit(" + unit_text(module) + "), ";
     for (std::size_t k = i; k < args.size(); ++k) {
         if (k > i) out += ", ";
