@@ -1,5 +1,5 @@
 // Task calls: system tasks here (printing, $monitor, $strobe, $finish, $readmemh, ...); calls of
-// user tasks go to task_call_h / task_call_cpp.
+// user tasks go to user_task_call_h / user_task_call_cpp.
 #include <cstring>
 #include <vector>
 
@@ -8,7 +8,7 @@
 #include "gen/gen.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
-#include "gen/task_calls.h"
+#include "gen/subprograms_gen.h"
 #include "ir/cast.h"
 
 namespace {
@@ -386,7 +386,7 @@ int system_call_cpp(VIR_TaskEnable& call, const std::string& name, std::string& 
 
 int VIR2SystemC_TaskEnable::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
     auto& self = *static_cast<VIR_TaskEnable*>(this);
-    if (!get_is_system()) return gen::task_call_h(self, out, mode, indent, strs);
+    if (!get_is_system()) return gen::user_task_call_h(self, out, mode, indent, strs);
     int r = 0;
     const std::string name = call_name(self, mode, indent, &r);
     if (r) return r;
@@ -422,7 +422,7 @@ int VIR2SystemC_TaskEnable::generate_h(std::string& out, int mode, int indent, V
 
 int VIR2SystemC_TaskEnable::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
     auto& self = *static_cast<VIR_TaskEnable*>(this);
-    if (!get_is_system()) return gen::task_call_cpp(self, out, mode, indent, strs);
+    if (!get_is_system()) return gen::user_task_call_cpp(self, out, mode, indent, strs);
     if (mode == VR_LOCAL_DECL_GEN) return 0;
     int r = 0;
     const std::string name = call_name(self, mode, indent, &r);
