@@ -9,6 +9,7 @@
 #include "driver/ErrorLogger.h"
 #include "driver/messages.h"
 #include "driver/settings.h"
+#include "gen/decl_types.h"
 #include "gen/gen.h"
 #include "gen/port_binding.h"
 #include "ir/cast.h"
@@ -186,7 +187,8 @@ public:
                 std::string scratch;  // computes the width attributes of a module not yet written
                 decl->generate_h(scratch, VR_ARG_TYPE_GEN, indent, gen::no_list());
                 port.type = gen::value_type_of(decl);
-                if (port.type.symbolic) port.type.width = values.substitute(port.type.width);
+                port.channel = gen::port_channel_type(*decl, decl->get_var_type(), decl->get_is_signed());
+                if (decl->symbolic_width) port.channel = values.substitute(port.channel);
                 port.output = decl->get_port_type() == VR_OUTPUT_PORT || decl->get_port_type() == VR_INOUT_PORT;
             }
             by_name_.emplace(port.name, ports_.size());
@@ -325,6 +327,7 @@ gen::BoundPort primitive_port(VIR_Declaration* entry, bool output, int indent) {
         std::string scratch;
         const_cast<VIR_SignalDeclaration*>(port.decl)->generate_h(scratch, VR_ARG_TYPE_GEN, indent, gen::no_list());
         port.type = gen::value_type_of(port.decl);
+        port.channel = gen::port_channel_type(*port.decl, port.decl->get_var_type(), port.decl->get_is_signed());
     }
     return port;
 }

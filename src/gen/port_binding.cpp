@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "gen/decl_types.h"
 #include "gen/gen.h"
 #include "ir/cast.h"
 
@@ -16,6 +17,7 @@ namespace {
 const char* const not_connected = "LUMO_NOT_CONNECTED";
 const char* const bind_suffix = "_bind";  // a connection of another type than its port
 const char* const open_suffix = "_open";  // a port without connection
+const char* const unknown_channel = "sc_signal<bool>";  // for a port without declaration
 
 // Type words by ValueType::Class and signedness.
 struct TypeWords {
@@ -114,18 +116,6 @@ std::string type_text(const ValueType& t) {
     return text;
 }
 
-std::string channel_text(const ValueType& t) {
-    switch (t.cls) {
-    case ValueType::logic: return "sc_signal_resolved";
-    case ValueType::vector4: return "sc_signal_rv<" + t.width + ">";
-    case ValueType::none: return "";
-    default: break;
-    }
-    std::string type = type_text(t);
-    // Generated integer template types close with "> ", so that two closing brackets part.
-    return has_width(t.cls) ? "sc_signal<" + type + " >" : "sc_signal<" + type + ">";
-}
-
 std::string convert(const std::string& value, const ValueType& from, const ValueType& to) {
     const std::string v = "(" + value + ")";
     switch (to.cls) {
@@ -183,7 +173,7 @@ int bind_port(std::string& out, VIR_Expression* connection, const BoundPort& por
     // the port drives.
     const std::string own_name = name_of(decl);
     const std::string temp = member + "_" + port.name + bind_suffix;
-    declare_temporary(*m, channel_text(port.type), temp);
+    declare_temporary(*m, port.channel, temp);
     if (port.output) {
         m->signal_handler_body += "\t\t" + own_name + " = " + convert(temp + ".read()", port.type, own) + ";\n";
         m->signal_handler_sensitivity += " << " + temp;
@@ -197,10 +187,8 @@ int bind_port(std::string& out, VIR_Expression* connection, const BoundPort& por
 
 void bind_open_port(std::string& out, const BoundPort& port, const std::string& member, VIRCodeGen_Block* module_ptr) {
     const std::string name = member + "_" + port.name + open_suffix;
-    if (VIR_ModuleDeclaration* m = module_at(module_ptr)) {
-        ValueType type = port.type.cls == ValueType::none ? ValueType{ValueType::boolean, "1"} : port.type;
-        declare_temporary(*m, channel_text(type), name);
-    }
+    if (VIR_ModuleDeclaration* m = module_at(module_ptr))
+        declare_temporary(*m, port.channel.empty() ? unknown_channel : port.channel, name);
     out += name;
 }
 

@@ -23,8 +23,6 @@ struct ValueType {
 ValueType value_type_of(const VIR_Declaration* decl);
 // "bool", "sc_logic", "sc_uint<8>", "sc_bigint<70>", "sc_lv<4>", "int".
 std::string type_text(const ValueType& t);
-// The signal that carries the type: "sc_signal<sc_uint<8> >", "sc_signal_resolved" ...
-std::string channel_text(const ValueType& t);
 // value (of type from) as a value of type to, with Verilog's truncation and extension: the
 // low bits are kept, and a signed source is sign-extended.
 std::string convert(const std::string& value, const ValueType& from, const ValueType& to);
@@ -33,7 +31,9 @@ std::string convert(const std::string& value, const ValueType& from, const Value
 struct BoundPort {
     const VIR_SignalDeclaration* decl = nullptr;  // null when the connection names no port
     std::string name;                             // the port's name
-    ValueType type;                               // with the instance's parameter values
+    ValueType type;                               // as the port's module declares it
+    std::string channel;                          // the signal it binds to, with the instance's
+                                                  // parameter values
     bool output = false;                          // an output or inout port
 };
 
