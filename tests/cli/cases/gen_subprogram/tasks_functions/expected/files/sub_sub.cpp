@@ -11,49 +11,52 @@ sc_uint<8> sub::inc(sc_uint<8> v)
 	sc_uint<8> inc;
 
 //VIR not converted!
-#error VIR_Statement not converted!
-#error VIR_Statement not converted!
-	return inc;
+incvinc	return inc;
 }
 
 sc_int<4> sub::neg(sc_int<4> v) 
 {
 	sc_int<4> neg;
 
-#error VIR_Statement not converted!
-#error VIR_Statement not converted!
-	return neg;
+negvneg	return neg;
 }
 
 bool sub::parity(sc_uint<8> v) 
 {
 	bool parity;
 
-#error VIR_Statement not converted!
-#error VIR_Statement not converted!
-	return parity;
+parityvparity	return parity;
 }
 
 int sub::count(sc_uint<8> v) 
 {
 	int count;
 
-#error VIR_Statement not converted!
-#error VIR_Statement not converted!
-	return count;
+countvcount	return count;
 }
 
 void sub::swap(sc_uint<8> x, sc_uint<8> &s, sc_uint<2> &n)
 {
 //VIR not converted!
-#error VIR_Statement not converted!
-#error VIR_Statement not converted!
-}
+sxs}
 
 void sub::tick()
 {
-#error VIR_Statement not converted!
-#error VIR_Statement not converted!
+	wait(clk.pos().find_event());
 }
-#error VIR_Statement not converted!
-#error VIR_Statement not converted!
+
+void sub::always_process_32() 
+{
+	{
+	sc_uint<8> r_tmp;
+	sc_uint<2> c_tmp = c;
+	swap(a.read(), r_tmp, c_tmp);
+	r = r_tmp;
+	c = c_tmp;
+	}
+}
+
+void sub::initial_process_33() 
+{
+	tick();
+}

@@ -21,8 +21,8 @@ SC_MODULE(sub)
 //VIR not converted!
 
 	//Processes Declaration...
-#error VIR_Statement not converted!
-#error VIR_Statement not converted!
+	void always_process_32();
+	void initial_process_33();
 
 	//Tasks & Functions Declaration...
 	sc_uint<8> inc(sc_uint<8> v);
@@ -35,8 +35,11 @@ SC_MODULE(sub)
 	//Constructor Declaration...
 	SC_CTOR(sub)
 	{
-#error VIR_Statement not converted!
-#error VIR_Statement not converted!
+		SC_METHOD(always_process_32);
+		sensitive << clk.pos();
+		dont_initialize();
+
+		SC_THREAD(initial_process_33);
 	}
 };
 
