@@ -93,6 +93,16 @@ VIR_UDPInstantiation* primitive_instance_from(VIR_ModuleInstantiation* inst) {
         }
     }
     udp->set_input_port_connections(inputs);
+    // What the instance wrote after `#` is the primitive's delay (rise, fall): kept, so that the
+    // delay is not silently lost. The time unit is the default one; nothing counts in it.
+    VIR_List<VIR_Expression>* values = inst->get_parameter_values();
+    if (values && values->size() >= 1 && values->size() <= 2 && (*values)[0]) {
+        auto* delay = VIR_Delay2::get();
+        Set_LineFileName(delay, inst->get_line_number(), inst->get_file_name());
+        delay->set_delayval1((*values)[0]->get_a_copy());
+        if (values->size() == 2 && (*values)[1]) delay->set_delayval2((*values)[1]->get_a_copy());
+        udp->set_delay(delay);
+    }
     return udp;
 }
 
