@@ -1,17 +1,97 @@
 // Control flow in process, task and function bodies: blocks, if, case, loops and disable.
+// Every statement inside one of them gets every pass that the construct itself gets.
+#include <set>
+#include <vector>
+
+#include "driver/messages.h"
 #include "gen/gen.h"
 #include "gen/proc_gen.h"
+#include "gen/proc_texts.h"
 #include "ir/cast.h"
+
+namespace {
+
+// Passes a header mode to each child statement: the sensitivity walk with the caller's list.
+int header_pass(std::initializer_list<VIR*> children, std::string& out, int mode, int indent, VR_StringList& list) {
+    for (VIR* child : children)
+        if (child)
+            if (int r = child->generate_h(out, mode, indent, mode == VR_SENSITIVITY_GEN ? list : gen::no_list())) return r;
+    return 0;
+}
+
+// The declaration pass over the children, with the caller's list.
+int local_decls(std::initializer_list<VIR*> children, std::string& out, int indent, VR_StringList& list) {
+    for (VIR* child : children)
+        if (child)
+            if (int r = child->generate_cpp(out, VR_LOCAL_DECL_GEN, indent, list)) return r;
+    return 0;
+}
+
+// The sensitivity items of an expression read by a construct (no other pass visits it).
+int read_expression(VIR_Expression* e, std::string& out, int mode, int indent, VR_StringList& list) {
+    return e && mode == VR_SENSITIVITY_GEN ? proc_gen::sensitivity_of(e, out, indent, list) : 0;
+}
+
+// A body between braces, one tab deeper.
+int braced(VIR_Statement* st, std::string& out, int indent, VR_StringList& list) {
+    gen::tabs(out, indent);
+    out += "{\n";
+    if (st)
+        if (int r = st->generate_cpp(out, VR_STATEMENT_GEN, indent + 1, list)) return r;
+    gen::tabs(out, indent);
+    out += "}\n";
+    return 0;
+}
+
+}  // namespace
 
 // ---- Blocks -------------------------------------------------------------------------------
 
 int VIR2SystemC_BlockOfStatement::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
     if (!get_sts()) return 0;
-    for (VIR_Statement* st : *get_sts())
-        if (st)
-            if (int r = st->generate_h(out, mode, indent, mode == VR_SENSITIVITY_GEN ? strs : gen::no_list())) return r;
+    const bool parallel = get_btype() == VR_PARALLEL_BLOCK && mode == VR_ANALYSIS_GEN;
+    for (VIR_Statement* st : *get_sts()) {
+        if (!st) continue;
+        if (parallel) {
+            // Branches that wait run side by side.
+            std::string report;
+            if (int r = st->generate_h(report, mode, indent, gen::no_list())) return r;
+            if (!report.empty()) {
+                parallel_waits = true;
+                out = report;
+                gen::use_runtime(proc_gen::module_around(get_parent_block()), gen::runtime_sched);
+            }
+            continue;
+        }
+        if (int r = st->generate_h(out, mode, indent, mode == VR_SENSITIVITY_GEN ? strs : gen::no_list())) return r;
+    }
     return 0;
 }
+
+namespace {
+
+// fork ... join whose branches wait: each branch a process of its own, joined at the end.
+int parallel_branches(VIR_BlockOfStatement& block, std::string& out, int indent, VR_StringList& list) {
+    gen::tabs(out, indent);
+    out += "SC_FORK\n";
+    bool first = true;
+    for (VIR_Statement* st : *block.get_sts()) {
+        if (!st) continue;
+        if (!first) out += ",\n";
+        first = false;
+        gen::tabs(out, indent + 1);
+        out += "sc_spawn([&]() {\n";
+        if (int r = st->generate_cpp(out, VR_STATEMENT_GEN, indent + 2, list)) return r;
+        gen::tabs(out, indent + 1);
+        out += "})";
+    }
+    out += "\n";
+    gen::tabs(out, indent);
+    out += "SC_JOIN\n";
+    return 0;
+}
+
+}  // namespace
 
 int VIR2SystemC_BlockOfStatement::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
     if (mode == VR_LOCAL_DECL_GEN) {
@@ -34,10 +114,13 @@ int VIR2SystemC_BlockOfStatement::generate_cpp(std::string& out, int mode, int i
         for (VIR_Declaration* d : *get_decls())
             if (d)
                 if (int r = d->generate_h(out, VR_OBJECT_DECL_GEN, depth, gen::no_list())) return r;
-    if (get_sts())
+    if (parallel_waits && proc_gen::honour_delays()) {
+        if (int r = parallel_branches(*static_cast<VIR_BlockOfStatement*>(this), out, depth, strs)) return r;
+    } else if (get_sts()) {
         for (VIR_Statement* st : *get_sts())
             if (st)
                 if (int r = st->generate_cpp(out, VR_STATEMENT_GEN, depth, strs)) return r;
+    }
     if (name) {
         gen::tabs(out, indent);
         out += "} // end of block: ";
@@ -47,5 +130,356 @@ int VIR2SystemC_BlockOfStatement::generate_cpp(std::string& out, int mode, int i
         if (int r = name->generate_cpp(out, mode, indent + 1, gen::no_list())) return r;
         out += ":;\n";
     }
+    return 0;
+}
+
+// ---- If -------------------------------------------------------------------------------------
+
+int VIR2SystemC_ConditionalStatement::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    if (int r = read_expression(get_condition(), out, mode, indent, strs)) return r;
+    return header_pass({get_then_st(), get_else_st()}, out, mode, indent, strs);
+}
+
+int VIR2SystemC_ConditionalStatement::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
+    if (mode == VR_LOCAL_DECL_GEN) return local_decls({get_then_st(), get_else_st()}, out, indent, strs);
+    if (!get_condition()) return 0;
+    gen::tabs(out, indent);
+    out += "if( ";
+    if (int r = get_condition()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+    out += " ) \n";
+    if (int r = braced(get_then_st(), out, indent, strs)) return r;
+    if (get_else_st()) {
+        gen::tabs(out, indent);
+        out += "else\n";
+        if (int r = braced(get_else_st(), out, indent, strs)) return r;
+    }
+    return 0;
+}
+
+// ---- Loops ------------------------------------------------------------------------------------
+
+int VIR2SystemC_LoopStatement::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    if (int r = read_expression(get_condition(), out, mode, indent, strs)) return r;
+    return header_pass({get_st()}, out, mode, indent, strs);
+}
+
+int VIR2SystemC_LoopStatement::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
+    if (mode == VR_LOCAL_DECL_GEN) return local_decls({get_st()}, out, indent, strs);
+    VIR_Expression* condition = get_condition();
+    gen::tabs(out, indent);
+    switch (get_ltype()) {
+    case VR_FOREVER_LOOP:
+        out += "while(1)\n";
+        break;
+    case VR_REPEAT_LOOP: {
+        // The count is read once, signed: a count of zero or less runs no iteration.
+        const std::string counter =
+            "lumo_i_" + std::to_string(get_st() ? get_st()->get_line_number() : get_line_number());
+        out += "for(long " + counter + "=";
+        if (condition)
+            if (int r = condition->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+        out += "; " + counter + ">0; " + counter + "--)\n";
+        break;
+    }
+    case VR_WHILE_LOOP:
+        out += "while(";
+        if (condition)
+            if (int r = condition->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+        out += ")\n";
+        break;
+    default:
+        return 0;
+    }
+    return braced(get_st(), out, indent, strs);
+}
+
+int VIR2SystemC_ForLoopStatement::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    if (int r = read_expression(get_condition(), out, mode, indent, strs)) return r;
+    if (int r = header_pass({get_st()}, out, mode, indent, strs)) return r;
+    if (mode != VR_ANALYSIS_GEN && mode != VR_SENSITIVITY_GEN) return 0;
+    return header_pass({get_init(), get_iter()}, out, mode, indent, strs);
+}
+
+int VIR2SystemC_ForLoopStatement::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
+    if (mode == VR_LOCAL_DECL_GEN) return local_decls({get_init(), get_condition(), get_iter(), get_st()}, out, indent, strs);
+    gen::tabs(out, indent);
+    out += "for(";
+    if (get_init())
+        if (int r = get_init()->generate_cpp(out, mode, indent, gen::no_list())) return r;
+    out += "; ";
+    if (get_condition())
+        if (int r = get_condition()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+    out += "; ";
+    if (get_iter())
+        if (int r = get_iter()->generate_cpp(out, mode, indent, gen::no_list())) return r;
+    out += ") \n";
+    return braced(get_st(), out, indent, strs);
+}
+
+// ---- Disable: a jump to the label after the named block ------------------------------------
+
+namespace {
+
+// The named block of that name around the statement, within the function being written (a
+// branch of a fork that runs as a process is a function of its own).
+bool encloses(VIRCodeGen_Block* scope, const char* name) {
+    for (VIR* node = scope ? vir_of_scope(scope) : nullptr; node;) {
+        auto* block = vir_cast<VIR_BlockOfStatement>(node);
+        if (!block) return false;
+        if (block->get_blockid() && block->get_blockid()->get_name() &&
+            std::string(block->get_blockid()->get_name()) == name)
+            return true;
+        if (block->parallel_waits) return false;
+        VIRCodeGen_Block* up = block->get_parent_block();
+        node = up ? vir_of_scope(up) : nullptr;
+    }
+    return false;
+}
+
+}  // namespace
+
+int VIR2SystemC_DisableStatement::generate_h(std::string&, int, int, VR_StringList&) { return 0; }
+
+int VIR2SystemC_DisableStatement::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    if (mode == VR_LOCAL_DECL_GEN) return 0;
+    auto* target = vir_cast<VIR_IdExpression>(get_task_or_block());
+    const char* name = proc_gen::name_text(target);
+    if (!target || !encloses(get_parent_block(), name)) {
+        gen::refuse(out, format_msg(proc_text::disable_refused, name).c_str());
+        return 0;
+    }
+    gen::tabs(out, indent);
+    out += "goto ";
+    out += name;
+    out += ";\n";
+    return 0;
+}
+
+// ---- Case ------------------------------------------------------------------------------------
+
+namespace {
+
+std::vector<VIR_CaseItem*> items_of(const VIR_CaseStatement& c) {
+    std::vector<VIR_CaseItem*> items;
+    if (c.get_items())
+        for (VIR_CaseItem* item : *c.get_items())
+            if (item) items.push_back(item);
+    return items;
+}
+
+std::vector<VIR_Expression*> labels_of(const VIR_CaseItem& item) {
+    std::vector<VIR_Expression*> labels;
+    if (item.get_exps())
+        for (VIR_Expression* e : *item.get_exps())
+            if (e) labels.push_back(e);
+    return labels;
+}
+
+bool dont_care(char c) { return c == 'x' || c == 'X' || c == 'z' || c == 'Z' || c == '?'; }
+
+// A literal with x, z or ? digits: the bits to compare and their values.
+bool masked_literal(VIR_Expression* label, unsigned long long& mask, unsigned long long& value) {
+    auto* n = vir_cast<VIR_Number>(label);
+    if (!n || label->get_kind() != VR_NUMBER_KIND || n->get_base() == VR_DECIMAL_BASE || !n->get_digits()) return false;
+    static const int bits_per_digit[] = {0, 1, 3, 4};
+    const int per = bits_per_digit[n->get_base()];
+    std::string digits;
+    for (const char* d = n->get_digits(); *d; ++d)
+        if (*d != '_') digits += *d;
+    bool any = false;
+    for (char c : digits) any = any || dont_care(c);
+    if (!any || digits.empty()) return false;
+    const int width = n->get_size() ? int(gen::read_decimal(n->get_size())) : 32;
+    mask = value = 0;
+    int bit = 0;
+    for (std::size_t k = digits.size(); k-- > 0;)
+        for (int b = 0; b < per && bit < 64; ++b, ++bit) {
+            char c = digits[k];
+            if (dont_care(c)) continue;
+            int v = c >= '0' && c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
+            mask |= 1ULL << bit;
+            if ((v >> b) & 1) value |= 1ULL << bit;
+        }
+    // Above the written digits the literal extends its left-most digit: zeros are compared.
+    for (; bit < width && bit < 64 && !dont_care(digits[0]); ++bit) mask |= 1ULL << bit;
+    return true;
+}
+
+// One test of the masked form: "(value & 10) == 8", or a comparison of all bits.
+int masked_test(VIR_Expression* label, std::string& out, int indent) {
+    unsigned long long mask = 0, value = 0;
+    if (masked_literal(label, mask, value)) {
+        out += "(value & " + std::to_string(mask) + ") == " + std::to_string(value);
+        return 0;
+    }
+    out += "value == ";
+    return label->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list());
+}
+
+// A switch needs integer labels that differ and a selector of an integer type.
+bool switchable(VIR_CaseStatement& c) {
+    if (VIR_Declaration* d = proc_gen::declaration_of(c.get_selector()))
+        if (d->four_valued || d->wide || d->is_string) return false;
+    std::set<std::string> seen;
+    for (VIR_CaseItem* item : items_of(c))
+        for (VIR_Expression* label : labels_of(*item)) {
+            auto* n = vir_cast<VIR_Number>(label);
+            if (!n || label->get_kind() != VR_NUMBER_KIND) return false;
+            std::string scratch;
+            n->generate_h(scratch, VR_XZ_SCAN_GEN, 0, gen::no_list());
+            if (n->has_x || n->has_z) return false;
+            std::string value;
+            n->generate_cpp(value, VR_RVALUE_GEN, 0, gen::no_list());
+            if (!seen.insert(std::to_string(gen::read_decimal(value))).second) return false;
+        }
+    return true;
+}
+
+int switch_form(VIR_CaseStatement& c, std::string& out, int mode, int indent, VR_StringList& list) {
+    gen::tabs(out, indent);
+    out += "switch( ";
+    if (int r = c.get_selector()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+    out += " )\n";
+    gen::tabs(out, indent);
+    out += "{\n";
+    for (VIR_CaseItem* item : items_of(c))
+        if (int r = item->generate_cpp(out, mode, indent + 1, list)) return r;
+    gen::tabs(out, indent);
+    out += "}\n";
+    return 0;
+}
+
+// The first matching item wins, the default after all others.
+int chain_form(VIR_CaseStatement& c, std::string& out, int indent, VR_StringList& list) {
+    VIR_CaseItem* fallback = nullptr;
+    bool first = true;
+    for (VIR_CaseItem* item : items_of(c)) {
+        std::vector<VIR_Expression*> labels = labels_of(*item);
+        if (labels.empty()) {
+            fallback = item;
+            continue;
+        }
+        gen::tabs(out, indent);
+        out += first ? "if( " : "else if( ";
+        first = false;
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+            out += k ? " || (" : "(";
+            if (int r = c.get_selector()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+            out += ") == (";
+            if (int r = labels[k]->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+            out += ")";
+        }
+        out += " ) \n";
+        if (int r = braced(item->get_st(), out, indent, list)) return r;
+    }
+    if (fallback) {
+        if (!first) {
+            gen::tabs(out, indent);
+            out += "else\n";
+        }
+        if (int r = braced(fallback->get_st(), out, indent, list)) return r;
+    }
+    return 0;
+}
+
+int masked_form(VIR_CaseStatement& c, std::string& out, int mode, int indent, VR_StringList& list) {
+    const char* word = c.get_ctype() == VR_X_CASE ? "casex" : "casez";
+    gen::tabs(out, indent);
+    out += std::string("// ") + word + " begin\n";
+    gen::tabs(out, indent);
+    out += "do\n";
+    gen::tabs(out, indent);
+    out += "{\n";
+    gen::tabs(out, indent);
+    out += "\tint value = ";
+    if (int r = c.get_selector()->generate_cpp(out, VR_RVALUE_GEN, indent + 1, gen::no_list())) return r;
+    out += ";\n";
+    VIR_CaseItem* fallback = nullptr;
+    for (VIR_CaseItem* item : items_of(c)) {
+        if (labels_of(*item).empty())
+            fallback = item;
+        else if (int r = item->generate_cpp(out, mode, indent + 1, list))
+            return r;
+    }
+    if (fallback)
+        if (int r = fallback->generate_cpp(out, mode, indent + 1, list)) return r;
+    out += "\n";
+    gen::tabs(out, indent);
+    out += "} while(0);\n";
+    gen::tabs(out, indent);
+    out += std::string("// ") + word + " end\n";
+    return 0;
+}
+
+}  // namespace
+
+int VIR2SystemC_CaseStatement::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    if (int r = read_expression(get_selector(), out, mode, indent, strs)) return r;
+    for (VIR_CaseItem* item : items_of(*static_cast<VIR_CaseStatement*>(this)))
+        if (int r = item->generate_h(out, mode, indent, mode == VR_SENSITIVITY_GEN ? strs : gen::no_list())) return r;
+    return 0;
+}
+
+int VIR2SystemC_CaseStatement::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
+    auto& self = *static_cast<VIR_CaseStatement*>(this);
+    if (mode == VR_LOCAL_DECL_GEN) {
+        for (VIR_CaseItem* item : items_of(self))
+            if (int r = item->generate_cpp(out, mode, indent, strs)) return r;
+        return 0;
+    }
+    if (!get_selector()) return 0;
+    if (get_ctype() == VR_X_CASE || get_ctype() == VR_Z_CASE) return masked_form(self, out, mode, indent, strs);
+    if (switchable(self)) return switch_form(self, out, mode, indent, strs);
+    return chain_form(self, out, indent, strs);
+}
+
+int VIR2SystemC_CaseItem::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    for (VIR_Expression* label : labels_of(*static_cast<VIR_CaseItem*>(this)))
+        if (int r = read_expression(label, out, mode, indent, strs)) return r;
+    return header_pass({get_st()}, out, mode, indent, strs);
+}
+
+int VIR2SystemC_CaseItem::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
+    if (mode == VR_LOCAL_DECL_GEN) return local_decls({get_st()}, out, indent + 1, strs);
+    const std::vector<VIR_Expression*> labels = labels_of(*static_cast<VIR_CaseItem*>(this));
+    VIR_CaseStatement* owner = get_case_ptr();
+    const bool masked = owner && (owner->get_ctype() == VR_X_CASE || owner->get_ctype() == VR_Z_CASE);
+    if (!masked) {
+        if (labels.empty()) {
+            gen::tabs(out, indent);
+            out += "default :\n";
+        }
+        for (VIR_Expression* label : labels) {
+            gen::tabs(out, indent);
+            out += "case ";
+            if (int r = label->generate_cpp(out, mode, indent, gen::no_list())) return r;
+            out += " : \n";
+        }
+        if (get_st())
+            if (int r = get_st()->generate_cpp(out, mode, indent + 1, strs)) return r;
+        gen::tabs(out, indent);
+        out += "\tbreak;\n";
+        return 0;
+    }
+    out += "\n";
+    gen::tabs(out, indent);
+    if (labels.empty()) {
+        out += "// default\n";
+    } else {
+        out += "if( ";
+        for (std::size_t k = 0; k < labels.size(); ++k) {
+            if (k) out += " || ";
+            if (int r = masked_test(labels[k], out, indent)) return r;
+        }
+        out += " ) \n";
+    }
+    gen::tabs(out, indent);
+    out += "{\n";
+    if (get_st())
+        if (int r = get_st()->generate_cpp(out, mode, indent + 1, strs)) return r;
+    gen::tabs(out, indent);
+    out += "\tbreak;\n";
+    gen::tabs(out, indent);
+    out += "}";
     return 0;
 }

@@ -9,6 +9,19 @@ namespace proc_gen {
 
 bool honour_delays() { return !general_settings || general_settings->honour_delays; }
 
+VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope) {
+    for (VIR* node = scope ? vir_of_scope(scope) : nullptr; node;) {
+        if (auto* m = vir_cast<VIR_ModuleDeclaration>(node)) return m;
+        VIRCodeGen_Block* up = nullptr;
+        if (auto* st = vir_cast<VIR_Statement>(node))
+            up = st->get_parent_block();
+        else if (auto* d = vir_cast<VIR_Declaration>(node))
+            up = d->get_parent_block();
+        node = up ? vir_of_scope(up) : nullptr;
+    }
+    return nullptr;
+}
+
 VIR_Declaration* declaration_of(VIR* expression) {
     auto* e = vir_cast<VIR_IdExpression>(expression);
     return e ? vir_cast<VIR_Declaration>(e->get_declaration()) : nullptr;
@@ -77,12 +90,15 @@ std::string text_of(VIR* node, int mode, int indent, int* result) {
 }
 
 std::string edge_temporary(VIR_ModuleDeclaration* module, VIR_IdExpression* name, const std::string& index,
-                           const std::string& bit_text, int indent) {
+                           const std::string& bit_text, int indent, bool once) {
     std::string temp = proc_text::edge_temp_prefix + std::string(name_text(name)) + proc_text::edge_temp_infix + gen::file_safe(index);
     if (!module) return temp;
-    if (!module->temp_signal_names.find(temp)) {
+    const bool fresh = !module->temp_signal_names.find(temp);
+    if (fresh) {
         module->temp_signal_decls += "\n\tsc_signal<bool> " + temp + ";";
         module->temp_signal_names.push_back(temp);
+    } else if (once) {
+        return temp;
     }
     module->signal_handler_body += "\t\t" + temp + " = " + bit_text + ";\n";
     name->generate_h(module->signal_handler_sensitivity, VR_SENSITIVITY_GEN, indent, module->signal_handler_inputs);

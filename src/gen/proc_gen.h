@@ -10,6 +10,9 @@ namespace proc_gen {
 // Option -d clears it: no waits are written and no process becomes a thread for one.
 bool honour_delays();
 
+// The module around a scope (a block, task or function of it); null outside modules.
+VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope);
+
 // The declaration a name or select resolves to; null for other expressions.
 VIR_Declaration* declaration_of(VIR* expression);
 // A plain name (not a select) and its text.
@@ -25,9 +28,10 @@ bool multi_bit(const VIR_Declaration* decl);
 
 // The one-bit signal "edg_<name>_tmp_<index>" that the signal handler keeps equal to the bit
 // `bit_text` of the name's value, declared once per module, the handler sensitive to the
-// name. Returns the temporary's name.
+// name. The handler line is written at every call, or with `once` only with the declaration.
+// Returns the temporary's name.
 std::string edge_temporary(VIR_ModuleDeclaration* module, VIR_IdExpression* name, const std::string& index,
-                           const std::string& bit_text, int indent);
+                           const std::string& bit_text, int indent, bool once);
 
 // A delay as a time value: "sc_time(5*10, SC_NS)".
 int delay_time(const VIR_DelayControl& d, std::string& out, int mode, int indent);

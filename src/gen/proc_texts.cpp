@@ -19,6 +19,7 @@ const char* const wildcard_in_body = "@* is translated only as the first control
 const char* const too_few_arguments = "the format of $%s has more conversions than arguments";
 const char* const system_task_refused = "system task $%s is not translated";
 const char* const readmem_arguments = "$%s needs a file name and a memory";
+const char* const disable_refused = "disable %s: only a named block around this statement in its process can be disabled";
 const char* const dump_dropped = "$%s is dropped: the sc_main file writes a VCD of its own\n";
 
 const char* const always_process = "always_process_";

@@ -25,7 +25,8 @@ extern const char* const wildcard_in_body;
 extern const char* const too_few_arguments;   // a format with more conversions than arguments
 extern const char* const system_task_refused; // "system task $%s is not translated"
 extern const char* const readmem_arguments;
-extern const char* const dump_dropped;         // Warning: $dumpvars and the like
+extern const char* const dump_dropped;
+extern const char* const disable_refused;   // "disable %s" of a block that does not enclose it         // Warning: $dumpvars and the like
 
 // Process names.
 extern const char* const always_process;   // "always_process_"

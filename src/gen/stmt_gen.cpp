@@ -37,14 +37,29 @@ bool commit_candidate(const VIR_IdExpression* e, const VIR_Declaration* d) {
     return d->get_parent_block() && d->get_parent_block() == d->get_module_ptr();
 }
 
+// The signals whose writes a blocking assignment to the target commits.
+std::vector<std::string> committed(VIR* target) {
+    std::vector<std::string> names;
+    each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
+        if (commit_candidate(e, d) && gen::written_at_once(*d)) names.push_back(proc_gen::name_text(e));
+    });
+    return names;
+}
+
 // After a blocking assignment: the signals it wrote show their new values at once.
 void commit_lines(VIR* target, std::string& out, int indent) {
-    each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
-        if (!commit_candidate(e, d) || !gen::written_at_once(*d)) return;
+    for (const std::string& name : committed(target)) {
         gen::tabs(out, indent);
-        out += "lumo_commit(";
-        out += proc_gen::name_text(e);
-        out += ");\n";
+        out += "lumo_commit(" + name + ");\n";
+    }
+}
+
+// A blocking write: its variables may become signals whose writes are committed.
+void mark_blocking_target(VIR* target, VIRCodeGen_Block* module_ptr) {
+    each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
+        if (!commit_candidate(e, d)) return;
+        d->blocking_written = true;
+        gen::use_runtime(gen::module_of(module_ptr), gen::runtime_signal);
     });
 }
 
@@ -168,12 +183,7 @@ int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int i
     case VR_ANALYSIS_GEN: {
         std::string scratch;
         if (!get_IsBlocking() && target) target->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list());
-        if (get_IsBlocking())
-            each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
-                if (!commit_candidate(e, d)) return;
-                d->blocking_written = true;
-                gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_signal);
-            });
+        if (get_IsBlocking()) mark_blocking_target(target, get_module_ptr());
         if (get_econtrol())
             if (int r = get_econtrol()->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;
         if (delayed_nonblocking_form(self))
@@ -212,6 +222,30 @@ int VIR2SystemC_BlockingAssignment::generate_cpp(std::string& out, int mode, int
     }
     assignment_text(self, out, indent, strs, timing);
     if (get_IsBlocking()) commit_lines(target, out, indent);
+    return 0;
+}
+
+// ---- Plain assignments: the initial and step assignments of a for loop ------------------------
+
+int VIR2SystemC_Assignment::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
+    if (mode == VR_ANALYSIS_GEN) {
+        if (auto* e = vir_cast<VIR_Expression>(get_lval())) mark_blocking_target(get_lval(), e->get_module_ptr());
+        return 0;
+    }
+    if (mode == VR_SENSITIVITY_GEN) return proc_gen::sensitivity_of(get_exp(), out, indent, strs);
+    return 0;
+}
+
+int VIR2SystemC_Assignment::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
+    VIR* target = get_lval();
+    if (mode == VR_LOCAL_DECL_GEN) return target ? target->generate_cpp(out, mode, indent, strs) : 0;
+    if (target)
+        if (int r = target->generate_cpp(out, VR_DEFAULT_GEN, indent, gen::no_list())) return r;
+    out += " = ";
+    if (get_exp())
+        if (int r = get_exp()->generate_cpp(out, mode, indent, gen::no_list())) return r;
+    // In a loop header the commit joins the assignment: "i = 0, lumo_commit(i)".
+    for (const std::string& name : committed(target)) out += ", lumo_commit(" + name + ")";
     return 0;
 }
 

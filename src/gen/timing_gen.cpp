@@ -88,7 +88,7 @@ std::string bit0_temporary(VIR_EventControl& ec, VIR_IdExpression* name, int ind
     int r = 0;
     std::string value = proc_gen::text_of(name, VR_RVALUE_GEN, indent, &r);
     return proc_gen::edge_temporary(gen::module_of(ec.get_module_ptr()), name, "0", "((" + value + ") & 1) != 0",
-                                    indent);
+                                    indent, true);
 }
 
 bool multi_bit_name(VIR* e) {
@@ -160,7 +160,8 @@ int edge_item(VIR_EventControl& ec, std::string& out, int indent, VR_StringList&
         if (r) return r;
         std::string bit = proc_gen::text_of(select, VR_RVALUE_GEN, indent, &r);
         if (r) return r;
-        std::string temp = proc_gen::edge_temporary(gen::module_of(ec.get_module_ptr()), select, index, bit, indent);
+        std::string temp =
+            proc_gen::edge_temporary(gen::module_of(ec.get_module_ptr()), select, index, bit, indent, false);
         Generated g = proc_gen::generated_as(decl) == Generated::other ? Generated::other : Generated::signal;
         item = temp + event_text(g, edge, true);
     } else {

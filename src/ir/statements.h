@@ -93,7 +93,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_Assignment : public VIRCodeGen_Assignment {};
+class VIR2SystemC_Assignment : public VIRCodeGen_Assignment {
+    VIR_GENERATORS
+};
 class VIR_Assignment : public VIR2SystemC_Assignment {
     VIR_CONCRETE(Assignment)
 };
@@ -222,6 +224,8 @@ protected:
 };
 class VIR2SystemC_BlockOfStatement : public VIRCodeGen_BlockOfStatement {
     VIR_GENERATORS
+public:
+    bool parallel_waits = false;  // a fork-join whose branches wait: they run as processes
 };
 class VIR_BlockOfStatement : public VIR2SystemC_BlockOfStatement {
     VIR_CONCRETE(BlockOfStatement)
@@ -240,7 +244,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_ConditionalStatement : public VIRCodeGen_ConditionalStatement {};
+class VIR2SystemC_ConditionalStatement : public VIRCodeGen_ConditionalStatement {
+    VIR_GENERATORS
+};
 class VIR_ConditionalStatement : public VIR2SystemC_ConditionalStatement {
     VIR_CONCRETE(ConditionalStatement)
 };
@@ -256,7 +262,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_DisableStatement : public VIRCodeGen_DisableStatement {};
+class VIR2SystemC_DisableStatement : public VIRCodeGen_DisableStatement {
+    VIR_GENERATORS
+};
 class VIR_DisableStatement : public VIR2SystemC_DisableStatement {
     VIR_CONCRETE(DisableStatement)
 };
@@ -292,7 +300,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_LoopStatement : public VIRCodeGen_LoopStatement {};
+class VIR2SystemC_LoopStatement : public VIRCodeGen_LoopStatement {
+    VIR_GENERATORS
+};
 class VIR_LoopStatement : public VIR2SystemC_LoopStatement {
     VIR_CONCRETE(LoopStatement)
 };
@@ -309,7 +319,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_ForLoopStatement : public VIRCodeGen_ForLoopStatement {};
+class VIR2SystemC_ForLoopStatement : public VIRCodeGen_ForLoopStatement {
+    VIR_GENERATORS
+};
 class VIR_ForLoopStatement : public VIR2SystemC_ForLoopStatement {
     VIR_CONCRETE(ForLoopStatement)
 };
@@ -396,7 +408,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_CaseStatement : public VIRCodeGen_CaseStatement {};
+class VIR2SystemC_CaseStatement : public VIRCodeGen_CaseStatement {
+    VIR_GENERATORS
+};
 class VIR_CaseStatement : public VIR2SystemC_CaseStatement {
     VIR_CONCRETE(CaseStatement)
 };
@@ -416,7 +430,9 @@ public:
     int semantic_chk() override;
     VIR_SCALAR(VIR_CaseStatement*, case_ptr)  // the case statement holding the item, not owned
 };
-class VIR2SystemC_CaseItem : public VIRCodeGen_CaseItem {};
+class VIR2SystemC_CaseItem : public VIRCodeGen_CaseItem {
+    VIR_GENERATORS
+};
 class VIR_CaseItem : public VIR2SystemC_CaseItem {
     VIR_CONCRETE(CaseItem)
 };

@@ -1,0 +1,163 @@
+/******************************************************************
+	flow_flow.h
+	This file is generated from flow.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#ifndef _FLOW_FLOW_H
+#define _FLOW_FLOW_H
+
+#include "systemc.h"
+#include "lumo_signal.h"
+#include "lumo_print.h"
+#include "lumo_sched.h"
+
+template<unsigned P = 1>
+SC_MODULE(flow) 
+{
+	//Interface Ports...
+	sc_in<bool>	clk;
+	sc_in<sc_uint<4> >	sel;
+
+	//Internal Signals...
+//VIR not converted!
+//VIR not converted!
+
+	//Processes Declaration...
+	void always_process_8();
+	void initial_process_34();
+	void initial_process_37();
+
+	//Constructor Declaration...
+	SC_CTOR(flow)
+	{
+		SC_METHOD(always_process_8);
+		sensitive << clk.pos();
+		dont_initialize();
+
+		SC_THREAD(initial_process_34);
+
+		SC_THREAD(initial_process_37);
+	}
+};
+
+template<unsigned P>
+void flow<P>::always_process_8() 
+{
+//VIR not converted!
+	{ // begin of block: body
+//VIR not converted!
+		if( sel.read() ) 
+		{
+y1y		}
+		else
+		{
+			if( P ) 
+			{
+y2y			}
+			else
+			{
+y3y			}
+		}
+		switch( sel.read() )
+		{
+			case 0 : 
+			case 1 : 
+y4y				break;
+			case 2 : 
+y5y				break;
+			default :
+y6y				break;
+		}
+		if( (sel.read()) == (P) ) 
+		{
+y7y		}
+		else if( (sel.read()) == (1) ) 
+		{
+y8y		}
+		// casez begin
+		do
+		{
+			int value = sel.read();
+
+			if( (value & 10) == 8 ) 
+			{
+y9y				break;
+			}
+			if( (value & 12) == 4 || value == 3 ) 
+			{
+y10y				break;
+			}
+			// default
+			{
+y0y				break;
+			}
+		} while(0);
+		// casez end
+		// casex begin
+		do
+		{
+			int value = sel.read();
+
+			if( (value & 1) == 1 ) 
+			{
+y11y				break;
+			}
+			if( (value & 0) == 0 ) 
+			{
+y12y				break;
+			}
+		} while(0);
+		// casex end
+		for(i = 0; //VIR not converted!
+; i = //VIR not converted!
+) 
+		{
+tit		}
+		for(long lumo_i_30=sel.read(); lumo_i_30>0; lumo_i_30--)
+		{
+y1y		}
+		while(sel.read())
+		{
+			goto body;
+		}
+#error disable other: only a named block around this statement in its process can be disabled
+	} // end of block: body
+	body:;
+}
+
+template<unsigned P>
+void flow<P>::initial_process_34() 
+{
+	{ // begin of block: other
+		wait(1,SC_NS);
+	} // end of block: other
+	other:;
+}
+
+template<unsigned P>
+void flow<P>::initial_process_37() 
+{
+	while(1)
+	{
+		{ // begin of block: loop
+			wait(1,SC_NS);
+			goto loop;
+		} // end of block: loop
+		loop:;
+	}
+	SC_FORK
+		sc_spawn([&]() {
+			wait(1,SC_NS);
+			lumo_println("a");
+		}),
+		sc_spawn([&]() {
+			wait(2,SC_NS);
+			lumo_println("b");
+		})
+	SC_JOIN
+	lumo_println("c");
+	lumo_println("d");
+}
+
+#endif

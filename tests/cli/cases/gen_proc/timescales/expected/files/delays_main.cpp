@@ -1,0 +1,26 @@
+/******************************************************************
+	delays_main.cpp
+	This file is generated from delays.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#include "systemc.h"
+#include "delays_pico.h"
+
+int sc_main(int ac, char *av[])
+{
+	sc_set_time_resolution(1, SC_FS);
+	//Instantiated Top Module...
+	pico	dut("dut");
+
+	//VCD File...
+	sc_trace_file *tf = sc_create_vcd_trace_file("delays");
+
+	//Start Simulation...
+	sc_set_stop_mode(SC_STOP_IMMEDIATE);
+	sc_start();
+
+	sc_close_vcd_trace_file(tf);
+
+	return 0;
+}

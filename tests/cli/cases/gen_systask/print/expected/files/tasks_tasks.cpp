@@ -1,0 +1,50 @@
+/******************************************************************
+	tasks_tasks.cpp
+	This file is generated from tasks.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#include "tasks_tasks.h"
+
+void tasks::initial_process_9() 
+{
+	lumo_println("a=%d b=%d n=%0d", lumo_val(a, 0), lumo_val(b, 0, true), lumo_val(n, 32, true));
+	lumo_print(lumo_val(a, 0));
+	lumo_println(" ", lumo_val(b, 0, true));
+	lumo_print(lumo_unit(sc_time(1, SC_NS)), "t=%t in tasks", lumo_val(lumo_time(sc_time(1, SC_NS)), 64));
+	lumo_print(lumo_radix('h'), lumo_val(a, 0));
+	lumo_println();
+	lumo_print(lumo_radix('b'), lumo_val(b, 0, true));
+	lumo_println();
+	lumo_println();
+	lumo_println("a", " ", "b");
+	lumo_at_step_end([=]() {
+		lumo_println("strobe %d", lumo_val(a, 0));
+	});
+	wait(5,SC_NS);
+	lumo_monitor_on(this, 18);
+	monitor_process_18();
+	lumo_readmemh("rom.hex", rom);
+	lumo_readmemb("rom.bin", rom, 2, 5);
+#error the format of $display has more conversions than arguments
+#error system task $fopen is not translated
+	sc_stop();
+	return;
+	sc_stop();
+	return;
+}
+
+void tasks::monitor_process_8() 
+{
+	lumo_monitor(this, 8, [this]() {
+		lumo_println("a=%b b=%h", lumo_val(a, 0), lumo_val(b, 0, true));
+	});
+}
+
+void tasks::monitor_process_18() 
+{
+	lumo_monitor(this, 18, [this]() {
+		lumo_print(lumo_radix('o'), lumo_val(a, 0));
+		lumo_println();
+	});
+}

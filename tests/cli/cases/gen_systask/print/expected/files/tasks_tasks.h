@@ -1,0 +1,45 @@
+/******************************************************************
+	tasks_tasks.h
+	This file is generated from tasks.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#ifndef _TASKS_TASKS_H
+#define _TASKS_TASKS_H
+
+#include "systemc.h"
+#include "lumo_print.h"
+#include "lumo_sched.h"
+#include "lumo_readmem.h"
+
+SC_MODULE(tasks) 
+{
+	//Internal Signals...
+//VIR not converted!
+//VIR not converted!
+//VIR not converted!
+//VIR not converted!
+
+	//Processes Declaration...
+	void initial_process_9();
+
+	//Monitor Processes Declaration...
+	void monitor_process_8();
+	void monitor_process_18();
+
+	//Constructor Declaration...
+	SC_CTOR(tasks)
+	{
+		SC_THREAD(initial_process_9);
+
+		SC_METHOD(monitor_process_8);
+		sensitiveab;
+		lumo_monitor_on(this, 8);
+
+		SC_METHOD(monitor_process_18);
+		sensitivea;
+		dont_initialize();
+	}
+};
+
+#endif
