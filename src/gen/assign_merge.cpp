@@ -4,7 +4,9 @@
 #include "gen/module_gen.h"
 
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
+
+#include "ir/cast.h"
 
 namespace {
 
@@ -61,6 +63,98 @@ void fold_pass(std::vector<VIR*>& items, Key key_of, Fold fold) {
     items.resize(kept);
 }
 
+// ---- Drivers of nets ----------------------------------------------------------------
+
+// The declarations that processes write, counted by how they write them.
+class Drivers {
+public:
+    // One process writing target: a name, a select or a concatenation of them.
+    void add(VIR* target) {
+        if (auto* c = vir_cast<VIR_Concatenation>(target)) {
+            if (c->get_exps())
+                for (VIR_Expression* part : *c->get_exps()) add(part);
+            return;
+        }
+        auto* ref = vir_cast<VIR_IdExpression>(target);
+        auto* decl = ref ? vir_cast<VIR_Declaration>(ref->get_declaration()) : nullptr;
+        if (!decl) return;
+        Count& n = counts_[decl];
+        if (is_plain(ref))
+            ++n.whole;
+        else
+            ++n.parts;
+    }
+    void mark() {
+        for (auto& [decl, n] : counts_)
+            if (n.whole >= 2 || (n.whole >= 1 && n.parts >= 1)) decl->four_valued = true;
+    }
+
+private:
+    struct Count {
+        int whole = 0;
+        int parts = 0;
+    };
+    std::unordered_map<VIR_Declaration*, Count> counts_;
+};
+
+// The direction of a module's ports by name, made once per instantiated module.
+class PortDirections {
+public:
+    VR_PortType of(VIR_ModuleDeclaration* m, std::size_t position) {
+        VIR_SignalDeclaration* p = port_at(m, position);
+        return p ? p->get_port_type() : VR_NONE_PORT;
+    }
+    VR_PortType of(VIR_ModuleDeclaration* m, const std::string& name) {
+        auto [entry, made] = by_module_.emplace(m, std::unordered_map<std::string, VR_PortType>());
+        if (made && m->get_list_of_ports())
+            for (std::size_t i = 0; i < m->get_list_of_ports()->size(); ++i)
+                if (VIR_SignalDeclaration* p = port_at(m, i))
+                    if (p->get_name() && p->get_name()->get_name())
+                        entry->second.emplace(p->get_name()->get_name(), p->get_port_type());
+        auto found = entry->second.find(name);
+        return found == entry->second.end() ? VR_NONE_PORT : found->second;
+    }
+
+private:
+    static VIR_SignalDeclaration* port_at(VIR_ModuleDeclaration* m, std::size_t i) {
+        if (!m || !m->get_list_of_ports() || i >= m->get_list_of_ports()->size()) return nullptr;
+        VIR_Declaration* entry = (*m->get_list_of_ports())[i];
+        if (auto* d = vir_cast<VIR_SignalDeclaration>(entry)) return d;
+        auto* port = vir_cast<VIR_PortDeclaration>(entry);
+        auto* ref = port ? vir_cast<VIR_IdExpression>(port->get_port_exp()) : nullptr;
+        return ref ? vir_cast<VIR_SignalDeclaration>(ref->get_declaration()) : nullptr;
+    }
+    std::unordered_map<VIR_ModuleDeclaration*, std::unordered_map<std::string, VR_PortType>> by_module_;
+};
+
+bool drives(VR_PortType t) { return t == VR_OUTPUT_PORT || t == VR_INOUT_PORT; }
+
+// What an instance or a gate writes: its output terminals and the connections of its module's
+// output and inout ports.
+std::vector<VIR*> outputs_of(VIR* item, PortDirections& directions) {
+    std::vector<VIR*> outputs;
+    if (auto* g = vir_cast<VIR_NInputGateInstantiation>(item)) {
+        outputs.push_back(g->get_output());
+    } else if (auto* g = vir_cast<VIR_EnableGateInstantiation>(item)) {
+        outputs.push_back(g->get_output());
+    } else if (auto* g = vir_cast<VIR_NOutputGateInstantiation>(item)) {
+        if (g->get_outputs())
+            for (VIR_Expression* e : *g->get_outputs()) outputs.push_back(e);
+    } else if (auto* u = vir_cast<VIR_UDPInstantiation>(item)) {
+        outputs.push_back(u->get_output_port_connection());
+    } else if (auto* inst = vir_cast<VIR_ModuleInstantiation>(item)) {
+        VIR_ModuleDeclaration* m = inst->get_instantiated_module();
+        if (auto* ordered = inst->get_ordered_port_connections())
+            for (std::size_t i = 0; i < ordered->size(); ++i)
+                if (drives(directions.of(m, i))) outputs.push_back((*ordered)[i]);
+        if (auto* named = inst->get_named_port_connections())
+            for (VIR_PortDeclaration* p : *named)
+                if (p && p->get_name() && p->get_name()->get_name() && drives(directions.of(m, p->get_name()->get_name())))
+                    outputs.push_back(p->get_port_exp());
+    }
+    return outputs;
+}
+
 }  // namespace
 
 namespace gen {
@@ -88,19 +182,37 @@ void merge_continuous_assignments(VIR_ModuleDeclaration& module, int indent) {
             else
                 a->wired_or = true;
         });
+    // A wired net left with drivers of different delays: each group writes a driver signal of
+    // its own, and the net combines them, so that it stays wired-and or wired-or.
+    std::unordered_map<std::string, std::vector<VIR_ContinuousAssignment*>> groups;
+    for (VIR* item : items)
+        if (VIR_ContinuousAssignment* a = as_assignment(item))
+            if (is_plain(a->get_lval()) && is_wired(net_type(a)))
+                groups[std::to_string(net_type(a)) + '\0' + target_name(a)].push_back(a);
+    for (auto& [key, heads] : groups) {
+        if (heads.size() < 2) continue;
+        for (std::size_t k = 0; k < heads.size(); ++k) {
+            heads[k]->wired_driver = static_cast<int>(k);
+            heads[k]->wired_drivers = static_cast<int>(heads.size());
+        }
+    }
 }
 
 void mark_multiple_drivers(VIR_ModuleDeclaration& module) {
     if (!module.get_other_items()) return;
-    // Every driver of a name after its first marks the declaration it resolves to.
-    std::unordered_set<std::string> driven;
+    // Processes that write each declaration, whole or in part; a net written whole by two of
+    // them, or whole by one and in part by another, is resolved. Parts written by several
+    // processes each are the selects' own case.
+    Drivers drivers;
+    PortDirections directions;
     for (VIR* item : module.get_other_items()->get_elements()) {
-        VIR_ContinuousAssignment* a = as_assignment(item);
-        if (!a || !is_plain(a->get_lval())) continue;
-        if (driven.insert(target_name(a)).second) continue;
-        auto* target = static_cast<VIR_IdExpression*>(a->get_lval());
-        if (auto* decl = vir_cast<VIR_Declaration>(target->get_declaration())) decl->four_valued = true;
+        if (auto* a = as_assignment(item)) {
+            if (a->wired_driver < 0) drivers.add(a->get_lval());
+            continue;
+        }
+        for (VIR* output : outputs_of(item, directions)) drivers.add(output);
     }
+    drivers.mark();
 }
 
 }  // namespace gen

@@ -103,7 +103,9 @@ int top_level_parameters(VIR_List<VIR_Declaration>* list, std::string& block) {
 
 int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
     std::string parameters;
+    gen::take_runtime_helpers();
     if (int r = top_level_parameters(get_description_list(), parameters)) return r;
+    const bool parameters_use_helpers = gen::take_runtime_helpers();
     FileWriter files;
     int result = 0;
     each_unit(get_description_list(), [&](VIR_Declaration* unit) {
@@ -120,11 +122,14 @@ int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, V
         out += gen_text::include_systemc;
         const std::size_t include_pos = out.size();
         if (is_module) out += parameters;
+        gen::take_runtime_helpers();
         if ((result = unit->generate_h(out, mode, indent, gen::no_list()))) return;
+        const bool helpers = gen::take_runtime_helpers() || (is_module && parameters_use_helpers);
         if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit)) {
             std::string includes;
             for (const std::string& entry : module->include_list) includes += "#include \"" + entry + ".h\"\n";
             if (gate_models_used) includes += gen_text::include_gate_models;
+            if (helpers) includes += gen_text::include_expression_helpers;
             out.insert(include_pos, includes);
             module->include_list.clear();
         }
@@ -145,7 +150,10 @@ int VIR2SystemC_SourceText::generate_cpp(std::string& out, int mode, int indent,
         log_line(None, gen_text::generating, path);
         banner(out, stem + gen_text::banner_from_cpp, base_of(unit));
         out += "#include \"" + stem + ".h\"\n";
+        const std::size_t include_end = out.size();
+        gen::take_runtime_helpers();
         if ((result = unit->generate_cpp(out, mode, indent, gen::no_list()))) return;
+        if (gen::take_runtime_helpers()) out.insert(include_end, gen_text::include_expression_helpers);
         files.write(path, out);
     });
     return result ? result : files.result();

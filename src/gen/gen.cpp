@@ -88,4 +88,34 @@ void process_definition_head(std::string& out, const VIR_ModuleDeclaration* modu
     out += "() \n{\n";
 }
 
+namespace {
+bool runtime_helpers_noted = false;
+}  // namespace
+
+void note_runtime_helpers() { runtime_helpers_noted = true; }
+
+bool take_runtime_helpers() {
+    bool noted = runtime_helpers_noted;
+    runtime_helpers_noted = false;
+    return noted;
+}
+
+int analyse_once(VIR* subprogram, VIRCodeGen_Block* module_ptr, std::string& out, int indent) {
+    if (!subprogram) return 0;
+    VIR_ModuleDeclaration* module = module_of(module_ptr);
+    if (!module) return subprogram->generate_h(out, VR_ANALYSIS_GEN, indent, no_list());
+    auto [entry, first] = module->analysed_subprograms.emplace(subprogram, std::string());
+    if (first) {
+        std::string result;
+        int r = subprogram->generate_h(result, VR_ANALYSIS_GEN, indent, no_list());
+        // The map may have grown meanwhile: find the entry again.
+        module->analysed_subprograms[subprogram] = result;
+        if (r) return r;
+        if (!result.empty()) out = result;
+        return 0;
+    }
+    if (!entry->second.empty()) out = entry->second;
+    return 0;
+}
+
 }  // namespace gen

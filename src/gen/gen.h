@@ -62,4 +62,15 @@ bool written_at_once(const VIR2SystemC_Declaration& decl);
 void process_definition_head(std::string& out, const VIR_ModuleDeclaration* module,
                              const std::string& process_name);
 
+// Generated code calls the helpers of runtime/lumo_expr.h: the file being written includes it.
+void note_runtime_helpers();
+// Whether they were noted since the last call, which forgets them.
+bool take_runtime_helpers();
+
+// The analysis pass (VR_ANALYSIS_GEN) of a called function or task, once per module: the first
+// call runs it and keeps what it wrote into its output ("1" for a body that waits); every call
+// then writes that into out. A call inside the body's own analysis finds it in progress, so a
+// recursive function or task ends.
+int analyse_once(VIR* subprogram, VIRCodeGen_Block* module_ptr, std::string& out, int indent);
+
 }  // namespace gen

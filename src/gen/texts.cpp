@@ -37,6 +37,7 @@ const char* const banner_notices = "\tDo not edit: translate the Verilog source 
 const char* const banner_close = "*******************************************************************/\n\n";
 const char* const include_systemc = "#include \"systemc.h\"\n";
 const char* const include_gate_models = "#include \"lumo_gate.h\"\n";
+const char* const include_expression_helpers = "#include \"lumo_expr.h\"\n";
 
 }  // namespace gen_text
 

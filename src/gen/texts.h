@@ -42,6 +42,7 @@ extern const char* const banner_notices;
 extern const char* const banner_close;
 extern const char* const include_systemc;
 extern const char* const include_gate_models;
+extern const char* const include_expression_helpers;
 
 }  // namespace gen_text
 

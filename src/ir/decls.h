@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "ir/dump.h"
@@ -136,6 +137,8 @@ public:
     std::uint8_t preparation_state = 0;  // 0 not run, 1 running, 2 done
     std::unordered_set<std::string> include_keys;  // the entries of include_list
     std::unordered_set<std::string> member_names;  // instance members, so that gate names differ
+    // The analysis result of each function and task body, once analysed (gen::analyse_once).
+    std::unordered_map<const VIR*, std::string> analysed_subprograms;
 };
 class VIR_ModuleDeclaration : public VIR2SystemC_ModuleDeclaration {
     VIR_CONCRETE(ModuleDeclaration)
@@ -179,6 +182,7 @@ public:
     int semantic_chk() override;
 };
 class VIR2SystemC_DrivingNetDeclaration : public VIRCodeGen_DrivingNetDeclaration {
+    VIR_GENERATORS
 public:
     VIR2SystemC_DrivingNetDeclaration() { referenced = true; }
     bool needs_thread = false;  // its driving process waits on a delay

@@ -52,7 +52,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_BinaryExpression : public VIRCodeGen_BinaryExpression {};
+class VIR2SystemC_BinaryExpression : public VIRCodeGen_BinaryExpression {
+    VIR_GENERATORS
+};
 class VIR_BinaryExpression : public VIR2SystemC_BinaryExpression {
     VIR_CONCRETE(BinaryExpression)
 };
@@ -84,7 +86,9 @@ public:
     int semantic_chk() override;
     VIR_SCALAR(VIR_FunctionDeclaration*, func_decl)  // the user function called; not owned
 };
-class VIR2SystemC_FunctionCall : public VIRCodeGen_FunctionCall {};
+class VIR2SystemC_FunctionCall : public VIRCodeGen_FunctionCall {
+    VIR_GENERATORS
+};
 class VIR_FunctionCall : public VIR2SystemC_FunctionCall {
     VIR_CONCRETE(FunctionCall)
 };
@@ -338,6 +342,7 @@ public:
     int semantic_chk() override;
 };
 class VIR2SystemC_TrinaryExpression : public VIRCodeGen_TrinaryExpression {
+    VIR_GENERATORS
 public:
     bool has_z = false;  // a branch is a literal with z digits
 };
@@ -357,7 +362,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_UnaryExpression : public VIRCodeGen_UnaryExpression {};
+class VIR2SystemC_UnaryExpression : public VIRCodeGen_UnaryExpression {
+    VIR_GENERATORS
+};
 class VIR_UnaryExpression : public VIR2SystemC_UnaryExpression {
     VIR_CONCRETE(UnaryExpression)
 };

@@ -150,6 +150,7 @@ protected:
     VR_NetType default_nettype = VR_WIRE_NET;  // default net type in force where it was parsed
 };
 class VIR2SystemC_ContinuousAssignment : public VIRCodeGen_ContinuousAssignment {
+    VIR_GENERATORS
 public:
     // The list is made with the node, so it draws the class id right after the node's.
     VIR2SystemC_ContinuousAssignment() : merged_assignments(new VIR_List<VIR>()) {}
@@ -161,6 +162,8 @@ public:
     bool merged_part_selects = false;   // folded selects of the same vector
     bool wired_and = false;             // folded drivers of one wand or triand net
     bool wired_or = false;              // folded drivers of one wor or trior net
+    int wired_driver = -1;              // of a wired net driven with several delays: which
+    int wired_drivers = 0;              // driver signal it writes, of how many
 };
 class VIR_ContinuousAssignment : public VIR2SystemC_ContinuousAssignment {
     VIR_CONCRETE(ContinuousAssignment)

@@ -1,0 +1,345 @@
+// Continuous assignments and nets declared with a driver: each becomes a process of the module
+// that writes its value whenever what it reads changes, a thread when a delay is honoured.
+#include "driver/settings.h"
+#include "gen/decl_types.h"
+#include "gen/expr_types.h"
+#include "gen/gen.h"
+#include "ir/cast.h"
+
+namespace {
+
+using gen::no_list;
+
+bool honour_delays() { return !general_settings || general_settings->honour_delays; }
+
+bool is_kind(const VIR* e, VR_Kind k) { return e && e->get_kind() == k; }
+
+// The texts of a process that every assignment process shares.
+void registration(std::string& out, bool thread, const std::string& name, const std::string& sensitivity) {
+    out += "\n";
+    out += thread ? "\t\tSC_THREAD(" : "\t\tSC_METHOD(";
+    out += name;
+    out += ");\n";
+    if (!sensitivity.empty()) {
+        out += "\t\tsensitive";
+        out += sensitivity;
+        out += ";\n";
+    }
+}
+
+void definition_head(std::string& out, VIRCodeGen_Block* module_ptr, const std::string& name) {
+    if (VIR_ModuleDeclaration* module = gen::module_of(module_ptr)) {
+        gen::process_definition_head(out, module, name);
+    } else {
+        out += "\nvoid " + name + "() \n{\n";
+    }
+}
+
+// A constant whose digits hold z makes what it drives four-valued.
+bool drives_z(VIR_Expression* value, int indent) {
+    if (!is_kind(value, VR_NUMBER_KIND) && !is_kind(value, VR_TRINARY_EXPRESSION_KIND)) return false;
+    std::string scratch;
+    value->generate_h(scratch, VR_XZ_SCAN_GEN, indent, no_list());
+    if (auto* n = vir_cast<VIR_Number>(value)) return n->has_z;
+    return static_cast<VIR_TrinaryExpression*>(value)->has_z;
+}
+
+// ---- Continuous assignment ------------------------------------------------------------------
+
+VIR_Declaration* target_declaration(const VIR_ContinuousAssignment& a) {
+    auto* ref = vir_cast<VIR_IdExpression>(a.get_lval());
+    return ref ? vir_cast<VIR_Declaration>(ref->get_declaration()) : nullptr;
+}
+
+// The delay of the net that a whole name, bit or part select drives; null for a concatenation.
+VIR_Delay3* net_delay(const VIR_ContinuousAssignment& a) {
+    if (is_kind(a.get_lval(), VR_CONCATENATION_KIND)) return nullptr;
+    VIR_Declaration* d = target_declaration(a);
+    if (!is_kind(d, VR_NET_DECLARATION_KIND) && !is_kind(d, VR_DRIVING_NET_DECLARATION_KIND)) return nullptr;
+    return static_cast<VIR_NetDeclaration*>(d)->get_delay();
+}
+
+bool target_four_valued(const VIR_ContinuousAssignment& a) {
+    if (is_kind(a.get_lval(), VR_CONCATENATION_KIND)) return false;
+    VIR_Declaration* d = target_declaration(a);
+    return d && d->four_valued;
+}
+
+bool merged(const VIR_ContinuousAssignment& a) { return a.merged_part_selects || a.wired_and || a.wired_or; }
+
+std::string process_name(VIR_ContinuousAssignment& a, int indent) {
+    std::string name = "assign_process_";
+    if (a.merged_part_selects) name += "complex_";
+    if (a.get_lval()) a.get_lval()->generate_h(name, VR_NAME_PART_GEN, indent, no_list());
+    name += "_" + std::to_string(a.get_line_number());
+    return name;
+}
+
+template <class F>
+void each_merged(VIR_ContinuousAssignment& a, F f) {
+    for (VIR* m : *a.merged_assignments)
+        if (auto* other = vir_cast<VIR_ContinuousAssignment>(m)) f(*other);
+}
+
+int analyse(VIR_ContinuousAssignment& a, std::string& out, int indent) {
+    if (a.get_exp()) a.get_exp()->generate_h(out, VR_ANALYSIS_GEN, indent, no_list());
+    if (honour_delays() && (a.get_delay() || net_delay(a))) a.needs_thread = true;
+    if (drives_z(a.get_exp(), indent) && !is_kind(a.get_lval(), VR_CONCATENATION_KIND))
+        if (VIR_Declaration* d = target_declaration(a)) d->four_valued = true;
+    if (merged(a)) each_merged(a, [&](VIR_ContinuousAssignment& m) { analyse(m, out, indent); });
+    return 0;
+}
+
+// One assignment of the process: the target's start, the value sized by the target, its end.
+void assignment(VIR_ContinuousAssignment& a, bool four_valued, bool declare, std::string& out, int indent,
+                VR_StringList& copies) {
+    VIR_LValue* target = a.get_lval();
+    VIR_Expression* value = a.get_exp();
+    if (!target) return;
+    if (declare) target->generate_cpp(out, VR_LOCAL_DECL_GEN, indent, copies);
+    const gen::AssignTarget sized = gen::target_of(target);
+    if (is_kind(value, VR_TRINARY_EXPRESSION_KIND)) {
+        std::string start;
+        target->generate_cpp(start, VR_LVALUE_BEGIN_GEN, indent, copies);
+        copies.push_back(start);
+        gen::write_assigned_value(out, value, sized, four_valued ? VR_TRINARY_ASSIGN_4V_GEN : VR_TRINARY_ASSIGN_GEN,
+                                  indent, copies);
+    } else {
+        target->generate_cpp(out, VR_LVALUE_BEGIN_GEN, indent, copies);
+        gen::write_assigned_value(out, value, sized, four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, indent, no_list());
+    }
+    target->generate_cpp(out, VR_LVALUE_END_GEN, indent, copies);
+}
+
+// The drivers of a wired net joined into one value, each in parentheses so that their own
+// operators keep their grouping.
+void wired_assignment(VIR_ContinuousAssignment& a, bool four_valued, std::string& out, int indent,
+                      VR_StringList& copies) {
+    VIR_LValue* target = a.get_lval();
+    if (!target) return;
+    const int mode = four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN;
+    const gen::AssignTarget sized = gen::target_of(target);
+    target->generate_cpp(out, VR_LOCAL_DECL_GEN, indent, copies);
+    target->generate_cpp(out, VR_LVALUE_BEGIN_GEN, indent, copies);
+    auto value = [&](VIR_ContinuousAssignment& driver) {
+        out += "(";
+        gen::write_assigned_value(out, driver.get_exp(), sized, mode, indent, no_list());
+        out += ")";
+    };
+    value(a);
+    each_merged(a, [&](VIR_ContinuousAssignment& m) {
+        out += a.wired_and ? " & " : " | ";
+        value(m);
+    });
+    target->generate_cpp(out, VR_LVALUE_END_GEN, indent, copies);
+}
+
+// ---- Drivers of a wired net with several delays ----
+
+bool wired_and_net(const VIR_ContinuousAssignment& a) {
+    VIR_Declaration* d = target_declaration(a);
+    VR_NetType t = VR_WIRE_NET;
+    if (auto* net = vir_cast<VIR_NetDeclaration>(d)) t = net->get_net_type();
+    if (auto* port = vir_cast<VIR_SignalDeclaration>(d)) t = port->get_net_type();
+    return t == VR_WAND_NET || t == VR_TRIAND_NET;
+}
+
+std::string declared_name(const VIR_Declaration* d) {
+    return d && d->get_name() && d->get_name()->get_name() ? d->get_name()->get_name() : "";
+}
+
+std::string driver_signal(const VIR_ContinuousAssignment& a, int k) {
+    return declared_name(target_declaration(a)) + "_driver_" + std::to_string(k);
+}
+
+bool declared_signed(const VIR_Declaration* d) {
+    if (auto* net = vir_cast<VIR_NetDeclaration>(d)) return net->get_is_signed();
+    if (auto* port = vir_cast<VIR_SignalDeclaration>(d)) return port->get_is_signed();
+    return false;
+}
+
+// The driver signal of this group, and with the first group the net's combination of them
+// all in the signal handler.
+void declare_wired_driver(const VIR_ContinuousAssignment& a) {
+    VIR_ModuleDeclaration* m = gen::module_of(a.get_module_ptr());
+    VIR_Declaration* net = target_declaration(a);
+    if (!m || !net) return;
+    const std::string name = driver_signal(a, a.wired_driver);
+    // The net's attributes, should its own declaration not have been written yet.
+    if (auto* n = vir_cast<VIR_NetDeclaration>(net)) gen::compute_width(*n, n->get_msb(), n->get_lsb(), n->get_net_type() == VR_TRI_NET, 0);
+    if (auto* p = vir_cast<VIR_SignalDeclaration>(net)) gen::compute_width(*p, p->get_msb(), p->get_lsb(), p->get_net_type() == VR_TRI_NET, 0);
+    m->temp_signal_decls += "\n\t" + gen::value_type(*net, declared_signed(net), gen::TypeForm::signal) + " " + name + ";";
+    if (a.wired_driver != 0) return;
+    m->signal_handler_body += "\t\t" + declared_name(net) + " = ";
+    for (int k = 0; k < a.wired_drivers; ++k) {
+        const std::string driver = driver_signal(a, k);
+        if (k > 0) m->signal_handler_body += wired_and_net(a) ? " & " : " | ";
+        m->signal_handler_body += driver + ".read()";
+        if (!m->signal_handler_inputs.find(driver)) {
+            m->signal_handler_inputs.push_back(driver);
+            m->signal_handler_sensitivity += " << " + driver;
+        }
+    }
+    m->signal_handler_body += ";\n";
+}
+
+// A group's values, joined, into its driver signal.
+void wired_driver_assignment(VIR_ContinuousAssignment& a, bool four_valued, std::string& out, int indent) {
+    const int mode = four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN;
+    const gen::AssignTarget sized = gen::target_of(a.get_lval());
+    gen::tabs(out, indent);
+    out += driver_signal(a, a.wired_driver) + " = ";
+    auto value = [&](VIR_ContinuousAssignment& driver) {
+        out += "(";
+        gen::write_assigned_value(out, driver.get_exp(), sized, mode, indent, no_list());
+        out += ")";
+    };
+    value(a);
+    each_merged(a, [&](VIR_ContinuousAssignment& m) {
+        out += wired_and_net(a) ? " & " : " | ";
+        value(m);
+    });
+    out += ";\n";
+}
+
+int definition(VIR_ContinuousAssignment& a, std::string& out, int mode, int indent) {
+    VR_StringList copies;
+    definition_head(out, a.get_module_ptr(), process_name(a, indent));
+    int body = indent + 1;
+    const bool thread = honour_delays() && a.needs_thread;
+    if (thread) {
+        out += "\twhile(1)\n\t{\n";
+        body = indent + 2;
+        // The assignment's own delay first, then the net's.
+        if (a.get_delay())
+            if (int r = a.get_delay()->generate_cpp(out, mode, body, no_list())) return r;
+        if (VIR_Delay3* d = net_delay(a)) d->generate_cpp(out, mode, body, no_list());
+    }
+    const bool four_valued = target_four_valued(a);
+    if (a.wired_driver >= 0) {
+        wired_driver_assignment(a, four_valued, out, body);
+    } else if (a.wired_and || a.wired_or) {
+        wired_assignment(a, four_valued, out, body, copies);
+    } else {
+        assignment(a, four_valued, true, out, body, copies);
+        if (a.merged_part_selects)
+            each_merged(a, [&](VIR_ContinuousAssignment& m) { assignment(m, four_valued, false, out, body, copies); });
+    }
+    if (thread) out += "\t\twait();\n\t}\n";
+    out += "}\n";
+    return 0;
+}
+
+}  // namespace
+
+int VIR2SystemC_ContinuousAssignment::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    auto& self = *static_cast<VIR_ContinuousAssignment*>(this);
+    switch (mode) {
+    case VR_ANALYSIS_GEN:
+        return analyse(self, out, indent);
+    case VR_DEFAULT_GEN:
+        gen::tabs(out, indent);
+        out += "void " + process_name(self, indent) + "();\n";
+        if (wired_driver >= 0) declare_wired_driver(self);
+        return 0;
+    case VR_CTOR_GEN: {
+        // One sensitivity list for all the values the process writes, each signal once.
+        std::string sensitivity;
+        VR_StringList listed;
+        if (exp) exp->generate_h(sensitivity, VR_SENSITIVITY_GEN, indent, listed);
+        if (merged(self))
+            each_merged(self, [&](VIR_ContinuousAssignment& m) {
+                if (m.get_exp()) m.get_exp()->generate_h(sensitivity, VR_SENSITIVITY_GEN, indent, listed);
+            });
+        registration(out, honour_delays() && needs_thread, process_name(self, indent), sensitivity);
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+int VIR2SystemC_ContinuousAssignment::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    return definition(*static_cast<VIR_ContinuousAssignment*>(this), out, mode, indent);
+}
+
+// ---- Net declared with a driver -----------------------------------------------------------
+
+namespace {
+
+std::string net_name(const VIR_DrivingNetDeclaration& n) {
+    return n.get_name() && n.get_name()->get_name() ? n.get_name()->get_name() : "";
+}
+
+std::string driver_process_name(const VIR_DrivingNetDeclaration& n) {
+    return "assign_process_" + net_name(n) + "_" + std::to_string(n.get_line_number());
+}
+
+int driver_body(VIR_DrivingNetDeclaration& n, std::string& out, int mode, int indent) {
+    definition_head(out, n.get_module_ptr(), driver_process_name(n));
+    int body = indent + 1;
+    const bool thread = honour_delays() && n.get_delay();
+    if (thread) {
+        out += "\twhile(1)\n\t{\n";
+        body = indent + 2;
+        if (int r = n.get_delay()->generate_cpp(out, mode, body, no_list())) return r;
+        out += "\t";
+    }
+    const std::string head = "\t" + net_name(n) + " = ";
+    const gen::AssignTarget target = gen::target_of_declaration(&n);
+    VIR_Expression* value = n.get_exp();
+    if (is_kind(value, VR_TRINARY_EXPRESSION_KIND)) {
+        VR_StringList start;
+        start.push_back(head);
+        gen::write_assigned_value(out, value, target, n.four_valued ? VR_TRINARY_ASSIGN_4V_GEN : VR_TRINARY_ASSIGN_GEN,
+                                  body, start);
+    } else {
+        out += head;
+        gen::write_assigned_value(out, value, target, n.four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, body, no_list());
+    }
+    out += ";\n";
+    if (thread) out += "\t\twait();\n\t}\n";
+    out += "}\n";
+    return 0;
+}
+
+}  // namespace
+
+int VIR2SystemC_DrivingNetDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    auto& self = *static_cast<VIR_DrivingNetDeclaration*>(this);
+    if (mode == VR_ANALYSIS_GEN) {
+        if (exp) exp->generate_h(out, mode, indent, no_list());
+        if (honour_delays() && delay) needs_thread = true;
+        return 0;
+    }
+    if (drives_z(exp, indent)) four_valued = true;
+    gen::compute_width(*this, msb, lsb, net_type == VR_TRI_NET, indent);
+    switch (mode) {
+    case VR_DEFAULT_GEN:
+        gen::tabs(out, indent);
+        out += gen::value_type(*this, is_signed, gen::TypeForm::signal);
+        out += "\t";
+        if (name)
+            if (int r = name->generate_h(out, mode, indent, no_list())) return r;
+        out += ";\n";
+        if (name) name->read_suffix = ".read()";
+        return 0;
+    case VR_PROCESS_DECL_GEN:
+        gen::tabs(out, indent);
+        out += "void " + driver_process_name(self) + "();\n";
+        return 0;
+    case VR_CTOR_GEN: {
+        std::string sensitivity;
+        VR_StringList listed;
+        if (exp && !is_kind(exp, VR_NUMBER_KIND)) exp->generate_h(sensitivity, VR_SENSITIVITY_GEN, indent, listed);
+        registration(out, honour_delays() && needs_thread, driver_process_name(self), sensitivity);
+        return 0;
+    }
+    default:
+        return 0;
+    }
+}
+
+int VIR2SystemC_DrivingNetDeclaration::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    return driver_body(*static_cast<VIR_DrivingNetDeclaration*>(this), out, mode, indent);
+}

@@ -1,0 +1,120 @@
+#include "gen/expr_texts.h"
+
+#include <cstring>
+#include <iterator>
+
+namespace gen_text {
+
+namespace {
+
+using C = BinaryClass;
+
+constexpr BinaryOperator binary_rows[] = {
+    {VR_PLUS_UB, " + ", "_plus_exp", C::arithmetic},
+    {VR_MINUS_UB, " - ", "_minus_exp", C::arithmetic},
+    {VR_MUL_BINARY, " * ", "_mult_exp", C::arithmetic},
+    {VR_DIV_BINARY, " / ", "_div_exp", C::divide},
+    {VR_MOD_BINARY, " % ", "_mod_exp", C::divide},
+    {VR_POWER_BINARY, ",", nullptr, C::power},
+    {VR_AND_UB, " & ", "_and_exp", C::bitwise},
+    {VR_OR_UB, " | ", "_or_exp", C::bitwise},
+    {VR_XOR_UB, " ^ ", "_xor_exp", C::bitwise},
+    {VR_XNOR_UB, " ^ ", "_xnor_exp", C::xnor},
+    {VR_EQU_BINARY, " == ", nullptr, C::compare},
+    {VR_EQT_BINARY, " == ", nullptr, C::compare},
+    {VR_NEQ_BINARY, " != ", nullptr, C::compare},
+    {VR_NEQT_BINARY, " != ", nullptr, C::compare},
+    {VR_ANDAND_BINARY, " && ", nullptr, C::logical},
+    {VR_OROR_BINARY, " || ", nullptr, C::logical},
+    {VR_LES_BINARY, " < ", nullptr, C::compare},
+    {VR_SCHEDULE_BINARY, " <= ", nullptr, C::compare},
+    {VR_LEQ_BINARY, " <= ", nullptr, C::compare},
+    {VR_GRE_BINARY, " > ", nullptr, C::compare},
+    {VR_GEQ_BINARY, " >= ", nullptr, C::compare},
+    {VR_SHR_BINARY, " >> ", "_shift_right_exp", C::shift_right},
+    {VR_ARITH_SHR_BINARY, " >> ", nullptr, C::arith_shift_right},
+    {VR_SHL_BINARY, " << ", "_shift_left_exp", C::shift_left},
+    {VR_ARITH_SHL_BINARY, " << ", nullptr, C::shift_left},
+};
+constexpr BinaryOperator invalid_binary = {VR_NONE_UNARY, "\n//Invalid Operator!!!", nullptr, C::invalid};
+
+using U = UnaryClass;
+
+constexpr UnaryOperator unary_rows[] = {
+    {VR_PLUS_UB, "_un_plus_exp", U::plus, nullptr},
+    {VR_MINUS_UB, "_un_minus_exp", U::minus, nullptr},
+    {VR_NOT_UNARY, "_un_not_exp", U::logical_not, nullptr},
+    {VR_NEG_UNARY, "_un_neg_exp", U::negation, nullptr},
+    {VR_AND_UB, "_un_and_exp", U::reduction, ".and_reduce()"},
+    {VR_NAND_UNARY, "_un_nand_exp", U::reduction, ".nand_reduce()"},
+    {VR_OR_UB, "_un_or_exp", U::reduction, ".or_reduce()"},
+    {VR_NOR_UNARY, "_un_nor_exp", U::reduction, ".nor_reduce()"},
+    {VR_XOR_UB, "_un_xor_exp", U::reduction, ".xor_reduce()"},
+    {VR_XNOR_UB, "_un_xnor_exp", U::reduction, ".xnor_reduce()"},
+};
+constexpr UnaryOperator invalid_unary = {VR_NONE_UNARY, nullptr, U::invalid, nullptr};
+
+// Rows by operator value, built once from the rows above.
+constexpr int operator_count = VR_NEG_UNARY + 1;  // the last enumerator
+
+template <class Row, std::size_t N>
+struct ByOperator {
+    const Row* rows[operator_count] = {};
+    constexpr ByOperator(const Row (&table)[N], const Row& fallback) {
+        for (auto& r : rows) r = &fallback;
+        for (const Row& row : table) rows[row.op] = &row;
+    }
+};
+constexpr ByOperator<BinaryOperator, std::size(binary_rows)> binary_index(binary_rows, invalid_binary);
+constexpr ByOperator<UnaryOperator, std::size(unary_rows)> unary_index(unary_rows, invalid_unary);
+
+struct SystemRow {
+    const char* name;
+    SystemCall call;
+};
+constexpr SystemRow system_rows[] = {
+    {"random", SystemCall::random},         {"time", SystemCall::time},
+    {"stime", SystemCall::stime},           {"realtime", SystemCall::realtime},
+    {"itor", SystemCall::passthrough},      {"rtoi", SystemCall::passthrough},
+    {"bitstoreal", SystemCall::passthrough}, {"realtobits", SystemCall::passthrough},
+    {"signed", SystemCall::to_signed},      {"unsigned", SystemCall::to_unsigned},
+};
+
+}  // namespace
+
+const BinaryOperator& binary_operator(VR_UnaryBinaryOpType op) {
+    return op >= 0 && op < operator_count ? *binary_index.rows[op] : invalid_binary;
+}
+
+const UnaryOperator& unary_operator(VR_UnaryBinaryOpType op) {
+    return op >= 0 && op < operator_count ? *unary_index.rows[op] : invalid_unary;
+}
+
+SystemCall system_call(const char* name) {
+    if (!name) return SystemCall::unknown;
+    for (const SystemRow& row : system_rows)
+        if (std::strcmp(row.name, name) == 0) return row.call;
+    return SystemCall::unknown;
+}
+
+const char* time_unit(VR_TimeBaseType base) {
+    static const char* const units[] = {"SC_SEC", "SC_MS", "SC_US", "SC_NS", "SC_PS", "SC_FS"};
+    return base >= VR_S_TB && base <= VR_FS_TB ? units[base] : "SC_NS";
+}
+
+const char* const invalid_operator = "\n//Invalid Operator!!!";
+const char* const xnor_open = "~(";
+const char* const power_open = "lumo_pow(";
+const char* const signed_power_open = "lumo_spow(";
+const char* const real_power_open = "pow(";
+const char* const power_separator = ",";
+const char* const divide_open = "lumo_div(";
+const char* const modulus_open = "lumo_mod(";
+const char* const call_separator = ", ";
+const char* const output_bound_binary = "\n#error Output port can not be bound to a binary expression!";
+const char* const output_bound_unary = "\n#error Output port can not be bound to a unary expression!";
+const char* const output_bound_trinary = "\n#error Output port can not be bound to a trinary expression!";
+const char* const output_bound_call = "\n#error Output port can not be bound to a function call!";
+const char* const system_function_refused = "System function $%s is not translated";
+
+}  // namespace gen_text

@@ -1,0 +1,112 @@
+// The Verilog type of expressions (bit width and signedness), and the writing of operands so
+// that C++'s 64-bit arithmetic yields the bits that Verilog computes at the expression's width.
+//
+// Verilog sizes an expression by its context: the operands of + - * / % & | ^ ~ and of the
+// conditional's branches are extended to one width, the widest of the operands and, in an
+// assignment, the target. C++ computes sc_uint values in 64 bits. The low bits agree; the bits
+// above the Verilog width do not (a carry, the ones of ~). They matter where a consumer reads
+// them: >>, /, %, comparisons, conditions, conversions to bool, printing. There the operand is
+// cast to its Verilog width (sc_uint<W>(...)), and nowhere else, so plain expressions keep
+// their plain text.
+//
+// Assignment owners write their right-hand side through write_assigned_value, which sizes it by
+// the target as Verilog does; any other caller gets the value at its own width.
+#pragma once
+
+#include <string>
+
+#include "ir/nodes.h"
+
+namespace gen {
+
+// A bit width: a number when the translator knows it, else a C++ constant expression of the
+// module's parameters; empty text when unknown.
+struct BitWidth {
+    long bits = 0;
+    std::string text;
+
+    bool known() const { return !text.empty(); }
+    static BitWidth of(long n);
+    static BitWidth symbolic(std::string text);
+};
+
+// The wider of two widths (a constant expression when one of them is symbolic); an unknown
+// width gives way to the other.
+BitWidth wider(const BitWidth& a, const BitWidth& b);
+
+// The self-determined type of an expression.
+struct ExprType {
+    BitWidth width;
+    bool is_signed = false;      // Verilog's signedness
+    bool is_real = false;
+    bool native_signed = false;  // the C++ value of its text is sign-extended (sc_int, int)
+};
+
+ExprType type_of(const VIR_Expression* e);
+// The type of what a declaration names (a net, reg, port, variable, parameter, function).
+ExprType type_of_declaration(const VIR* declaration);
+
+// What an assignment writes into: its width and kind.
+struct AssignTarget {
+    BitWidth width;
+    bool is_real = false;
+};
+AssignTarget target_of(const VIR_Expression* lvalue);
+AssignTarget target_of_declaration(const VIR* declaration);
+
+// Writes the right-hand side of an assignment to target, sized as Verilog sizes it (by the
+// wider of target and value), in the owner's mode: a value mode, or the conditional's
+// assignment modes (VR_TRINARY_ASSIGN_GEN, VR_TRINARY_ASSIGN_4V_GEN) with the owner's list.
+int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTarget& target, int mode, int indent,
+                         VR_StringList& list);
+
+// ---- For the expression generators ---------------------------------------------------------
+namespace expr {
+
+// The operands that Verilog sizes together: their width and signedness.
+struct Region {
+    BitWidth width;
+    bool is_signed = false;
+    bool is_real = false;
+    bool constant = false;  // a constant expression: it may stand in a template argument
+};
+
+// The region an expression makes on its own (a root, or a self-determined operand).
+Region region_of(const VIR_Expression* e);
+
+// Binary, unary and conditional operators: the nodes that are sized by their region.
+bool is_operator(const VIR* e);
+
+// The value of e in region r is exact beyond the region's width: zero-extended (unsigned) or
+// sign-extended (signed), as a consumer that reads every bit needs it.
+bool clean_in(const VIR_Expression* e, const Region& r);
+
+// Writes operand e of region r in mode (VR_RVALUE_GEN or VR_OPERAND_GEN for a grouped operand),
+// cast where its C++ value differs from Verilog's: always to the region's width when
+// need_clean, and to its own width where it must be extended otherwise than C++ does.
+int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool need_clean, int mode, int indent);
+
+// The region a parent wrote node in; false for a node asked by anyone else (a root).
+bool take_region(const VIR* node, Region& r);
+// The target of the assignment an owner writes node's if/else form for.
+bool take_target(const VIR* node, AssignTarget& t);
+
+// A conditional's branches are of different C++ types and must be converted to its own.
+bool branches_need_conversion(const VIR_TrinaryExpression& c);
+
+// Opens and closes a cast of a value to width w; constant regions use masks, which C++ can
+// evaluate at compile time. open_cast returns false (and writes nothing) when no cast applies.
+bool open_cast(std::string& out, const BitWidth& w, bool is_signed, bool constant);
+void close_cast(std::string& out, const BitWidth& w, bool constant);
+
+// Keeps the memo of types and casts for one outermost expression; nest freely.
+class Pass {
+public:
+    Pass();
+    ~Pass();
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+};
+
+}  // namespace expr
+}  // namespace gen

@@ -1,0 +1,497 @@
+// Operators: binary, unary and conditional expressions as C++ expressions over SystemC values,
+// grouped as the Verilog tree groups them and sized as Verilog sizes them (gen/expr_types.h).
+#include "gen/expr_texts.h"
+#include "gen/expr_types.h"
+#include "gen/gen.h"
+#include "ir/cast.h"
+
+namespace {
+
+using gen::no_list;
+using gen::expr::Region;
+using gen_text::BinaryClass;
+using gen_text::UnaryClass;
+namespace expr = gen::expr;
+
+bool is_kind(const VIR* e, VR_Kind k) { return e && e->get_kind() == k; }
+
+// A constant operand has no event to wait on and reads no signal.
+bool has_events(const VIR_Expression* e) { return e && !e->get_is_const(); }
+
+// The events of a list of operands, joined with " | ".
+int join_events(std::string& out, std::initializer_list<VIR_Expression*> operands, int indent) {
+    bool first = true;
+    for (VIR_Expression* e : operands) {
+        if (!has_events(e)) continue;
+        if (!first) out += " | ";
+        first = false;
+        if (int r = e->generate_cpp(out, VR_EVENT_GEN, indent, no_list())) return r;
+    }
+    return 0;
+}
+
+// The region a node is written in: the one its parent gave, or its own as a root.
+struct Placement {
+    Region region;
+    bool root;
+};
+
+Placement place(const VIR_Expression* self) {
+    Placement p;
+    p.root = !expr::take_region(self, p.region);
+    if (p.root) p.region = expr::region_of(self);
+    return p;
+}
+
+// A root whose C++ value may differ above its width is cast to it: nobody else will.
+class RootCast {
+public:
+    RootCast(std::string& out, const VIR_Expression* self, const Placement& p, int mode)
+        : out_(out), width_(p.region.width), constant_(p.region.constant) {
+        // A four-valued value keeps its x and z.
+        open_ = p.root && mode != VR_RVALUE_4V_GEN && !expr::clean_in(self, p.region) &&
+                expr::open_cast(out, p.region.width, p.region.is_signed, p.region.constant);
+    }
+    ~RootCast() {
+        if (open_) expr::close_cast(out_, width_, constant_);
+    }
+    bool open() const { return open_; }
+
+private:
+    std::string& out_;
+    gen::BitWidth width_;
+    bool constant_;
+    bool open_ = false;
+};
+
+// The operands of a comparison are sized together, apart from the comparison's own context.
+Region compared_region(const VIR_BinaryExpression& b) {
+    Region l = expr::region_of(b.get_left()), r = expr::region_of(b.get_right());
+    Region c;
+    c.is_real = l.is_real || r.is_real;
+    c.width = gen::wider(l.width, r.width);
+    c.is_signed = l.is_signed && r.is_signed;
+    c.constant = b.get_is_const();
+    return c;
+}
+
+// ---- Binary -------------------------------------------------------------------------------
+
+bool nonzero_literal(const VIR_Expression* e) {
+    auto* n = vir_cast<VIR_Number>(e);
+    if (!n || !n->get_digits()) return false;
+    for (const char* d = n->get_digits(); *d; ++d)
+        if (*d != '0' && *d != '_') return true;
+    return false;
+}
+
+int write_binary(VIR_BinaryExpression& b, std::string& out, int mode, int indent) {
+    expr::Pass pass;
+    const Placement p = place(&b);
+    const Region& r = p.region;
+    const auto& op = gen_text::binary_operator(b.get_binary_operator());
+    RootCast cast(out, &b, p, mode);
+    const bool group = mode == VR_OPERAND_GEN && !cast.open();
+    if (group) out += "(";
+
+    // Grouping: a left operand with another operator, and every binary right operand, are
+    // parenthesised, so that the C++ text groups as the Verilog tree does.
+    VIR_Expression* left = b.get_left();
+    VIR_Expression* right = b.get_right();
+    auto* left_binary = vir_cast<VIR_BinaryExpression>(left);
+    const int left_mode =
+        left_binary && left_binary->get_binary_operator() != b.get_binary_operator() ? VR_OPERAND_GEN : VR_RVALUE_GEN;
+    const int right_mode = is_kind(right, VR_BINARY_EXPRESSION_KIND) ? VR_OPERAND_GEN : VR_RVALUE_GEN;
+
+    // Both operands in one region; exact when need_clean.
+    auto both = [&](const Region& in, bool need_clean, const char* text) {
+        if (int res = expr::write_operand(out, left, in, need_clean, left_mode, indent)) return res;
+        out += text;
+        return expr::write_operand(out, right, in, need_clean, right_mode, indent);
+    };
+
+    int res = 0;
+    switch (op.cls) {
+    case BinaryClass::arithmetic:
+    case BinaryClass::bitwise:
+        res = both(r, false, op.text);
+        break;
+    case BinaryClass::divide:
+        if (nonzero_literal(right) || r.is_real) {
+            res = both(r, true, op.text);
+        } else {
+            // A divisor that may be 0 would stop the model, where Verilog gives x.
+            gen::note_runtime_helpers();
+            out += b.get_binary_operator() == VR_DIV_BINARY ? gen_text::divide_open : gen_text::modulus_open;
+            if ((res = expr::write_operand(out, left, r, true, VR_RVALUE_GEN, indent))) break;
+            out += gen_text::call_separator;
+            if ((res = expr::write_operand(out, right, r, true, VR_RVALUE_GEN, indent))) break;
+            out += ")";
+        }
+        break;
+    case BinaryClass::xnor:
+        // One bit: the complement of a clean 0 or 1 is its logical not.
+        if (r.width.bits == 1) {
+            out += "!(";
+            res = both(r, true, op.text);
+        } else {
+            out += gen_text::xnor_open;
+            res = both(r, false, op.text);
+        }
+        if (!res) out += ")";
+        break;
+    case BinaryClass::compare:
+        res = both(compared_region(b), true, op.text);
+        break;
+    case BinaryClass::logical:
+        if ((res = expr::write_operand(out, left, expr::region_of(left), true, left_mode, indent))) break;
+        out += op.text;
+        res = expr::write_operand(out, right, expr::region_of(right), true, right_mode, indent);
+        break;
+    case BinaryClass::shift_left:
+    case BinaryClass::shift_right:
+    case BinaryClass::arith_shift_right: {
+        // The amount is sized on its own. >> fills with zeros also on a signed value, so the
+        // value shifts as the unsigned bits of its width; >>> on a signed value keeps its sign.
+        const bool logical_on_signed = op.cls == BinaryClass::shift_right && r.is_signed && !r.is_real;
+        bool cast_left = logical_on_signed && expr::open_cast(out, r.width, false, r.constant);
+        if ((res = expr::write_operand(out, left, r, op.cls != BinaryClass::shift_left && !cast_left,
+                                       cast_left ? VR_RVALUE_GEN : left_mode, indent)))
+            break;
+        if (cast_left) expr::close_cast(out, r.width, r.constant);
+        out += op.text;
+        res = expr::write_operand(out, right, expr::region_of(right), true, right_mode, indent);
+        break;
+    }
+    case BinaryClass::power:
+        if (r.is_real) {
+            out += gen_text::real_power_open;
+        } else {
+            out += r.is_signed ? gen_text::signed_power_open : gen_text::power_open;
+            gen::note_runtime_helpers();
+        }
+        if ((res = expr::write_operand(out, left, r, false, VR_RVALUE_GEN, indent))) break;
+        out += gen_text::power_separator;
+        if ((res = expr::write_operand(out, right, expr::region_of(right), true, VR_RVALUE_GEN, indent))) break;
+        out += ")";
+        break;
+    case BinaryClass::invalid:
+        res = both(r, false, gen_text::invalid_operator);
+        break;
+    }
+    if (res) return res;
+    if (group) out += ")";
+    return 0;
+}
+
+}  // namespace
+
+int VIR2SystemC_BinaryExpression::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    switch (mode) {
+    case VR_LOCAL_DECL_GEN:
+        return 0;
+    case VR_EVENT_GEN:
+        return join_events(out, {left, right}, indent);
+    default:
+        return write_binary(*static_cast<VIR_BinaryExpression*>(this), out, mode, indent);
+    }
+}
+
+int VIR2SystemC_BinaryExpression::generate_h(std::string& out, int mode, int indent, VR_StringList& list) {
+    switch (mode) {
+    case VR_ANALYSIS_GEN:
+        if (left) left->generate_h(out, mode, indent, no_list());
+        if (right) right->generate_h(out, mode, indent, no_list());
+        return 0;
+    case VR_WIDTH_GEN:
+        // The left operand's width, as its text gives it.
+        if (left) left->generate_h(out, mode, indent, no_list());
+        return 0;
+    case VR_SENSITIVITY_GEN:
+        if (left)
+            if (int r = left->generate_h(out, mode, indent, list)) return r;
+        return right ? right->generate_h(out, mode, indent, list) : 0;
+    case VR_OUTPUT_BIND_GEN:
+        out += gen_text::output_bound_binary;
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// ---- Unary -------------------------------------------------------------------------------
+
+namespace {
+
+// A reference to a vector that is an sc_uint or sc_int (or a big one): it has the reduction
+// methods itself. Everything else (bool, int, literals, results of operators) is cast first.
+bool has_reductions(const VIR_Expression* e) {
+    auto* ref = vir_cast<VIR_IdExpression>(e);
+    if (!ref || ref->get_kind() != VR_ID_EXPRESSION_KIND || ref->get_next()) return false;
+    const VIR* d = ref->get_declaration();
+    auto* decl = vir_cast<VIR_Declaration>(d);
+    if (!decl || decl->four_valued) return false;
+    switch (d->get_kind()) {
+    case VR_NET_DECLARATION_KIND:
+    case VR_DRIVING_NET_DECLARATION_KIND:
+    case VR_REGISTER_DECLARATION_KIND:
+        break;
+    case VR_SIGNAL_DECLARATION_KIND: {
+        VR_VariableType v = static_cast<const VIR_SignalDeclaration*>(d)->get_var_type();
+        if (v != VR_NONE_VARIABLE && v != VR_REG_VARIABLE) return false;
+        break;
+    }
+    default:
+        return false;
+    }
+    const gen::ExprType t = gen::type_of_declaration(d);
+    return t.width.known() && t.width.bits != 1;
+}
+
+// A reference to a four-valued declaration: its reductions are four-valued.
+bool four_valued_reference(const VIR_Expression* e) {
+    auto* ref = vir_cast<VIR_IdExpression>(e);
+    auto* decl = ref ? vir_cast<VIR_Declaration>(ref->get_declaration()) : nullptr;
+    return decl && decl->four_valued;
+}
+
+int write_reduction(VIR_UnaryExpression& u, const gen_text::UnaryOperator& op, std::string& out, int mode,
+                    int indent) {
+    VIR_Expression* operand = u.get_operand();
+    if (four_valued_reference(operand)) {
+        // sc_lv reductions propagate x and z as Verilog does.
+        out += "sc_logic(";
+        if (int r = operand->generate_cpp(out, VR_NAME_PART_GEN, indent, no_list())) return r;
+        out += op.reduce;
+        out += ")";
+        if (mode != VR_RVALUE_4V_GEN) out += ".to_bool()";
+        return 0;
+    }
+    if (has_reductions(operand)) {
+        if (int r = operand->generate_cpp(out, VR_RVALUE_GEN, indent, no_list())) return r;
+        out += op.reduce;
+        return 0;
+    }
+    const Region own = expr::region_of(operand);
+    const bool cast = expr::open_cast(out, own.width, false, false);
+    if (int r = expr::write_operand(out, operand, own, !cast, VR_RVALUE_GEN, indent)) return r;
+    if (cast) expr::close_cast(out, own.width, false);
+    out += op.reduce;
+    return 0;
+}
+
+int write_unary(VIR_UnaryExpression& u, std::string& out, int mode, int indent) {
+    const auto& op = gen_text::unary_operator(u.get_unary_operator());
+    if (op.cls == UnaryClass::invalid) return 0;
+    expr::Pass pass;
+    const Placement p = place(&u);
+    const Region& r = p.region;
+    VIR_Expression* operand = u.get_operand();
+    if (op.cls == UnaryClass::reduction) return write_reduction(u, op, out, mode, indent);
+    RootCast cast(out, &u, p, mode);
+    int res = 0;
+    switch (op.cls) {
+    case UnaryClass::plus:
+        out += "+(";
+        res = expr::write_operand(out, operand, r, false, VR_RVALUE_GEN, indent);
+        break;
+    case UnaryClass::minus:
+        out += "-(";
+        res = expr::write_operand(out, operand, r, false, VR_RVALUE_GEN, indent);
+        break;
+    case UnaryClass::logical_not:
+        out += "!(";
+        res = expr::write_operand(out, operand, expr::region_of(operand), true, VR_RVALUE_GEN, indent);
+        break;
+    default:  // negation: of one bit, the logical not of a clean 0 or 1
+        if (r.width.bits == 1 && !r.is_real) {
+            out += "!(";
+            res = expr::write_operand(out, operand, r, true, VR_RVALUE_GEN, indent);
+        } else {
+            out += "~(";
+            res = expr::write_operand(out, operand, r, false, VR_RVALUE_GEN, indent);
+        }
+        break;
+    }
+    if (res) return res;
+    out += ")";
+    return 0;
+}
+
+}  // namespace
+
+int VIR2SystemC_UnaryExpression::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
+    switch (mode) {
+    case VR_LOCAL_DECL_GEN:
+        return 0;
+    case VR_EVENT_GEN:
+        return operand ? operand->generate_cpp(out, mode, indent, no_list()) : 0;
+    default:
+        return write_unary(*static_cast<VIR_UnaryExpression*>(this), out, mode, indent);
+    }
+}
+
+int VIR2SystemC_UnaryExpression::generate_h(std::string& out, int mode, int indent, VR_StringList& list) {
+    switch (mode) {
+    case VR_WIDTH_GEN:
+        if (gen_text::unary_operator(unary_operator).cls == UnaryClass::reduction)
+            out = "1";
+        else if (operand)
+            operand->generate_h(out, mode, indent, no_list());
+        return 0;
+    case VR_ANALYSIS_GEN:
+        if (operand) operand->generate_h(out, mode, indent, no_list());
+        return 0;
+    case VR_SENSITIVITY_GEN:
+        return operand ? operand->generate_h(out, mode, indent, list) : 0;
+    case VR_OUTPUT_BIND_GEN:
+        out += gen_text::output_bound_unary;
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// ---- Conditional -------------------------------------------------------------------------
+
+namespace {
+
+int write_condition(VIR_Expression* cond, std::string& out, int indent) {
+    return expr::write_operand(out, cond, expr::region_of(cond), true, VR_RVALUE_GEN, indent);
+}
+
+// c ? a : b as a value; both branches are converted to the conditional's type where C++ would
+// otherwise find two types.
+int write_conditional_value(VIR_TrinaryExpression& c, std::string& out, int mode, int indent) {
+    expr::Pass pass;
+    const Placement p = place(&c);
+    const Region& r = p.region;
+    const bool four_valued = mode == VR_RVALUE_4V_GEN;
+    const int branch_mode = four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN;
+    const bool convert = expr::branches_need_conversion(c);
+    RootCast cast(out, &c, p, mode);
+
+    auto branch = [&](VIR_Expression* e) {
+        if (!convert) return expr::write_operand(out, e, r, false, branch_mode, indent);
+        bool plain_close = true, opened = true;
+        if (four_valued && r.width.bits == 1) {
+            out += "sc_logic(";
+        } else if (four_valued && r.width.known()) {
+            out += "sc_lv<" + r.width.text + ">(";
+        } else if (r.is_real) {
+            out += "double(";
+        } else {
+            plain_close = false;
+            opened = !four_valued && expr::open_cast(out, r.width, r.is_signed, r.constant);
+        }
+        int res = expr::write_operand(out, e, r, false, branch_mode, indent);
+        if (opened && !res) {
+            if (plain_close)
+                out += ")";
+            else
+                expr::close_cast(out, r.width, r.constant);
+        }
+        return res;
+    };
+
+    out += "(";
+    if (int res = write_condition(c.get_if_exp(), out, indent)) return res;
+    out += " ? ";
+    if (int res = branch(c.get_then_exp())) return res;
+    out += " : ";
+    if (int res = branch(c.get_else_exp())) return res;
+    out += ")";
+    return 0;
+}
+
+// if/else with the assignment of each branch, the start text taken from the top of the list.
+int write_conditional_assignment(VIR_TrinaryExpression& c, std::string& out, int mode, int indent,
+                                 VR_StringList& list) {
+    expr::Pass pass;
+    gen::AssignTarget target;
+    if (!expr::take_target(&c, target)) {
+        gen::ExprType own = gen::type_of(&c);
+        target = gen::AssignTarget{own.width, own.is_real};
+    }
+    std::string start;
+    if (!list.empty()) {
+        start = std::move(list.back());
+        list.pop_back();
+    }
+    std::string t;
+    gen::tabs(t, indent);
+    out += t;
+    out += "if( ";
+    if (int res = write_condition(c.get_if_exp(), out, indent)) return res;
+    out += " )\n" + t + "{\n";
+    start.insert(0, "\t");
+    const int value_mode = mode == VR_TRINARY_ASSIGN_4V_GEN ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN;
+    auto branch = [&](VIR_Expression* e) {
+        if (is_kind(e, VR_TRINARY_EXPRESSION_KIND)) {
+            list.push_back(start);
+            gen::write_assigned_value(out, e, target, mode, indent + 1, list);
+        } else {
+            out += start;
+            gen::write_assigned_value(out, e, target, value_mode, indent, no_list());
+        }
+    };
+    branch(c.get_then_exp());
+    out += ";\n" + t + "}\n" + t + "else\n" + t + "{\n";
+    branch(c.get_else_exp());
+    out += ";\n" + t + "}";
+    return 0;
+}
+
+// The scan of a branch: a literal, or a conditional one level down.
+bool branch_has_z(VIR_Expression* e, int kind, std::string& out, int indent) {
+    if (!is_kind(e, VR_Kind(kind))) return false;
+    e->generate_h(out, VR_XZ_SCAN_GEN, indent, no_list());
+    if (kind == VR_NUMBER_KIND) return static_cast<VIR_Number*>(e)->has_z;
+    return static_cast<VIR_TrinaryExpression*>(e)->has_z;
+}
+
+}  // namespace
+
+int VIR2SystemC_TrinaryExpression::generate_cpp(std::string& out, int mode, int indent, VR_StringList& list) {
+    auto& self = *static_cast<VIR_TrinaryExpression*>(this);
+    switch (mode) {
+    case VR_LOCAL_DECL_GEN:
+        return 0;
+    case VR_EVENT_GEN:
+        return join_events(out, {then_exp, else_exp}, indent);
+    case VR_TRINARY_ASSIGN_GEN:
+    case VR_TRINARY_ASSIGN_4V_GEN:
+        return write_conditional_assignment(self, out, mode, indent, list);
+    default:
+        return write_conditional_value(self, out, mode, indent);
+    }
+}
+
+int VIR2SystemC_TrinaryExpression::generate_h(std::string& out, int mode, int indent, VR_StringList& list) {
+    switch (mode) {
+    case VR_ANALYSIS_GEN:
+        for (VIR_Expression* e : {if_exp, then_exp, else_exp})
+            if (e) e->generate_h(out, mode, indent, no_list());
+        return 0;
+    case VR_XZ_SCAN_GEN:
+        if (!has_z)
+            has_z = branch_has_z(then_exp, VR_NUMBER_KIND, out, indent) ||
+                    branch_has_z(else_exp, VR_NUMBER_KIND, out, indent) ||
+                    branch_has_z(then_exp, VR_TRINARY_EXPRESSION_KIND, out, indent) ||
+                    branch_has_z(else_exp, VR_TRINARY_EXPRESSION_KIND, out, indent);
+        return 0;
+    case VR_WIDTH_GEN:
+        if (then_exp) then_exp->generate_h(out, mode, indent, no_list());
+        return 0;
+    case VR_SENSITIVITY_GEN:
+        for (VIR_Expression* e : {if_exp, then_exp, else_exp})
+            if (e)
+                if (int r = e->generate_h(out, mode, indent, list)) return r;
+        return 0;
+    case VR_OUTPUT_BIND_GEN:
+        out += gen_text::output_bound_trinary;
+        return 0;
+    default:
+        return 0;
+    }
+}
