@@ -68,31 +68,38 @@ void fold_pass(std::vector<VIR*>& items, Key key_of, Fold fold) {
 // The declarations that processes write, counted by how they write them.
 class Drivers {
 public:
-    // One process writing target: a name, a select or a concatenation of them.
-    void add(VIR* target) {
+    // One process writing target: a name, a select or a concatenation of them; an assignment,
+    // or an instance or gate output.
+    void add(VIR* target, bool assignment) {
         if (auto* c = vir_cast<VIR_Concatenation>(target)) {
             if (c->get_exps())
-                for (VIR_Expression* part : *c->get_exps()) add(part);
+                for (VIR_Expression* part : *c->get_exps()) add(part, assignment);
             return;
         }
         auto* ref = vir_cast<VIR_IdExpression>(target);
         auto* decl = ref ? vir_cast<VIR_Declaration>(ref->get_declaration()) : nullptr;
         if (!decl) return;
         Count& n = counts_[decl];
-        if (is_plain(ref))
+        if (!assignment)
+            ++n.outputs;
+        else if (is_plain(ref))
             ++n.whole;
         else
             ++n.parts;
     }
+    // Two assignments of the whole, an assignment of the whole and one of a part, or an
+    // assignment and an instance or gate output.
     void mark() {
         for (auto& [decl, n] : counts_)
-            if (n.whole >= 2 || (n.whole >= 1 && n.parts >= 1)) decl->four_valued = true;
+            if (n.whole >= 2 || (n.whole >= 1 && n.parts >= 1) || (n.whole + n.parts >= 1 && n.outputs >= 1))
+                decl->four_valued = true;
     }
 
 private:
     struct Count {
         int whole = 0;
         int parts = 0;
+        int outputs = 0;
     };
     std::unordered_map<VIR_Declaration*, Count> counts_;
 };
@@ -200,17 +207,16 @@ void merge_continuous_assignments(VIR_ModuleDeclaration& module, int indent) {
 
 void mark_multiple_drivers(VIR_ModuleDeclaration& module) {
     if (!module.get_other_items()) return;
-    // Processes that write each declaration, whole or in part; a net written whole by two of
-    // them, or whole by one and in part by another, is resolved. Parts written by several
-    // processes each are the selects' own case.
+    // A net that several processes write is resolved (Drivers::mark). Parts written by
+    // several processes each are the selects' own case.
     Drivers drivers;
     PortDirections directions;
     for (VIR* item : module.get_other_items()->get_elements()) {
         if (auto* a = as_assignment(item)) {
-            if (a->wired_driver < 0) drivers.add(a->get_lval());
+            if (a->wired_driver < 0) drivers.add(a->get_lval(), true);
             continue;
         }
-        for (VIR* output : outputs_of(item, directions)) drivers.add(output);
+        for (VIR* output : outputs_of(item, directions)) drivers.add(output, false);
     }
     drivers.mark();
 }

@@ -13,13 +13,10 @@ template<unsigned W = 8, unsigned OPS = 4, unsigned MSB = W>
 SC_MODULE(alu) 
 {
 	//Interface Ports...
-	sc_in<sc_uint<//VIR not converted!
- + 1> >	a;
-	sc_in<sc_uint<//VIR not converted!
- + 1> >	b;
+	sc_in<sc_uint<W> >	a;
+	sc_in<sc_uint<W> >	b;
 	sc_in<sc_uint<2> >	op;
-	sc_out<sc_uint<//VIR not converted!
- + 1> >	y;
+	sc_out<sc_uint<W> >	y;
 	sc_out<bool>	flag;
 
 	//Constructor Declaration...

@@ -17,13 +17,10 @@ SC_MODULE(alu)
 	static const unsigned MSB = W;
 
 	//Interface Ports...
-	sc_in<sc_uint<//VIR not converted!
- + 1> >	a;
-	sc_in<sc_uint<//VIR not converted!
- + 1> >	b;
+	sc_in<sc_uint<W> >	a;
+	sc_in<sc_uint<W> >	b;
 	sc_in<sc_uint<2> >	op;
-	sc_out<sc_uint<//VIR not converted!
- + 1> >	y;
+	sc_out<sc_uint<W> >	y;
 	sc_out<bool>	flag;
 
 	//Constructor Declaration...

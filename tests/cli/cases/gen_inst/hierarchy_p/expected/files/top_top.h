@@ -39,8 +39,7 @@ SC_MODULE(top)
 	regs	regs_22;
 
 	//Local Temporary Signals...
-	sc_signal<sc_uint<//VIR not converted!
- + 1> > u_def_b_open;
+	sc_signal<sc_uint<(8)> > u_def_b_open;
 	sc_signal<sc_uint<2> > u_def_op_open;
 	sc_signal<bool> u_def_flag_open;
 	sc_signal<sc_uint<8> > regs_22_q_bind;
