@@ -49,11 +49,14 @@ VIR_Identifier* identifier(const verilog_parser& p, const std::string& name) {
 }
 
 std::string escaped_name(const std::string& lexer_text) {
-    std::string name = "esc_" + (lexer_text.empty() ? std::string() : lexer_text.substr(1));
-    if (name.size() > 4) name.pop_back();  // the white-space character that ended it
-    for (char& c : name)
-        if (!is_ascii_alnum(c)) c = '_';
-    return name;
+    std::string text = lexer_text.size() > 1 ? lexer_text.substr(1) : std::string();
+    if (!text.empty()) text.pop_back();  // the white-space character that ended it
+    // \cpu3 is the name cpu3; any other escaped name keeps its backslash, so that it is told
+    // apart from every plain name and from every other escaped name.
+    bool simple = !text.empty() && !(text[0] >= '0' && text[0] <= '9') && text[0] != '$';
+    for (char c : text)
+        if (!is_ascii_alnum(c) && c != '_' && c != '$') simple = false;
+    return simple ? text : "\\" + text;
 }
 
 VIR_IdExpression* id_expression(const verilog_parser& p, VIR_Identifier* id) {

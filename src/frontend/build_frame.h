@@ -15,8 +15,8 @@ namespace frame {
 // ---- Names ----
 VIR_Identifier* identifier(const verilog_parser& p, const std::string& name);
 // The name of an escaped identifier from the lexer's text (backslash first, the white-space
-// character that ended it last): "esc_" and the text without both, every character that is
-// not an ASCII letter or digit turned into '_'.
+// character that ended it last): the text without the white space; without the backslash too
+// when the text is a plain identifier (\cpu3 is cpu3).
 std::string escaped_name(const std::string& lexer_text);
 
 // ---- References ----

@@ -5,6 +5,7 @@
 
 #include "driver/messages.h"
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
 #include "ir/cast.h"
@@ -222,18 +223,19 @@ namespace {
 
 // The named block of that name around the statement, within the function being written (a
 // branch of a fork that runs as a process is a function of its own).
-bool encloses(VIRCodeGen_Block* scope, const char* name) {
+// Returns the block's name, whose label the jump names; null when there is none.
+VIR_Identifier* encloses(VIRCodeGen_Block* scope, const char* name) {
     for (VIR* node = scope ? vir_of_scope(scope) : nullptr; node;) {
         auto* block = vir_cast<VIR_BlockOfStatement>(node);
-        if (!block) return false;
+        if (!block) return nullptr;
         if (block->get_blockid() && block->get_blockid()->get_name() &&
             std::string(block->get_blockid()->get_name()) == name)
-            return true;
-        if (block->parallel_waits) return false;
+            return block->get_blockid();
+        if (block->parallel_waits) return nullptr;
         VIRCodeGen_Block* up = block->get_parent_block();
         node = up ? vir_of_scope(up) : nullptr;
     }
-    return false;
+    return nullptr;
 }
 
 }  // namespace
@@ -244,13 +246,14 @@ int VIR2SystemC_DisableStatement::generate_cpp(std::string& out, int mode, int i
     if (mode == VR_LOCAL_DECL_GEN) return 0;
     auto* target = vir_cast<VIR_IdExpression>(get_task_or_block());
     const char* name = proc_gen::name_text(target);
-    if (!target || !encloses(get_parent_block(), name)) {
+    VIR_Identifier* block = target ? encloses(get_parent_block(), name) : nullptr;
+    if (!block) {
         gen::refuse(out, format_msg(proc_text::disable_refused, name).c_str());
         return 0;
     }
     gen::tabs(out, indent);
     out += "goto ";
-    out += name;
+    out += gen::cpp_name(block);  // the label as the block writes it
     out += ";\n";
     return 0;
 }

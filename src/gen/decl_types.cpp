@@ -3,12 +3,34 @@
 #include <cstdlib>
 
 #include "gen/gen.h"
+#include "gen/literals.h"
+#include "ir/cast.h"
 
 namespace gen {
 
 namespace {
 
-bool is_literal(const VIR_Expression* e) { return e && e->get_kind() == VR_NUMBER_KIND; }
+// Type texts.
+namespace type_text {
+const char* const integer[2][3] = {{"sc_uint<", "sc_biguint<", "lumo_uint<"},   // unsigned
+                                   {"sc_int<", "sc_bigint<", "lumo_int<"}};     // signed
+const char* const many_writers = ", SC_MANY_WRITERS>";
+}  // namespace type_text
+
+const VIR_Number* literal(const VIR_Expression* e) {
+    return e && e->get_kind() == VR_NUMBER_KIND ? static_cast<const VIR_Number*>(e) : nullptr;
+}
+
+bool literal_is(const VIR_Expression* e, long long value) {
+    long long v = 0;
+    return literal(e) && literal_value(*literal(e), v) && v == value;
+}
+
+// A literal bound's value: its bits, not its text ("0x10" is 16).
+long long bound_value(const VIR_Expression* e, const std::string& text) {
+    long long v = 0;
+    return literal_value(*literal(e), v) ? v : read_decimal(text);
+}
 
 std::string value_text(VIR_Expression* e, int indent, int* result = nullptr) {
     std::string text;
@@ -18,60 +40,120 @@ std::string value_text(VIR_Expression* e, int indent, int* result = nullptr) {
 }
 
 // "-7" rebases an index of [x:7] to 0; a negative low bound adds its magnitude.
-std::string literal_offset(VIR_Expression* lsb) {
-    auto* n = static_cast<VIR_Number*>(lsb);
-    std::string offset = n->get_sign() == VR_MINUS_UB ? "+" : "-";
-    if (n->get_digits()) offset += n->get_digits();
-    return offset;
+std::string literal_offset(const VIR_Expression* lsb, const std::string& text) {
+    long long v = bound_value(lsb, text);
+    return (v < 0 ? "+" : "-") + std::to_string(v < 0 ? -v : v);
 }
 
-void erase_first(std::string& text, const char* what) {
-    std::size_t at = text.find(what);
-    if (at != std::string::npos) text.erase(at, std::char_traits<char>::length(what));
+// Where a bound's text stands in a sum: as the first term, or subtracted.
+enum class Place { first, subtracted };
+
+bool needs_parentheses(const VIR_Expression* e, Place place) {
+    if (!e) return false;
+    switch (e->get_kind()) {
+    case VR_ID_EXPRESSION_KIND:
+    case VR_ID_INDEXED_KIND:
+    case VR_ID_VECTORED_KIND:
+    case VR_NUMBER_KIND:
+    case VR_REAL_NUMBER_KIND:
+    case VR_FUNCTION_CALL_KIND:
+    case VR_UNARY_EXPRESSION_KIND:
+        return false;
+    case VR_BINARY_EXPRESSION_KIND:
+        switch (static_cast<const VIR_BinaryExpression*>(e)->get_binary_operator()) {
+        case VR_MUL_BINARY:
+        case VR_DIV_BINARY:
+        case VR_MOD_BINARY:
+        case VR_POWER_BINARY:  // written as a call
+            return false;
+        case VR_PLUS_UB:
+        case VR_MINUS_UB:
+            return place == Place::subtracted;
+        default:
+            return true;
+        }
+    default:
+        return true;
+    }
 }
 
-// "first - second + 1" with the " - 0" and " - 1 + 1" that bounds like [N-1:0] leave removed.
-std::string symbolic_width(const std::string& first, const std::string& second) {
-    std::string text = first + " - " + second + " + 1";
-    erase_first(text, " - 0");
-    erase_first(text, " - 1 + 1");
-    return text;
+std::string term(const VIR_Expression* e, const std::string& text, Place place) {
+    return needs_parentheses(e, place) ? "(" + text + ")" : text;
 }
 
-std::string literal_width(const std::string& msb, const std::string& lsb) {
-    return std::to_string(std::labs(read_decimal(msb) - read_decimal(lsb)) + 1);
+std::string literal_width(long long msb, long long lsb) { return std::to_string(std::llabs(msb - lsb) + 1); }
+
+void erase_trailing_blank(std::string& text) {
+    if (!text.empty() && text.back() == ' ') text.pop_back();
 }
 
 }  // namespace
+
+std::string width_expression(const VIR_Expression* first, const std::string& first_text,
+                             const VIR_Expression* second, const std::string& second_text) {
+    if (literal_is(second, 0)) {
+        // [N-1:0] is N wide: "N - 1" loses its " - 1" rather than gaining " + 1".
+        auto* b = first && first->get_kind() == VR_BINARY_EXPRESSION_KIND
+                      ? static_cast<const VIR_BinaryExpression*>(first)
+                      : nullptr;
+        const std::string minus_one = " - 1";
+        if (b && b->get_binary_operator() == VR_MINUS_UB && literal_is(b->get_right(), 1) &&
+            first_text.size() > minus_one.size() &&
+            first_text.compare(first_text.size() - minus_one.size(), minus_one.size(), minus_one) == 0)
+            return first_text.substr(0, first_text.size() - minus_one.size());
+        return term(first, first_text, Place::first) + " + 1";
+    }
+    if (literal_is(second, 1)) return term(first, first_text, Place::first);
+    return term(first, first_text, Place::first) + " - " + term(second, second_text, Place::subtracted) + " + 1";
+}
+
+std::string minus_bound(const VIR_Expression* bound, const std::string& text) {
+    return " - " + term(bound, text, Place::subtracted);
+}
 
 void compute_width(VIR2SystemC_Declaration& decl, VIR_Expression* msb, VIR_Expression* lsb, bool tri,
                    int indent) {
     if (!decl.width_text.empty()) return;
     if (!msb || !lsb) {
         decl.width_text = "1";
-    } else if (is_literal(msb) && is_literal(lsb)) {
-        std::string m = value_text(msb, indent), l = value_text(lsb, indent);
-        long width = std::labs(read_decimal(m) - read_decimal(l)) + 1;
-        decl.wide = width > 64;
-        decl.width_text = std::to_string(width);
-        decl.lsb_offset = literal_offset(lsb);
     } else {
-        decl.symbolic_width = true;
         std::string m = value_text(msb, indent), l = value_text(lsb, indent);
-        decl.width_text = is_literal(msb) ? symbolic_width(l, m) : symbolic_width(m, l);
-        decl.lsb_offset = is_literal(lsb) ? literal_offset(lsb) : " - " + l;
+        if (literal(msb) && literal(lsb)) {
+            const long long mv = bound_value(msb, m), lv = bound_value(lsb, l);
+            decl.width_text = literal_width(mv, lv);
+            decl.wide = std::llabs(mv - lv) + 1 > 64;
+        } else {
+            decl.symbolic_width = true;
+            decl.width_text = literal(msb) ? width_expression(lsb, l, msb, m) : width_expression(msb, m, lsb, l);
+        }
+        decl.lsb_offset = literal(lsb) ? literal_offset(lsb, l) : minus_bound(lsb, l);
     }
     if (tri) decl.four_valued = true;
 }
 
-std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, TypeForm form) {
+std::string integer_type(const std::string& width, bool wide, bool symbolic, bool is_signed) {
+    return std::string(type_text::integer[is_signed][symbolic ? 2 : wide ? 1 : 0]) + width + "> ";
+}
+
+void use_width_types(VIRCodeGen_Block* module_ptr) {
+    use_runtime(module_of(module_ptr), runtime_types);
+}
+
+std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, TypeForm form, Writers writers) {
     const std::string& w = decl.width_text;
-    const char* signal_class = written_at_once(decl) ? "lumo_signal<" : "sc_signal<";
-    if (form == TypeForm::signal && written_at_once(decl))
-        use_runtime(module_of(decl.get_module_ptr()), runtime_signal);
+    // A signal of a plain type T: the default policy for nets, several writers otherwise. One
+    // that blocking assignments write shows their writes at once (lumo_signal).
+    const bool at_once = written_at_once(decl);
+    if (form == TypeForm::signal && at_once) use_runtime(module_of(decl.get_module_ptr()), runtime_signal);
+    auto signal_of = [writers, at_once](std::string plain) {
+        const std::string cls = at_once ? "lumo_signal<" : "sc_signal<";
+        if (writers == Writers::one) return cls + plain + ">";
+        erase_trailing_blank(plain);
+        return cls + plain + type_text::many_writers;
+    };
     if (decl.is_string) {
-        if (form == TypeForm::signal) return signal_class + std::string("sc_string>");
-        return form == TypeForm::argument ? "sc_string " : "sc_string";
+        if (form == TypeForm::signal) return signal_of("std::string");
+        return form == TypeForm::argument ? "std::string " : "std::string";
     }
     if (decl.four_valued) {
         if (w == "1") {
@@ -82,12 +164,26 @@ std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, Type
         return form == TypeForm::argument ? "sc_lv<" + w + "> " : "sc_lv<" + w + ">";
     }
     if (w == "1") {
-        if (form == TypeForm::signal) return signal_class + std::string("bool>");
+        if (form == TypeForm::signal) return signal_of("bool");
         return form == TypeForm::argument ? "bool " : "bool";
     }
-    static const char* const integer_types[2][2] = {{"sc_uint<", "sc_int<"}, {"sc_biguint<", "sc_bigint<"}};
-    std::string plain = std::string(integer_types[decl.wide][is_signed]) + w + "> ";
-    return form == TypeForm::signal ? signal_class + plain + ">" : plain;
+    if (decl.symbolic_width) use_width_types(decl.get_module_ptr());
+    std::string plain = integer_type(w, decl.wide, decl.symbolic_width, is_signed);
+    return form == TypeForm::signal ? signal_of(plain) : plain;
+}
+
+std::string variable_type(VR_VariableType var, TypeForm form) {
+    const char* plain = nullptr;
+    switch (var) {
+    case VR_INTEGER_VARIABLE: plain = "int"; break;
+    case VR_TIME_VARIABLE: plain = "sc_dt::uint64"; break;
+    case VR_REAL_VARIABLE:
+    case VR_REALTIME_VARIABLE: plain = "double"; break;
+    case VR_EVENT_VARIABLE: return form == TypeForm::signal ? "" : "sc_event";
+    default: return "";
+    }
+    if (form == TypeForm::signal) return std::string("sc_signal<") + plain + type_text::many_writers;
+    return form == TypeForm::argument ? std::string(plain) + " " : plain;
 }
 
 std::string port_type(const VIR2SystemC_Declaration& decl, VR_PortType dir, VR_VariableType var,
@@ -95,14 +191,15 @@ std::string port_type(const VIR2SystemC_Declaration& decl, VR_PortType dir, VR_V
     static const char* const classes[] = {"", "sc_in", "sc_out", "sc_inout"};
     if (dir < VR_INPUT_PORT || dir > VR_INOUT_PORT) return "";
     std::string cls = classes[dir];
-    if (var == VR_INTEGER_VARIABLE) return cls + "<int>";
+    if (var == VR_INTEGER_VARIABLE || var == VR_TIME_VARIABLE) return cls + "<" + variable_type(var, TypeForm::plain) + ">";
     if (var != VR_REG_VARIABLE && var != VR_NONE_VARIABLE) return "";
     if (decl.four_valued) return decl.width_text == "1" ? cls + "_resolved" : cls + "_rv<" + decl.width_text + ">";
     return cls + "<" + value_type(decl, is_signed, TypeForm::plain) + ">";
 }
 
 std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableType var, bool is_signed) {
-    if (var == VR_INTEGER_VARIABLE) return "sc_signal<int>";
+    if (var == VR_INTEGER_VARIABLE || var == VR_TIME_VARIABLE)
+        return "sc_signal<" + variable_type(var, TypeForm::plain) + ">";
     if (decl.four_valued) return decl.width_text == "1" ? "sc_signal_resolved" : "sc_signal_rv<" + decl.width_text + ">";
     return "sc_signal<" + value_type(decl, is_signed, TypeForm::plain) + ">";
 }
@@ -114,11 +211,64 @@ int dimension_width(std::string& out, VIR_Expression* msb, VIR_Expression* lsb, 
     if (r) return r;
     std::string l = value_text(lsb, indent, &r);
     if (r) return r;
-    if (is_literal(msb) && is_literal(lsb))
-        out += literal_width(m, l);
+    if (literal(msb) && literal(lsb))
+        out += literal_width(bound_value(msb, m), bound_value(lsb, l));
     else
-        out += is_literal(lsb) ? symbolic_width(m, l) : symbolic_width(l, m);
+        out += literal(lsb) ? width_expression(msb, m, lsb, l) : width_expression(lsb, l, msb, m);
     return 0;
+}
+
+namespace {
+
+// A negative or signed value makes an untyped parameter signed.
+bool signed_value(const VIR_Expression* e) {
+    if (!e) return false;
+    if (auto* n = literal(e)) return n->get_sign() == VR_MINUS_UB || n->get_is_signed();
+    if (e->get_kind() == VR_UNARY_EXPRESSION_KIND)
+        return static_cast<const VIR_UnaryExpression*>(e)->get_unary_operator() == VR_MINUS_UB;
+    return false;
+}
+
+// A range or a sized value wider than 32 bits, or a value that needs more than 32 bits.
+bool wider_than_32(const VIR_ParameterDeclaration& p) {
+    const VIR_Expression *msb = p.get_msb(), *lsb = p.get_lsb();
+    if (literal(msb) && literal(lsb)) {
+        const long long w = std::llabs(bound_value(msb, "") - bound_value(lsb, "")) + 1;
+        if (w > 32) return true;
+    }
+    if (auto* n = literal(p.get_exp())) {
+        if (n->get_size() && read_decimal(n->get_size()) > 32) return true;
+        long long v = 0;
+        if (literal_value(*n, v) && (v > 0xffffffffLL || v < -0x80000000LL)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string parameter_type(const VIR_ParameterDeclaration& p) {
+    const VIR_Expression* value = p.get_exp();
+    switch (p.get_var_type()) {
+    case VR_NONE_VARIABLE: {
+        if (value && value->get_kind() == VR_STRING_EXPRESSION_KIND && !p.get_is_signed()) return "std::string ";
+        if (value && value->get_kind() == VR_REAL_NUMBER_KIND && !p.get_is_signed()) return "double ";
+        const bool is_signed = p.get_is_signed() || signed_value(value);
+        if (wider_than_32(p)) return is_signed ? "sc_dt::int64 " : "sc_dt::uint64 ";
+        return is_signed ? "int " : "unsigned ";
+    }
+    case VR_TIME_VARIABLE: return "sc_dt::uint64 ";
+    case VR_INTEGER_VARIABLE: return "int ";
+    case VR_REAL_VARIABLE:
+    case VR_REALTIME_VARIABLE: return "double ";
+    default: return "";
+    }
+}
+
+bool is_template_parameter(const VIR_Declaration* d) {
+    auto* p = vir_cast<VIR_ParameterDeclaration>(d);
+    if (!p || p->get_var_type() == VR_TIME_VARIABLE) return false;
+    const std::string type = parameter_type(*p);
+    return type != "std::string " && type != "double " && !type.empty();
 }
 
 }  // namespace gen

@@ -12,6 +12,14 @@ namespace gen {
 void compute_width(VIR2SystemC_Declaration& decl, VIR_Expression* msb, VIR_Expression* lsb, bool tri,
                    int indent);
 
+// The width of [first:second] as a C++ expression, first - second + 1, from the bounds' texts;
+// the nodes say where a text needs parentheses to keep its meaning in the sum. A second bound
+// of 0 or 1 folds away ([N-1:0] and [N:1] give N).
+std::string width_expression(const VIR_Expression* first, const std::string& first_text,
+                             const VIR_Expression* second, const std::string& second_text);
+// The text of a bound subtracted from an index (" - " and the bound, parenthesised if needed).
+std::string minus_bound(const VIR_Expression* bound, const std::string& text);
+
 // The forms a declaration's type is written in.
 enum class TypeForm {
     plain,     // a member or local object: "sc_uint<8> "
@@ -19,11 +27,24 @@ enum class TypeForm {
     argument,  // a task or function argument: "bool ", "sc_uint<8> "
 };
 
-// The type of a declaration with the given attributes; is_string is honoured for registers.
-std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, TypeForm form);
+// Who may write a signal: nets have one driving process; registers and variables are written
+// by several (initial and always blocks), which the default policy of sc_signal forbids.
+enum class Writers { one, many };
+
+// The integer type of a width, ending in "> ": sc_uint/sc_int up to 64 bits, sc_biguint/
+// sc_bigint above, lumo_uint/lumo_int (lumo_types.h) for a width that depends on parameters.
+std::string integer_type(const std::string& width, bool wide, bool symbolic, bool is_signed);
+
+// The type of a vector or scalar declaration with the given attributes; is_string is honoured
+// for registers. A symbolic width puts lumo_types.h on the module's include list.
+std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, TypeForm form,
+                       Writers writers = Writers::one);
+
+// The type of an integer, time, real, realtime or event variable; empty for other types.
+std::string variable_type(VR_VariableType var, TypeForm form);
 
 // The port class of a module port ("sc_in<bool>", "sc_out_rv<4>"); empty for variable types
-// that have no port form.
+// that have no port form (real, realtime, event).
 std::string port_type(const VIR2SystemC_Declaration& decl, VR_PortType dir, VR_VariableType var,
                       bool is_signed);
 
@@ -34,5 +55,13 @@ std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableTy
 // The width text of a dimension [msb:lsb] of a memory: "256" or an expression of the bounds.
 // Returns a bound's failure.
 int dimension_width(std::string& out, VIR_Expression* msb, VIR_Expression* lsb, int indent);
+
+// The C++ type of a parameter, ending in a blank ("unsigned ", "int ", "double ").
+std::string parameter_type(const VIR_ParameterDeclaration& p);
+// Integral parameters can be template parameters; real, string and time ones stay members.
+bool is_template_parameter(const VIR_Declaration* p);
+
+// Marks the module of a declaration as using lumo_types.h (types of symbolic widths).
+void use_width_types(VIRCodeGen_Block* module_ptr);
 
 }  // namespace gen

@@ -1,80 +1,239 @@
-// Declarations: ports, parameters, port-list entries and declared names.
+// Declarations: ports, nets, registers, variables, parameters, port-list entries, register
+// names and memory dimensions.
 #include "gen/decl_types.h"
 #include "gen/gen.h"
-#include "ir/nodes.h"
+#include "gen/literals.h"
+#include "gen/names.h"
+#include "ir/cast.h"
 
 namespace {
 
-const char* name_text(const VIR_Declaration* d) {
-    return d->get_name() && d->get_name()->get_name() ? d->get_name()->get_name() : "";
+namespace decl_text {
+const char* const read_suffix = ".read()";
+const char* const static_member = "static constexpr ";
+const char* const string_member = "static inline const ";
+// A port whose variable type has no port class, and a trireg net: refused by name.
+const char* const port_without_type = "Port %s of type %s is not converted!";
+const char* const trireg_net = "Trireg net %s is not converted!";
+// Verilog's words for the variable types, by VR_VariableType.
+const char* const variable_words[] = {"", "time", "integer", "real", "realtime", "event", "reg"};
+}  // namespace decl_text
+
+std::string refusal(const char* format, const std::string& name, const std::string& what = "") {
+    std::string text = format;
+    std::size_t at = text.find("%s");
+    text.replace(at, 2, name);
+    at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, what);
+    return text;
+}
+
+// The name of a declaration as C++ writes it.
+std::string name_of(const VIR_Declaration& d) { return gen::cpp_name(d.get_name()); }
+
+// The memory dimensions of a declared name: "[256]" per range.
+int dimensions(std::string& out, VIR_Identifier* name, int indent) {
+    auto* reg = vir_cast<VIR_RegisterIdentifier>(name);
+    if (!reg || !reg->get_ranges()) return 0;
+    for (VIR_Range* r : *reg->get_ranges())
+        if (r)
+            if (int rr = r->generate_h(out, VR_DEFAULT_GEN, indent, gen::no_list())) return rr;
+    return 0;
+}
+
+bool has_dimensions(VIR_Identifier* name) {
+    auto* reg = vir_cast<VIR_RegisterIdentifier>(name);
+    return reg && reg->get_ranges() && reg->get_ranges()->size() > 0;
+}
+
+// indent tabs, the type, a tab, the name (asked in name_mode) with its dimensions, ";\n".
+int member_line(std::string& out, int indent, const std::string& type, VIR_Declaration& d, int name_mode) {
+    gen::tabs(out, indent);
+    out += type;
+    out += '\t';
+    if (d.get_name()) {
+        if (int r = d.get_name()->generate_h(out, name_mode, indent, gen::no_list())) return r;
+        if (int r = dimensions(out, d.get_name(), indent)) return r;
+    }
+    out += ";\n";
+    return 0;
+}
+
+// Once a declaration is a signal, every read of its name goes through read().
+void reads_as_signal(VIR_Declaration& d) {
+    if (d.get_name()) d.get_name()->read_suffix = decl_text::read_suffix;
+}
+
+// A value given once, when the module is built: a signal's constructor value in the
+// initialiser list, or an assignment at the start of the constructor for a plain member.
+void initial_value(VIR_Declaration& d, const std::string& value, bool signal) {
+    VIR_ModuleDeclaration* m = gen::module_of(d.get_module_ptr());
+    if (!m || value.empty()) return;
+    const std::string name = name_of(d);
+    if (signal)
+        m->member_initialisers.push_back(name + "(\"" + name + "\", " + value + ")");
+    else
+        m->constructor_assignments += "\t\t" + name + " = " + value + ";\n";
+}
+
+// The initial value written with the declaration (reg r = 5;); memories have none.
+void declared_initial_value(VIR_Declaration& d, bool signal, int indent) {
+    auto* reg = vir_cast<VIR_RegisterIdentifier>(d.get_name());
+    if (!reg || !reg->get_exp() || has_dimensions(reg)) return;
+    std::string value;
+    if (d.four_valued)
+        gen::four_valued_value(value, reg->get_exp(), d.width_text, indent);
+    else
+        reg->get_exp()->generate_cpp(value, VR_RVALUE_GEN, indent, gen::no_list());
+    initial_value(d, value, signal);
+}
+
+// Every bit set, in a form that every integer, bit-vector and logic type of the width takes.
+std::string all_ones(const VIR2SystemC_Declaration& d) {
+    if (d.width_text == "1") return d.four_valued ? "SC_LOGIC_1" : "1";
+    if (d.symbolic_width || d.wide) return "-1";
+    const long w = gen::read_decimal(d.width_text);
+    return bin2hex(std::string(static_cast<std::size_t>(w), '1')) + (w > 32 ? "ULL" : "");
 }
 
 }  // namespace
 
-// ---- SignalDeclaration: a port with its direction --------------------------------------------
+// ---- SignalDeclaration: a port with its direction, or a task or function argument -----------
 
 int VIR2SystemC_SignalDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
     gen::compute_width(*this, get_msb(), get_lsb(), get_net_type() == VR_TRI_NET, indent);
+    const VR_VariableType var = get_var_type();
+    const bool vector_type = var == VR_REG_VARIABLE || var == VR_NONE_VARIABLE;
     switch (mode) {
-    case VR_DEFAULT_GEN:
+    case VR_DEFAULT_GEN: {
+        const std::string type = gen::port_type(*this, get_port_type(), var, get_is_signed());
+        if (type.empty()) {
+            gen::refuse(out, refusal(decl_text::port_without_type, name_of(*this), decl_text::variable_words[var]).c_str());
+            return 0;
+        }
         gen::tabs(out, indent);
-        out += gen::port_type(*this, get_port_type(), get_var_type(), get_is_signed());
-        out += '\t';
-        out += name_text(this);
-        out += ";\n";
-        if (get_name()) get_name()->read_suffix = ".read()";
-        break;
+        out += type + '\t' + name_of(*this) + ";\n";
+        reads_as_signal(*this);
+        return 0;
+    }
     case VR_OBJECT_DECL_GEN:
         gen::tabs(out, indent);
-        if (get_var_type() == VR_INTEGER_VARIABLE)
-            out += "int ";
-        else if (get_var_type() == VR_REG_VARIABLE || get_var_type() == VR_NONE_VARIABLE)
-            out += gen::value_type(*this, get_is_signed(), gen::TypeForm::plain);
-        out += '\t';
-        out += name_text(this);
-        out += ";\n";
-        break;
+        out += vector_type ? gen::value_type(*this, get_is_signed(), gen::TypeForm::plain)
+                           : gen::variable_type(var, gen::TypeForm::argument);
+        out += '\t' + name_of(*this) + ";\n";
+        return 0;
     case VR_ARG_TYPE_GEN:
-        if (get_var_type() == VR_INTEGER_VARIABLE)
-            out += "int ";
-        else if (get_var_type() == VR_REG_VARIABLE || get_var_type() == VR_NONE_VARIABLE)
-            out += gen::value_type(*this, get_is_signed(), gen::TypeForm::argument);
-        break;
+        out += vector_type ? gen::value_type(*this, get_is_signed(), gen::TypeForm::argument)
+                           : gen::variable_type(var, gen::TypeForm::argument);
+        return 0;
     case VR_SENSITIVITY_GEN:
-        out += " << ";
-        out += name_text(this);
-        break;
+        out += " << " + name_of(*this);
+        return 0;
     default:
-        break;
+        return 0;
     }
-    return 0;
 }
 
 int VIR2SystemC_SignalDeclaration::generate_cpp(std::string&, int, int, VR_StringList&) { return 0; }
 
-// ---- ParameterDeclaration: a template parameter or a static const member ---------------------
+// ---- NetDeclaration: a signal; supply nets are driven by the signal handler -----------------
+
+int VIR2SystemC_NetDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    gen::compute_width(*this, get_msb(), get_lsb(), get_net_type() == VR_TRI_NET, indent);
+    if (mode != VR_DEFAULT_GEN && mode != VR_OBJECT_DECL_GEN) return 0;
+    if (get_net_type() == VR_TRIREG_NET) {
+        gen::refuse(out, refusal(decl_text::trireg_net, name_of(*this)).c_str());
+        return 0;
+    }
+    const bool signal = mode == VR_DEFAULT_GEN;
+    const std::string type = gen::value_type(*this, get_is_signed(), signal ? gen::TypeForm::signal : gen::TypeForm::plain);
+    if (int r = member_line(out, indent, type, *this, mode)) return r;
+    if (signal) reads_as_signal(*this);
+
+    VIR_ModuleDeclaration* m = gen::module_of(get_module_ptr());
+    if (!m) return 0;
+    const std::string name = name_of(*this);
+    if (get_net_type() == VR_SUPPLY1_NET) m->signal_handler_body += "\t\t" + name + " = " + all_ones(*this) + ";\n";
+    if (get_net_type() == VR_SUPPLY0_NET) m->signal_handler_body += "\t\t" + name + " = 0;\n";
+    // An undriven tri1 net reads as pulled up; a driver overrides the start value.
+    if (get_net_type() == VR_TRI1_NET && signal) initial_value(*this, all_ones(*this), true);
+    return 0;
+}
+
+int VIR2SystemC_NetDeclaration::generate_cpp(std::string&, int, int, VR_StringList&) { return 0; }
+
+// ---- RegisterDeclaration: a signal when processes share it, else a plain member --------------
+
+int VIR2SystemC_RegisterDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    gen::compute_width(*this, get_msb(), get_lsb(), false, indent);
+    switch (mode) {
+    case VR_ARG_TYPE_GEN:
+        out += gen::value_type(*this, get_is_signed(), gen::TypeForm::argument);
+        return 0;
+    case VR_DEFAULT_GEN:
+        if (referenced) {
+            const std::string type = gen::value_type(*this, get_is_signed(), gen::TypeForm::signal, gen::Writers::many);
+            if (int r = member_line(out, indent, type, *this, mode)) return r;
+            reads_as_signal(*this);
+            declared_initial_value(*this, true, indent);
+            return 0;
+        }
+        if (int r = member_line(out, indent, gen::value_type(*this, get_is_signed(), gen::TypeForm::plain), *this, mode))
+            return r;
+        declared_initial_value(*this, false, indent);
+        return 0;
+    case VR_OBJECT_DECL_GEN:
+        return member_line(out, indent, gen::value_type(*this, get_is_signed(), gen::TypeForm::plain), *this, mode);
+    default:
+        return 0;
+    }
+}
+
+int VIR2SystemC_RegisterDeclaration::generate_cpp(std::string&, int, int, VR_StringList&) { return 0; }
+
+// ---- VariableDeclaration: integer, time, real, realtime and event variables ------------------
 
 namespace {
 
-const char* parameter_type(const VIR_ParameterDeclaration& p) {
-    switch (p.get_var_type()) {
-    case VR_NONE_VARIABLE:
-        if (p.get_is_signed()) return "int ";
-        if (p.get_exp() && p.get_exp()->get_kind() == VR_STRING_EXPRESSION_KIND) return "sc_string ";
-        if (p.get_exp() && p.get_exp()->get_kind() == VR_REAL_NUMBER_KIND) return "double ";
-        return "unsigned ";
-    case VR_TIME_VARIABLE: return "sc_time ";
-    case VR_INTEGER_VARIABLE: return "int ";
-    case VR_REAL_VARIABLE:
-    case VR_REALTIME_VARIABLE: return "double ";
-    default: return "";
-    }
+int variable_line(VIR_VariableDeclaration& v, std::string& out, int mode, int indent) {
+    if (mode != VR_DEFAULT_GEN && mode != VR_OBJECT_DECL_GEN) return 0;
+    const VR_VariableType var = v.get_var_type();
+    // Processes that share a variable read it as a signal; an event stays an sc_event.
+    const bool signal = mode == VR_DEFAULT_GEN && v.referenced && var != VR_EVENT_VARIABLE;
+    const std::string type = gen::variable_type(var, signal ? gen::TypeForm::signal : gen::TypeForm::plain);
+    if (type.empty()) return 0;
+    if (int r = member_line(out, indent, type, v, mode)) return r;
+    if (signal) reads_as_signal(v);
+    if (mode == VR_DEFAULT_GEN) declared_initial_value(v, signal, indent);
+    return 0;
 }
 
 }  // namespace
 
+int VIR2SystemC_VariableDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    return variable_line(*static_cast<VIR_VariableDeclaration*>(this), out, mode, indent);
+}
+
+int VIR2SystemC_VariableDeclaration::generate_cpp(std::string&, int, int, VR_StringList&) { return 0; }
+
+// A variable array declared by its limits: the variable with one dimension.
+int VIR2SystemC_MemVarDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    if (mode != VR_DEFAULT_GEN && mode != VR_OBJECT_DECL_GEN) return 0;
+    const std::string type = gen::variable_type(get_var_type(), gen::TypeForm::plain);
+    if (type.empty()) return 0;
+    gen::tabs(out, indent);
+    out += type + '\t' + name_of(*this) + "[";
+    if (int r = gen::dimension_width(out, get_upper_limit(), get_lower_limit(), indent)) return r;
+    out += "];\n";
+    return 0;
+}
+
+int VIR2SystemC_MemVarDeclaration::generate_cpp(std::string&, int, int, VR_StringList&) { return 0; }
+
+// ---- ParameterDeclaration: a template parameter or a static member -------------------------
+
 int VIR2SystemC_ParameterDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
-    const char* type = parameter_type(*static_cast<VIR_ParameterDeclaration*>(this));
+    const std::string type = gen::parameter_type(*static_cast<VIR_ParameterDeclaration*>(this));
     auto value = [&]() { return get_exp() ? get_exp()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list()) : 0; };
     switch (mode) {
     case VR_DEFAULT_GEN:
@@ -83,8 +242,10 @@ int VIR2SystemC_ParameterDeclaration::generate_h(std::string& out, int mode, int
         out += type;
         return 0;
     case VR_OBJECT_DECL_GEN:
+        // Arithmetic members need constexpr to be defined in the class (doubles) and to be
+        // usable by reference without a definition elsewhere; strings are inline members.
         gen::tabs(out, indent);
-        out += "static const ";
+        out += type == "std::string " ? decl_text::string_member : decl_text::static_member;
         out += type;
         if (get_name())
             if (int r = get_name()->generate_h(out, VR_OBJECT_DECL_GEN, indent, gen::no_list())) return r;
@@ -109,16 +270,14 @@ int VIR2SystemC_PortDeclaration::generate_cpp(std::string& out, int mode, int in
     return get_port_exp() ? get_port_exp()->generate_cpp(out, mode, indent, gen::no_list()) : 0;
 }
 
-// ---- Identifier: a declared name --------------------------------------------------------------
+// ---- Range: one memory dimension, "[" width "]" ----------------------------------------------
 
-int VIR2SystemC_Identifier::generate_h(std::string& out, int, int, VR_StringList&) {
-    if (get_name()) out += get_name();
+int VIR2SystemC_Range::generate_h(std::string& out, int, int indent, VR_StringList&) {
+    if (!get_msb() || !get_lsb()) return 0;
+    out += '[';
+    if (int r = gen::dimension_width(out, get_msb(), get_lsb(), indent)) return r;
+    out += ']';
     return 0;
 }
 
-int VIR2SystemC_Identifier::generate_cpp(std::string& out, int mode, int, VR_StringList&) {
-    if (get_name()) out += get_name();
-    if (mode == VR_STATEMENT_GEN || mode == VR_RVALUE_GEN || mode == VR_NAME_PART_GEN || mode == VR_RVALUE_4V_GEN)
-        out += read_suffix;
-    return 0;
-}
+int VIR2SystemC_Range::generate_cpp(std::string&, int, int, VR_StringList&) { return 0; }

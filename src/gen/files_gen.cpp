@@ -8,6 +8,7 @@
 #include "driver/settings.h"
 #include "gen/decl_types.h"
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "gen/texts.h"
 #include "ir/cast.h"
 
@@ -117,7 +118,7 @@ int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, V
         if (is_module) gate_models_used = false;
         log_line(None, gen_text::generating, path);
         banner(out, stem + gen_text::banner_from_h, base);
-        const std::string guard = guard_text("_" + base + "_" + unit_name(unit));
+        const std::string guard = guard_text("_" + base + "_" + gen::unit_cpp_name(unit));
         out += "#ifndef " + guard + "_H\n#define " + guard + "_H\n\n";
         out += gen_text::include_systemc;
         const std::size_t include_pos = out.size();
@@ -184,12 +185,12 @@ void port_signals(std::string& out, std::string& traces, VIR_ModuleDeclaration& 
     for (VIR_Declaration* p : *top.get_list_of_ports()) {
         VIR_SignalDeclaration* decl = port_declaration(p);
         if (!decl) continue;
-        const std::string name = unit_name(decl);
+        const std::string name = gen::cpp_name(decl->get_name());
         // A width that depends on the module's parameters is only known inside the class.
         std::string type = decl->symbolic_width ? "lumo_channel_of<decltype(dut." + name + ")>"
                                                 : gen::port_channel_type(*decl, decl->get_var_type(), decl->get_is_signed());
         out += "\t" + type + " " + name + ";\n\tdut." + name + "(" + name + ");\n";
-        traces += "\n\tsc_trace(tf, " + name + ", \"" + name + "\");";
+        traces += "\n\tsc_trace(tf, " + name + ", \"" + gen::c_string_text(unit_name(decl)) + "\");";
     }
 }
 
@@ -202,18 +203,21 @@ bool needs_channel_helper(VIR_ModuleDeclaration& top) {
     return false;
 }
 
-// Nets, and registers that are neither memories nor parts of a port.
+// Nets, and registers that are neither memories, strings nor parts of a port; the label is the
+// Verilog name.
 void item_traces(std::string& traces, VIR_ModuleDeclaration& top) {
     if (!top.get_other_items()) return;
     for (VIR* item : *top.get_other_items()) {
         bool traced = item->get_kind() == VR_NET_DECLARATION_KIND;
         if (item->get_kind() == VR_REGISTER_DECLARATION_KIND) {
-            auto* name = vir_cast<VIR_RegisterIdentifier>(static_cast<VIR_Declaration*>(item)->get_name());
-            traced = name && (!name->get_ranges() || name->get_ranges()->size() == 0);
+            auto* reg = static_cast<VIR_RegisterDeclaration*>(item);
+            auto* name = vir_cast<VIR_RegisterIdentifier>(reg->get_name());
+            traced = !reg->is_string && (!name || !name->get_ranges() || name->get_ranges()->size() == 0);
         }
         if (!traced) continue;
-        const std::string name = unit_name(static_cast<VIR_Declaration*>(item));
-        traces += "\n\tsc_trace(tf, dut." + name + ", \"" + name + "\");";
+        auto* decl = static_cast<VIR_Declaration*>(item);
+        traces += "\n\tsc_trace(tf, dut." + gen::cpp_name(decl->get_name()) + ", \"" +
+                  gen::c_string_text(unit_name(decl)) + "\");";
     }
 }
 
@@ -257,7 +261,7 @@ int VIR2SystemC_SourceText::generate_main(std::string& out) {
     out += "#include \"" + gen::unit_file_stem(top) + ".h\"\n\nint sc_main(int ac, char *av[])\n{\n";
     out += time_resolution(get_description_list());
     out += "\t//Instantiated Top Module...\n\t";
-    out += unit_name(top);
+    out += gen::unit_cpp_name(top);
     out += "\tdut(\"dut\");\n";
     std::string traces;
     std::string ports;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "gen/names.h"
 #include "gen/texts.h"
 #include "ir/cast.h"
 
@@ -59,14 +60,12 @@ std::string file_safe(const std::string& name) {
 std::string unit_file_stem(const VIR* unit) {
     std::string base = unit->get_file_name() ? unit->get_file_name() : "";
     base = base.substr(0, base.find('.'));
-    std::string name;
-    if (auto* decl = vir_cast<VIR_Declaration>(unit))
-        if (decl->get_name() && decl->get_name()->get_name()) name = decl->get_name()->get_name();
-    return file_safe(base) + "_" + file_safe(name);
+    // The unit's C++ name: only [A-Za-z0-9_], and one name per unit.
+    return file_safe(base) + "_" + unit_cpp_name(vir_cast<VIR_Declaration>(unit));
 }
 
 void use_runtime(VIR_ModuleDeclaration* module, RuntimeHeader header) {
-    static const char* const names[] = {"lumo_print", "lumo_sched", "lumo_signal", "lumo_readmem"};
+    static const char* const names[] = {"lumo_print", "lumo_sched", "lumo_signal", "lumo_readmem", "lumo_types"};
     if (!module) return;
     for (unsigned bit = 0; bit < sizeof names / sizeof names[0]; ++bit)
         if (header == (1u << bit) && module->include_keys.insert(names[bit]).second)
@@ -81,7 +80,7 @@ void process_definition_head(std::string& out, const VIR_ModuleDeclaration* modu
                              const std::string& process_name) {
     out += module->template_header;
     out += "\nvoid ";
-    out += module->get_name()->get_name();
+    out += unit_cpp_name(module);
     out += module->template_args;
     out += "::";
     out += process_name;

@@ -50,6 +50,7 @@ enum RuntimeHeader : unsigned {
     runtime_sched = 1u << 1,    // lumo_sched.h: $strobe, $monitor, delayed non-blocking writes
     runtime_signal = 1u << 2,   // lumo_signal.h: signals that blocking assignments write
     runtime_readmem = 1u << 3,  // lumo_readmem.h: $readmemh and $readmemb
+    runtime_types = 1u << 4,    // lumo_types.h: integer types of widths that depend on parameters
 };
 // Includes a runtime header in the module's header file, once.
 void use_runtime(VIR_ModuleDeclaration* module, RuntimeHeader header);

@@ -10,6 +10,7 @@
 #include "driver/messages.h"
 #include "driver/settings.h"
 #include "gen/decl_types.h"
+#include "gen/names.h"
 #include "gen/gen.h"
 #include "gen/port_binding.h"
 #include "ir/cast.h"
@@ -22,6 +23,8 @@ const char* const unknown_module = "instance %s names no module of the design";
 const char* const unknown_primitive = "instance %s names no primitive of the design";
 const char* const fixed_parameters =
     "instance %s overrides parameters of a module that -p generates without template parameters";
+// Real, string and time parameters are members of their module, not template parameters.
+const char* const member_parameter = "instance %s overrides parameter %s, which is not a template parameter";
 // Warning of the primitive instance whose delay the model drops (code udp_delay_code).
 const char* const udp_delay = "The delay of primitive instance %s is not modelled.\n";
 }  // namespace texts
@@ -114,17 +117,27 @@ public:
         return false;
     }
 
+    // The first parameter given a value that cannot be a template argument, or null.
+    const VIR_Declaration* member_override() const {
+        for (std::size_t k = 0; k < given_.size(); ++k)
+            if (given_[k] && !gen::is_template_parameter((*params_)[k])) return (*params_)[k];
+        return nullptr;
+    }
+
     // "<(8),(4)>": every value up to the last one given, each in parentheses so that no
     // operator in it ends the list. The rest take the class template's own defaults.
     std::string template_arguments() {
         const std::size_t n = given_.size();
-        if (n == 0) return "";
+        bool is_template = false;  // a module whose parameters are all members is no template
+        for (std::size_t k = 0; k < n; ++k) is_template = is_template || gen::is_template_parameter((*params_)[k]);
+        if (!is_template) return "";
         std::size_t end = 0;
         for (std::size_t k = 0; k < n; ++k)
-            if (given_[k]) end = k + 1;
+            if (given_[k] && gen::is_template_parameter((*params_)[k])) end = k + 1;
         std::string text = "<";
         for (std::size_t k = 0; k < end; ++k) {
-            if (k > 0) text += ",";
+            if (!gen::is_template_parameter((*params_)[k])) continue;
+            if (text.size() > 1) text += ",";
             text += value(k);
         }
         return text + ">";
@@ -221,7 +234,10 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
     VIR_ModuleDeclaration* module = get_instantiated_module();
     const std::string label = text_of(get_label());
     std::string member = label;
-    if (!get_label() || member == text_of(get_name())) member = std::string(text_of(get_name())) + "_" + std::to_string(get_line_number());
+    if (!get_label() || member == text_of(get_name()))
+        member = std::string(text_of(get_name())) + "_" + std::to_string(get_line_number());
+    else
+        member = gen::cpp_name(member, gen::enclosing_module_name(get_module_ptr()));
 
     // Neither an array of instances nor an instance of a missing module can stand for the
     // Verilog: a refusal, and nothing else.
@@ -236,6 +252,12 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
     // A class without template parameters cannot take this instance's values.
     if (!templates_in_use() && values.overrides()) {
         if (mode == VR_DEFAULT_GEN) gen::refuse(out, with_name(texts::fixed_parameters, member).c_str());
+        return 0;
+    }
+    // Nor can it take values of parameters that are members (real, string, time).
+    if (const VIR_Declaration* p = values.member_override()) {
+        if (mode == VR_DEFAULT_GEN)
+            gen::refuse(out, with_name(with_name(texts::member_parameter, member).c_str(), name_of(p)).c_str());
         return 0;
     }
 
@@ -260,7 +282,7 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
     }
     case VR_DEFAULT_GEN:
         gen::tabs(out, indent);
-        out += text_of(get_name());
+        out += gen::unit_cpp_name(module);
         if (templates_in_use()) out += values.template_arguments();
         out += "\t";
         out += member;
@@ -293,7 +315,7 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
     if (VIR_List<VIR_PortDeclaration>* named = get_named_port_connections()) {
         for (VIR_PortDeclaration* c : *named) {
             const std::string port = name_of(c);
-            out += "\t\t" + member + "." + port + "(";
+            out += "\t\t" + member + "." + gen::cpp_name(port, text_of(module->get_name())) + "(";
             const gen::BoundPort* p = ports.named(port);
             if (p) bound[static_cast<std::size_t>(p - ports.at(0))] = true;
             if (int r = gen::bind_port(out, c->get_port_exp(), p ? *p : unknown_port(port), member, get_module_ptr(), indent))
@@ -305,7 +327,7 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
     for (std::size_t k = 0; k < ports.size(); ++k) {
         if (bound[k]) continue;
         const gen::BoundPort& p = *ports.at(k);
-        out += "\t\t" + member + "." + p.name + "(";
+        out += "\t\t" + member + "." + gen::cpp_name(p.name, text_of(module->get_name())) + "(";
         gen::bind_open_port(out, p, member, get_module_ptr());
         out += ");\n";
     }
@@ -340,7 +362,7 @@ int VIR2SystemC_UDPInstantiation::generate_h(std::string& out, int mode, int ind
         // Unnamed instances, and instances named like their primitive, on one line differ.
         const std::string label = text_of(get_label());
         if (get_label() && label != text_of(get_name()))
-            member_name = label;
+            member_name = gen::cpp_name(label, gen::enclosing_module_name(get_module_ptr()));
         else
             member_name = gen::unique_member_name(get_module_ptr(), std::string(text_of(get_name())) + "_" +
                                                                        std::to_string(get_line_number()));
@@ -353,7 +375,8 @@ int VIR2SystemC_UDPInstantiation::generate_h(std::string& out, int mode, int ind
 
     switch (mode) {
     case VR_ANALYSIS_GEN: {
-        if (get_label() && member_name == text_of(get_label())) gen::reserve_member_name(get_module_ptr(), member_name);
+        if (get_label() && member_name == gen::cpp_name(text_of(get_label()), gen::enclosing_module_name(get_module_ptr())))
+            gen::reserve_member_name(get_module_ptr(), member_name);
         const bool delays = !general_settings || general_settings->honour_delays;
         if (get_delay() && delays && errStream)
             errStream->Logg(Warning, udp_delay_code, get_line_number(), get_file_name(),
@@ -365,7 +388,7 @@ int VIR2SystemC_UDPInstantiation::generate_h(std::string& out, int mode, int ind
     }
     case VR_DEFAULT_GEN:
         gen::tabs(out, indent);
-        out += text_of(get_name());
+        out += gen::unit_cpp_name(udp);
         out += "\t" + member_name + ";\n";
         return 0;
     case VR_OBJECT_DECL_GEN:

@@ -4,7 +4,9 @@
 #include "gen/module_gen.h"
 
 #include "driver/settings.h"
+#include "gen/decl_types.h"
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "gen/texts.h"
 
 namespace {
@@ -39,6 +41,7 @@ constexpr KindGroups item_groups[] = {
     {VR_CONTINUOUS_ASSIGNMENT_KIND, active | process | definition},
     {VR_PARAMETER_DECLARATION_KIND, local_param},
     {VR_NET_DECLARATION_KIND, signal},
+    {VR_STORAGE_NET_DECLARATION_KIND, signal},  // refused where it stands
     {VR_VARIABLE_DECLARATION_KIND, signal},
     {VR_REGISTER_DECLARATION_KIND, signal},
     {VR_SIGNAL_DECLARATION_KIND, signal},
@@ -95,9 +98,7 @@ struct Items {
     }
 };
 
-const char* module_name(const VIR_ModuleDeclaration& m) {
-    return m.get_name() && m.get_name()->get_name() ? m.get_name()->get_name() : "";
-}
+std::string module_name(const VIR_ModuleDeclaration& m) { return gen::unit_cpp_name(&m); }
 
 template <class T>
 std::size_t size_of(VIR_List<T>* list) {
@@ -132,18 +133,25 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
     const Items items{get_other_items(), size_of(get_other_items())};
 
     // Template head: types and names for the out-of-class definitions, defaults in the class.
-    is_template = size_of(get_list_of_parameters()) > 0;
+    // Only integral parameters can be template parameters; the others stay members.
+    std::size_t template_parameters = 0;
+    for (std::size_t k = 0; k < size_of(get_list_of_parameters()); ++k)
+        if (gen::is_template_parameter((*get_list_of_parameters())[k])) ++template_parameters;
+    is_template = template_parameters > 0;
     const bool as_template = is_template && templates_in_use();
     if (as_template) {
         out += gen_text::template_head;
         template_header += gen_text::template_head;
         template_args += "<";
+        bool first = true;
         for (std::size_t k = 0; k < get_list_of_parameters()->size(); ++k) {
             VIR_Declaration* p = (*get_list_of_parameters())[k];
+            if (!gen::is_template_parameter(p)) continue;
             std::string type;
             if (int r = p->generate_h(type, VR_PARAM_TYPE_GEN, indent, no_list())) return r;
-            const char* name = p->get_name() && p->get_name()->get_name() ? p->get_name()->get_name() : "";
-            const char* sep = k == 0 ? "" : ", ";
+            const std::string name = gen::cpp_name(p->get_name());
+            const char* sep = first ? "" : ", ";
+            first = false;
             template_header += sep + type + name;
             template_args += sep;
             template_args += name;
@@ -164,12 +172,12 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
         if (!params_written) out += gen_text::local_parameters;
         params_written = true;
     };
-    if (!templates_in_use()) {
-        for (std::size_t k = 0; k < size_of(get_list_of_parameters()); ++k) {
-            parameters_comment();
-            if (int r = (*get_list_of_parameters())[k]->generate_h(out, VR_OBJECT_DECL_GEN, indent + 1, no_list()))
-                return r;
-        }
+    // Parameters that are not template parameters (all of them with -p) are members.
+    for (std::size_t k = 0; k < size_of(get_list_of_parameters()); ++k) {
+        VIR_Declaration* p = (*get_list_of_parameters())[k];
+        if (as_template && gen::is_template_parameter(p)) continue;
+        parameters_comment();
+        if (int r = p->generate_h(out, VR_OBJECT_DECL_GEN, indent + 1, no_list())) return r;
     }
     if (int r = items.each(local_param, [&](VIR* it) { return it->generate_h(out, VR_OBJECT_DECL_GEN, indent + 1, no_list()); },
                            parameters_comment))
@@ -215,6 +223,11 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
     out += ")";
     // A refused instance has no member and so no initialiser.
     bool first_initialiser = true;
+    for (const std::string& init : member_initialisers) {
+        out += first_initialiser ? gen_text::first_initialiser : gen_text::next_initialiser;
+        first_initialiser = false;
+        out += init;
+    }
     if (int r = items.each(initialiser, [&](VIR* it) {
             std::string entry;
             int result = it->generate_h(entry, VR_OBJECT_DECL_GEN, indent + 1, no_list());
@@ -227,6 +240,7 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
         }))
         return r;
     out += gen_text::constructor_body;
+    if (!constructor_assignments.empty()) out += "\n" + constructor_assignments;
 
     if (int r = items.each(active, [&](VIR* it) { return it->generate_h(out, VR_CTOR_GEN, indent + 2, no_list()); }))
         return r;

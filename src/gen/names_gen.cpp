@@ -1,13 +1,358 @@
-// References to declared names.
-#include "gen/gen.h"
-#include "ir/nodes.h"
+// Names: the mapping of Verilog names to C++ names, declared names, and references to them in
+// every form that generated code writes.
+#include "gen/names.h"
 
-int VIR2SystemC_IdExpression::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
-    if (mode == VR_ANALYSIS_GEN) return 0;
-    return get_id() ? get_id()->generate_h(out, mode, indent, gen::no_list()) : 0;
+#include <cstdio>
+#include <cstring>
+#include <unordered_set>
+
+#include "gen/decl_types.h"
+#include "gen/gen.h"
+#include "gen/literals.h"
+#include "ir/cast.h"
+
+namespace {
+
+// ---- The name mapping's table -----------------------------------------------------------------
+namespace name_table {
+
+// Names that C++, the C library, systemc.h or the generated code use (generated code calls
+// wait(), printf(), pow() ...; sc_main declares dut, tf, ac and av; casex blocks a local value).
+const char* const reserved[] = {
+    // C++ keywords and alternative tokens
+    "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
+    "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
+    "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype", "default", "delete",
+    "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern", "false", "float", "for",
+    "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new", "noexcept", "not", "not_eq",
+    "nullptr", "operator", "or", "or_eq", "private", "protected", "public", "register", "reinterpret_cast",
+    "requires", "return", "short", "signed", "sizeof", "static", "static_assert", "static_cast", "struct",
+    "switch", "template", "this", "thread_local", "throw", "true", "try", "typedef", "typeid", "typename",
+    "union", "unsigned", "using", "virtual", "void", "volatile", "wchar_t", "while", "xor", "xor_eq",
+    // the C and C++ library as generated code and systemc.h see it
+    "abs", "pow", "rand", "srand", "printf", "fprintf", "sprintf", "snprintf", "scanf", "fscanf", "sscanf",
+    "puts", "putchar", "fopen", "fclose", "fgets", "fgetc", "fputs", "fflush", "feof", "exit", "abort",
+    "malloc", "free", "memcpy", "memset", "strlen", "strcmp", "strcpy", "strcat", "atoi", "atof", "time",
+    "clock", "assert", "errno", "NULL", "EOF", "FILE", "stdin", "stdout", "stderr", "size_t", "std", "main",
+    "cout", "cerr", "endl", "string", "int64", "uint64",
+    // members of every SystemC module that processes call
+    "wait", "sensitive", "sensitive_pos", "sensitive_neg", "next_trigger", "dont_initialize",
+    // names that the generated code makes
+    "value", "signal_handler", "udp_state", "entry", "dut", "tf", "ac", "av", "ZERO_SUPPLY", "ONE_SUPPLY",
+};
+
+// Prefixes and suffixes of generated names ("v_" and "_v" mark the mapped names themselves).
+const char* const prefixes[] = {"v_", "esc_", "edg_", "lumo_", "if_", "sc_", "SC_", "always_process_", "initial_process_",
+                                "assign_process_", "nonblocking_process_", "monitor_process_", "BINARY_",
+                                "DECIMAL_", "OCTAL_", "HEX_"};
+const char* const suffixes[] = {"_v", "_tmp", "_exp", "_concat"};
+
+const char* const mapped_prefix = "v_";
+const char* const mapped_suffix = "_v";
+const char* const escaped_prefix = "esc_";
+
+}  // namespace name_table
+
+bool starts_with(const std::string& s, const char* p) { return s.compare(0, std::char_traits<char>::length(p), p) == 0; }
+
+bool ends_with(const std::string& s, const char* p) {
+    const std::size_t n = std::char_traits<char>::length(p);
+    return s.size() >= n && s.compare(s.size() - n, n, p) == 0;
 }
 
-int VIR2SystemC_IdExpression::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
-    if (mode == VR_LOCAL_DECL_GEN) return 0;
-    return get_id() ? get_id()->generate_cpp(out, mode, indent, gen::no_list()) : 0;
+bool is_word_char(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+bool simple_name(const std::string& s) {
+    if (s.empty() || (s[0] >= '0' && s[0] <= '9')) return false;
+    for (char c : s)
+        if (!is_word_char(c)) return false;
+    return true;
+}
+
+// True when the name can be written as it is.
+bool kept(const std::string& name) {
+    static const std::unordered_set<std::string> reserved(std::begin(name_table::reserved),
+                                                          std::end(name_table::reserved));
+    if (reserved.count(name)) return false;
+    for (const char* p : name_table::prefixes)
+        if (starts_with(name, p)) return false;
+    for (const char* s : name_table::suffixes)
+        if (ends_with(name, s)) return false;
+    return true;
+}
+
+std::string marked(const std::string& name) { return name_table::mapped_prefix + name + name_table::mapped_suffix; }
+
+// Every character outside [A-Za-z0-9] as '_' and two hex digits.
+std::string escaped(const std::string& text) {
+    std::string out = name_table::escaped_prefix;
+    for (unsigned char c : text) {
+        if (is_word_char(static_cast<char>(c)) && c != '_') {
+            out += static_cast<char>(c);
+        } else {
+            char code[4];
+            std::snprintf(code, sizeof code, "_%02x", c);
+            out += code;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace gen {
+
+std::string cpp_name(const std::string& verilog_name, const std::string& module_name) {
+    std::string name = verilog_name;
+    if (!simple_name(name)) {
+        // An escaped identifier: without its backslash and the blank that ends it; one that
+        // needed no escape is the plain name, as Verilog has it.
+        if (!name.empty() && name[0] == '\\') name.erase(0, 1);
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\n')) name.pop_back();
+        if (!simple_name(name)) return escaped(name);
+    }
+    if (!module_name.empty() && name == module_name)  // a member may not be named like its class
+        return kept(module_name) ? marked(name) : marked(marked(name));
+    return kept(name) ? name : marked(name);
+}
+
+std::string cpp_name(const VIR_Identifier* id) {
+    if (!id || !id->get_name()) return "";
+    const VIR_ModuleDeclaration* m = module_of(id->get_module_ptr());
+    const bool member = m && m->get_name() != id && m->get_name() && m->get_name()->get_name();
+    return cpp_name(id->get_name(), member ? m->get_name()->get_name() : "");
+}
+
+std::string enclosing_module_name(VIRCodeGen_Block* module_ptr) {
+    const VIR_ModuleDeclaration* m = module_of(module_ptr);
+    return m && m->get_name() && m->get_name()->get_name() ? m->get_name()->get_name() : "";
+}
+
+std::string written_name(const VIR_IdExpression* e) {
+    const VIR_Identifier* id = e ? e->get_id() : nullptr;
+    if (!id || !id->get_name()) return "";
+    return e->get_declaration() ? cpp_name(id) : std::string(id->get_name());
+}
+
+std::string unit_cpp_name(const VIR_Declaration* unit) {
+    return unit && unit->get_name() && unit->get_name()->get_name() ? cpp_name(unit->get_name()->get_name()) : "";
+}
+
+std::string c_string_text(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20 || c == 0x7f) {
+            char code[8];
+            std::snprintf(code, sizeof code, "\\%03o", c);
+            out += code;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+}  // namespace gen
+
+// ---- Identifier: a declared name --------------------------------------------------------------
+
+namespace {
+
+bool reads_value(int mode) {
+    return mode == VR_STATEMENT_GEN || mode == VR_RVALUE_GEN || mode == VR_NAME_PART_GEN || mode == VR_RVALUE_4V_GEN;
+}
+
+}  // namespace
+
+int VIR2SystemC_Identifier::generate_h(std::string& out, int, int, VR_StringList&) {
+    out += gen::cpp_name(static_cast<VIR_Identifier*>(this));
+    return 0;
+}
+
+int VIR2SystemC_Identifier::generate_cpp(std::string& out, int mode, int, VR_StringList&) {
+    out += gen::cpp_name(static_cast<VIR_Identifier*>(this));
+    if (reads_value(mode)) out += read_suffix;
+    return 0;
+}
+
+// A register's name: its declaration writes the dimensions and hands the initial value over;
+// references share the node, so the name itself writes only the name, read as a value.
+int VIR2SystemC_RegisterIdentifier::generate_h(std::string& out, int mode, int, VR_StringList&) {
+    out += gen::cpp_name(static_cast<VIR_Identifier*>(this));
+    if (reads_value(mode) && mode != VR_NAME_PART_GEN) out += read_suffix;
+    return 0;
+}
+
+int VIR2SystemC_RegisterIdentifier::generate_cpp(std::string& out, int mode, int, VR_StringList&) {
+    out += gen::cpp_name(static_cast<VIR_Identifier*>(this));
+    if (reads_value(mode)) out += read_suffix;
+    return 0;
+}
+
+// ---- IdExpression: a reference to a declared name ---------------------------------------------
+
+namespace {
+
+namespace id_text {
+const char* const sensitivity_item = " << ";
+const char* const not_connected = "LUMO_NOT_CONNECTED";
+const char* const copy_suffix = "_tmp";
+const char* const signal_event = ".value_changed_event()";
+const char* const port_event = ".value_changed().find_event()";
+const char* const logic_cast = "(sc_logic)";
+const char* const integer_cast = "(int)";
+const char* const to_bool = ".to_bool()";
+const char* const to_uint = ".to_uint()";
+}  // namespace id_text
+
+// The declaration a reference names, when it names a declaration (not an instance or block).
+VIR_Declaration* declaration_of(const VIR_IdExpression& e) { return vir_cast<VIR_Declaration>(e.get_declaration()); }
+
+std::string written_name(const VIR_IdExpression& e) { return gen::written_name(&e); }
+
+// The width a reference reads: the declared width; integers and times have theirs by type.
+std::string width_of(const VIR_Declaration* d) {
+    if (!d) return "";
+    if (!d->width_text.empty()) return d->width_text;
+    if (auto* v = vir_cast<VIR_VariableDeclaration>(d)) {
+        if (v->get_var_type() == VR_INTEGER_VARIABLE) return "32";
+        if (v->get_var_type() == VR_TIME_VARIABLE) return "64";
+    }
+    return "";
+}
+
+// The type of a local copy of an assigned name: the type its value has.
+std::string copy_type(const VIR_Declaration* d, const std::string& width) {
+    if (auto* v = vir_cast<VIR_VariableDeclaration>(d))
+        if (v->get_kind() == VR_VARIABLE_DECLARATION_KIND) {
+            std::string t = gen::variable_type(v->get_var_type(), gen::TypeForm::argument);
+            if (!t.empty()) return t;
+        }
+    if (width.empty()) return "int ";
+    const bool four = d && d->four_valued;
+    if (width == "1") return four ? "sc_logic " : "bool ";
+    if (four) return "sc_lv<" + width + "> ";
+    const bool wide = d && d->wide, symbolic = d && d->symbolic_width;
+    if (symbolic) gen::use_width_types(d->get_module_ptr());
+    return gen::integer_type(width, wide, symbolic, false);
+}
+
+bool is_signal_like(const VIR* d) {
+    switch (d ? d->get_kind() : VR_NO_KIND) {
+    case VR_NET_DECLARATION_KIND:
+    case VR_DRIVING_NET_DECLARATION_KIND:
+    case VR_REGISTER_DECLARATION_KIND:
+        return true;
+    case VR_VARIABLE_DECLARATION_KIND: {
+        auto* v = static_cast<const VIR_VariableDeclaration*>(d);
+        return v->referenced && v->get_var_type() != VR_EVENT_VARIABLE;
+    }
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+int VIR2SystemC_IdExpression::generate_h(std::string& out, int mode, int indent, VR_StringList& list) {
+    auto& self = *static_cast<VIR_IdExpression*>(this);
+    VIR_Declaration* decl = declaration_of(self);
+    switch (mode) {
+    case VR_ANALYSIS_GEN:
+        if (decl) decl->referenced = true;
+        return 0;
+    case VR_WIDTH_GEN:
+        if (decl) out = width_of(decl);
+        return 0;
+    case VR_SENSITIVITY_GEN: {
+        if (is_parameter || !get_id() || !get_id()->get_name()) return 0;
+        if (std::strcmp(get_id()->get_name(), id_text::not_connected) == 0) return 0;
+        const std::string name = written_name(self);
+        if (list.find(name)) return 0;
+        out += id_text::sensitivity_item + name;
+        list.push_back(name);
+        return 0;
+    }
+    default:
+        if (!get_declaration()) {
+            out += written_name(self);
+            return 0;
+        }
+        return get_id() ? get_id()->generate_h(out, mode, indent, gen::no_list()) : 0;
+    }
+}
+
+int VIR2SystemC_IdExpression::generate_cpp(std::string& out, int mode, int indent, VR_StringList& list) {
+    auto& self = *static_cast<VIR_IdExpression*>(this);
+    VIR_Declaration* decl = declaration_of(self);
+    const std::string name = written_name(self);
+    switch (mode) {
+    case VR_LOCAL_DECL_GEN:
+        return 0;
+    case VR_TMP_DECL_GEN: {
+        if (list.find(name)) return 0;
+        std::string width;
+        generate_h(width, VR_WIDTH_GEN, indent, gen::no_list());
+        list.push_back(name);
+        gen::tabs(out, indent);
+        out += copy_type(decl, width) + name + id_text::copy_suffix + "(" + name;
+        if (get_id()) out += get_id()->read_suffix;
+        out += ");\n";
+        return 0;
+    }
+    case VR_LVALUE_BEGIN_GEN:
+        gen::tabs(out, indent);
+        out += name;
+        if (list.find(name)) out += id_text::copy_suffix;
+        out += " = ";
+        return 0;
+    case VR_LVALUE_END_GEN:
+    case VR_LVALUE_END_TIMED_GEN:
+        out += ";\n";
+        if (mode == VR_LVALUE_END_TIMED_GEN && !list.empty()) {
+            out += list.back();
+            list.pop_back();
+        }
+        if (list.find(name)) {
+            gen::tabs(out, indent);
+            out += name + " = " + name + id_text::copy_suffix + ";\n";
+        }
+        return 0;
+    case VR_EVENT_GEN:
+        out += name;
+        if (decl && decl->get_kind() == VR_SIGNAL_DECLARATION_KIND)
+            out += id_text::port_event;
+        else if (is_signal_like(decl))
+            out += id_text::signal_event;
+        return 0;
+    default:
+        break;
+    }
+
+    // The value as read.
+    const std::string width = width_of(decl);
+    const bool four = decl && decl->four_valued;
+    if (mode == VR_RVALUE_4V_GEN && decl && width == "1") {
+        // A one-bit value goes to an sc_logic target as sc_logic, to an sc_lv vector as a number.
+        const bool vector_target = !list.empty() && list.back() != "1";
+        if (!vector_target)
+            out += id_text::logic_cast;
+        else if (!four)
+            out += id_text::integer_cast;
+    }
+    if (!decl && !get_declaration())
+        out += name + (reads_value(mode) && get_id() ? get_id()->read_suffix : "");
+    else if (get_id())
+        if (int r = get_id()->generate_cpp(out, mode, indent, gen::no_list())) return r;
+    if (mode == VR_RVALUE_GEN && four) out += width == "1" ? id_text::to_bool : id_text::to_uint;
+    if (get_next()) {
+        out += '.';
+        get_next()->generate_cpp(out, mode, indent, gen::no_list());
+    }
+    return 0;
 }

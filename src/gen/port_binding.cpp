@@ -8,6 +8,7 @@
 
 #include "gen/decl_types.h"
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "ir/cast.h"
 
 namespace gen {
@@ -171,8 +172,8 @@ int bind_port(std::string& out, VIR_Expression* connection, const BoundPort& por
 
     // Another type than the port's: a temporary of the port's type, copied in the direction
     // the port drives.
-    const std::string own_name = name_of(decl);
-    const std::string temp = member + "_" + port.name + bind_suffix;
+    const std::string own_name = cpp_name(decl->get_name());
+    const std::string temp = member + "_" + cpp_name(port.name) + bind_suffix;
     declare_temporary(*m, port.channel, temp);
     if (port.output) {
         m->signal_handler_body += "\t\t" + own_name + " = " + convert(temp + ".read()", port.type, own) + ";\n";
@@ -186,7 +187,7 @@ int bind_port(std::string& out, VIR_Expression* connection, const BoundPort& por
 }
 
 void bind_open_port(std::string& out, const BoundPort& port, const std::string& member, VIRCodeGen_Block* module_ptr) {
-    const std::string name = member + "_" + port.name + open_suffix;
+    const std::string name = member + "_" + cpp_name(port.name) + open_suffix;
     if (VIR_ModuleDeclaration* m = module_at(module_ptr))
         declare_temporary(*m, port.channel.empty() ? unknown_channel : port.channel, name);
     out += name;

@@ -2,6 +2,7 @@
 
 #include "driver/settings.h"
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "gen/proc_texts.h"
 #include "ir/cast.h"
 
@@ -91,7 +92,7 @@ std::string text_of(VIR* node, int mode, int indent, int* result) {
 
 std::string edge_temporary(VIR_ModuleDeclaration* module, VIR_IdExpression* name, const std::string& index,
                            const std::string& bit_text, int indent, bool once) {
-    std::string temp = proc_text::edge_temp_prefix + std::string(name_text(name)) + proc_text::edge_temp_infix + gen::file_safe(index);
+    std::string temp = proc_text::edge_temp_prefix + gen::written_name(name) + proc_text::edge_temp_infix + gen::file_safe(index);
     if (!module) return temp;
     const bool fresh = !module->temp_signal_names.find(temp);
     if (fresh) {

@@ -3,6 +3,7 @@
 
 #include "gen/decl_types.h"
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
 #include "ir/cast.h"
@@ -41,7 +42,7 @@ bool commit_candidate(const VIR_IdExpression* e, const VIR_Declaration* d) {
 std::vector<std::string> committed(VIR* target) {
     std::vector<std::string> names;
     each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
-        if (commit_candidate(e, d) && gen::written_at_once(*d)) names.push_back(proc_gen::name_text(e));
+        if (commit_candidate(e, d) && gen::written_at_once(*d)) names.push_back(gen::written_name(e));
     });
     return names;
 }

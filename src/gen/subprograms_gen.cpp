@@ -7,6 +7,7 @@
 
 #include "gen/decl_types.h"
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "ir/cast.h"
 
 namespace {
@@ -21,11 +22,9 @@ const char* const copy_suffix = "_tmp";
 
 // By VR_ReturnType: the C++ types of functions declared integer, real, realtime or time; a
 // function with a range (or none) takes the type of its width.
-constexpr const char* fixed_return_types[] = {nullptr, "int ", "double ", "double ", "sc_time ", nullptr};
+constexpr const char* fixed_return_types[] = {nullptr, "int ", "double ", "double ", "sc_dt::uint64 ", nullptr};
 
-const char* name_of(const VIR_Declaration* d) {
-    return d && d->get_name() && d->get_name()->get_name() ? d->get_name()->get_name() : "";
-}
+std::string name_of(const VIR_Declaration* d) { return d ? gen::cpp_name(d->get_name()) : std::string(); }
 
 template <class T>
 std::size_t size_of(VIR_List<T>* list) {

@@ -6,6 +6,7 @@
 #include "driver/ErrorLogger.h"
 #include "driver/messages.h"
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
 #include "gen/subprograms_gen.h"
@@ -333,7 +334,7 @@ int readmem(VIR_TaskEnable& call, const std::string& name, std::string& out, int
         return 0;
     }
     gen::tabs(out, indent);
-    out += "lumo_" + name + "(" + literal_text(*file, "") + ", " + proc_gen::name_text(memory);
+    out += "lumo_" + name + "(" + literal_text(*file, "") + ", " + gen::written_name(memory);
     for (std::size_t k = 2; k < args.size() && k < 4; ++k) {
         out += ", ";
         int r = 0;

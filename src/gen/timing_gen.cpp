@@ -1,6 +1,7 @@
 // Delays and event controls: the waits of process bodies and the sensitivity items of process
 // registrations.
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
 #include "ir/cast.h"
@@ -112,13 +113,13 @@ int wait_event(VIR_EventControl& ec, std::string& out, int indent) {
             out += event_text(Generated::signal, edge, false);
             return 0;
         }
-        out += proc_gen::name_text(name);
+        out += gen::written_name(name);
         out += event_text(proc_gen::generated_as(decl), edge, false);
         return 0;
     }
     auto* select = vir_cast<VIR_IdIndexed>(e);
     if (select && select->get_is_memory_select()) {
-        out += proc_gen::name_text(select);
+        out += gen::written_name(select);
         out += '[';
         if (select->get_indx())
             if (int r = select->get_indx()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
@@ -128,7 +129,7 @@ int wait_event(VIR_EventControl& ec, std::string& out, int indent) {
     }
     if (name && edge == Edge::none && e->get_kind() != VR_CONCATENATION_KIND) {
         // A change of any bit is a change of the vector.
-        out += proc_gen::name_text(name);
+        out += gen::written_name(name);
         out += event_text(proc_gen::generated_as(decl), edge, false);
         return 0;
     }
@@ -148,12 +149,12 @@ int edge_item(VIR_EventControl& ec, std::string& out, int indent, VR_StringList&
         if (multi_bit_name(e))
             item = bit0_temporary(ec, name, indent) + event_text(Generated::signal, edge, true);
         else
-            item = proc_gen::name_text(name) + std::string(event_text(proc_gen::generated_as(decl), edge, true));
+            item = gen::written_name(name) + std::string(event_text(proc_gen::generated_as(decl), edge, true));
     } else if (select && select->get_is_memory_select()) {
         int r = 0;
         std::string index = proc_gen::text_of(select->get_indx(), VR_RVALUE_GEN, indent, &r);
         if (r) return r;
-        item = proc_gen::name_text(select) + ("[" + index + "]") + event_text(proc_gen::generated_as(decl), edge, true);
+        item = gen::written_name(select) + ("[" + index + "]") + event_text(proc_gen::generated_as(decl), edge, true);
     } else if (select) {
         int r = 0;
         std::string index = proc_gen::text_of(select->get_indx(), VR_RVALUE_GEN, indent, &r);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "gen/texts.h"
 #include "ir/cast.h"
 
@@ -39,9 +40,7 @@ constexpr const char* state_values[] = {"udp_state = udp_state", "udp_state = 0"
 // state still starts known, at 0.
 constexpr const char* initial_values[] = {"0;", "0;", "1;", "0;"};
 
-const char* name_of(const VIR_Declaration* d) {
-    return d && d->get_name() && d->get_name()->get_name() ? d->get_name()->get_name() : "";
-}
+std::string name_of(const VIR_Declaration* d) { return d ? gen::cpp_name(d->get_name()) : std::string(); }
 
 template <class T>
 std::size_t size_of(VIR_List<T>* list) {
@@ -63,12 +62,12 @@ public:
     std::size_t levels(VIR_List<VIR_LevelSymbol>* list, std::size_t first) {
         for (std::size_t i = 0; i < size_of(list); ++i, ++first)
             if (const char* test = lookup(level_tests, (*list)[i]->get_level_symbol()))
-                if (const char* port = port_at(first)) term(std::string(port) + texts::read_value + test);
+                if (has_port(first)) term(port_at(first) + texts::read_value + test);
         return first;
     }
     void edge(VR_EdgeSymbolType e, std::size_t position) {
         if (const char* test = lookup(edge_tests, e))
-            if (const char* port = port_at(position)) term(std::string(port) + test);
+            if (has_port(position)) term(port_at(position) + test);
     }
     void current(VR_LevelSymbolType s) {
         if (const char* test = lookup(state_tests, s)) term(test);
@@ -81,7 +80,8 @@ public:
 
 private:
     // Columns beyond the primitive's inputs have no port to test.
-    const char* port_at(std::size_t k) const { return k < size_of(inputs_) ? name_of((*inputs_)[k]) : nullptr; }
+    bool has_port(std::size_t k) const { return k < size_of(inputs_); }
+    std::string port_at(std::size_t k) const { return name_of((*inputs_)[k]); }
     void term(const std::string& t) {
         if (!text_.empty()) text_ += texts::and_term;
         text_ += t;

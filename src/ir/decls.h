@@ -139,6 +139,11 @@ public:
     std::unordered_set<std::string> member_names;  // instance members, so that gate names differ
     // The analysis result of each function and task body, once analysed (gen::analyse_once).
     std::unordered_map<const VIR*, std::string> analysed_subprograms;
+    // Initial values of registers, given once when the module is built: signals take theirs
+    // in the constructor's initialiser list ("r(\"r\", 5)"), plain members by an assignment
+    // at the start of the constructor's body.
+    VR_StringList member_initialisers;
+    std::string constructor_assignments;
 };
 class VIR_ModuleDeclaration : public VIR2SystemC_ModuleDeclaration {
     VIR_CONCRETE(ModuleDeclaration)
@@ -162,6 +167,7 @@ public:
     int semantic_chk() override;
 };
 class VIR2SystemC_NetDeclaration : public VIRCodeGen_NetDeclaration {
+    VIR_GENERATORS
 public:
     VIR2SystemC_NetDeclaration() { referenced = true; }
 };
@@ -337,7 +343,9 @@ class VIRCodeGen_VariableDeclaration : public VIRBase_VariableDeclaration {
 public:
     int prune() override;
 };
-class VIR2SystemC_VariableDeclaration : public VIRCodeGen_VariableDeclaration {};
+class VIR2SystemC_VariableDeclaration : public VIRCodeGen_VariableDeclaration {
+    VIR_GENERATORS
+};
 class VIR_VariableDeclaration : public VIR2SystemC_VariableDeclaration {
     VIR_CONCRETE(VariableDeclaration)
 };
@@ -355,7 +363,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_RegisterDeclaration : public VIRCodeGen_RegisterDeclaration {};
+class VIR2SystemC_RegisterDeclaration : public VIRCodeGen_RegisterDeclaration {
+    VIR_GENERATORS
+};
 class VIR_RegisterDeclaration : public VIR2SystemC_RegisterDeclaration {
     VIR_CONCRETE(RegisterDeclaration)
 };
@@ -399,7 +409,9 @@ class VIRBase_MemVarDeclaration : public VIR_VariableDeclaration {
     VIR_FIELDS(VIR_F(upper_limit) VIR_F(lower_limit))
 };
 class VIRCodeGen_MemVarDeclaration : public VIRBase_MemVarDeclaration {};
-class VIR2SystemC_MemVarDeclaration : public VIRCodeGen_MemVarDeclaration {};
+class VIR2SystemC_MemVarDeclaration : public VIRCodeGen_MemVarDeclaration {
+    VIR_GENERATORS
+};
 class VIR_MemVarDeclaration : public VIR2SystemC_MemVarDeclaration {
     VIR_CONCRETE(MemVarDeclaration)
 };
@@ -502,7 +514,9 @@ class VIRCodeGen_RegisterIdentifier : public VIRBase_RegisterIdentifier {
 public:
     int prune() override;
 };
-class VIR2SystemC_RegisterIdentifier : public VIRCodeGen_RegisterIdentifier {};
+class VIR2SystemC_RegisterIdentifier : public VIRCodeGen_RegisterIdentifier {
+    VIR_GENERATORS
+};
 class VIR_RegisterIdentifier : public VIR2SystemC_RegisterIdentifier {
     VIR_CONCRETE(RegisterIdentifier)
 };
@@ -519,7 +533,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_Range : public VIRCodeGen_Range {};
+class VIR2SystemC_Range : public VIRCodeGen_Range {
+    VIR_GENERATORS
+};
 class VIR_Range : public VIR2SystemC_Range {
     VIR_CONCRETE(Range)
 };

@@ -242,7 +242,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_MinTypMax : public VIRCodeGen_MinTypMax {};
+class VIR2SystemC_MinTypMax : public VIRCodeGen_MinTypMax {
+    VIR_GENERATORS
+};
 class VIR_MinTypMax : public VIR2SystemC_MinTypMax {
     VIR_CONCRETE(MinTypMax)
 };
@@ -307,7 +309,9 @@ public:
     VIR_SCALAR(double, fraction_value)
     VIR_SCALAR(double, real_value)
 };
-class VIR2SystemC_RealNumber : public VIRCodeGen_RealNumber {};
+class VIR2SystemC_RealNumber : public VIRCodeGen_RealNumber {
+    VIR_GENERATORS
+};
 class VIR_RealNumber : public VIR2SystemC_RealNumber {
     VIR_CONCRETE(RealNumber)
 };
@@ -323,7 +327,9 @@ public:
     int prune() override;
     int semantic_chk() override;
 };
-class VIR2SystemC_StringExpression : public VIRCodeGen_StringExpression {};
+class VIR2SystemC_StringExpression : public VIRCodeGen_StringExpression {
+    VIR_GENERATORS
+};
 class VIR_StringExpression : public VIR2SystemC_StringExpression {
     VIR_CONCRETE(StringExpression)
 };

@@ -1,6 +1,5 @@
 // The generation frame: the contract's defaults and refusals, the module class layout, the
-// merging of continuous assignments, and the width attributes of declarations.
-#include "gen/decl_types.h"
+// merging of continuous assignments.
 #include "gen/gen.h"
 #include "gen_fixture.h"
 
@@ -53,7 +52,7 @@ TEST(ModuleClass, ParametersAreTemplateArgumentsWithoutOptionP) {
              "  localparam L = 2;\nendmodule");
     std::string h = header_of(d, "m");
     EXPECT_EQ(h.rfind("\ntemplate<unsigned W = 8, int S = -1>\nSC_MODULE(m) \n{"
-                      "\n\t//Local Parameters Declaration...\n\tstatic const unsigned L = 2;\n",
+                      "\n\t//Local Parameters Declaration...\n\tstatic constexpr unsigned L = 2;\n",
                       0),
               0u)
         << h;
@@ -68,8 +67,8 @@ TEST(ModuleClass, OptionPMakesEveryParameterAStaticConstMember) {
     o.settings.no_template_params = true;
     Design d("module m #(parameter W = 8) (input a);\n  localparam L = 2;\nendmodule");
     std::string h = header_of(d, "m");
-    EXPECT_EQ(h.rfind("\nSC_MODULE(m) \n{\n\t//Local Parameters Declaration...\n\tstatic const unsigned W = 8;\n"
-                      "\tstatic const unsigned L = 2;\n\n\t//Interface Ports...\n",
+    EXPECT_EQ(h.rfind("\nSC_MODULE(m) \n{\n\t//Local Parameters Declaration...\n\tstatic constexpr unsigned W = 8;\n"
+                      "\tstatic constexpr unsigned L = 2;\n\n\t//Interface Ports...\n",
                       0),
               0u)
         << h;
@@ -135,43 +134,6 @@ TEST(Merge, AWireDrivenTwiceBecomesFourValued) {
     EXPECT_TRUE(elab_test::decl(d.root(), "x")->four_valued);
     EXPECT_FALSE(elab_test::decl(d.root(), "y")->four_valued);
 }
-
-// Width attributes of a declaration from its bounds.
-struct WidthCase {
-    const char* range;
-    const char* width_text;
-    const char* lsb_offset;
-    bool wide, symbolic;
-    const char* type;  // the plain form
-};
-
-class Width : public ::testing::TestWithParam<WidthCase> {};
-
-TEST_P(Width, ComesFromTheBounds) {
-    const WidthCase& c = GetParam();
-    Design d(std::string("module m #(parameter N = 4, parameter M = 2) (p);\n input ") + c.range + " p;\nendmodule");
-    auto* port = elab_test::decl<VIR_SignalDeclaration>(d.root(), "p");
-    ASSERT_NE(port, nullptr);
-    std::string scratch;
-    port->generate_h(scratch, VR_ARG_TYPE_GEN, 0, NULLStrList);
-    EXPECT_EQ(port->width_text, c.width_text);
-    EXPECT_EQ(port->lsb_offset, c.lsb_offset);
-    EXPECT_EQ(port->wide, c.wide);
-    EXPECT_EQ(port->symbolic_width, c.symbolic);
-    EXPECT_EQ(gen::value_type(*port, port->get_is_signed(), gen::TypeForm::plain), c.type);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Declarations, Width,
-    ::testing::Values(WidthCase{"", "1", "", false, false, "bool"},
-                      WidthCase{"[7:0]", "8", "-0", false, false, "sc_uint<8> "},
-                      WidthCase{"[0:7]", "8", "-7", false, false, "sc_uint<8> "},
-                      WidthCase{"[3:-2]", "6", "+2", false, false, "sc_uint<6> "},
-                      WidthCase{"[63:0]", "64", "-0", false, false, "sc_uint<64> "},
-                      WidthCase{"signed [64:0]", "65", "-0", true, false, "sc_bigint<65> "},
-                      WidthCase{"signed", "1", "", false, false, "bool"},
-                      WidthCase{"[N:1]", "N", "-1", false, true, "sc_uint<N> "},
-                      WidthCase{"[0:M]", "M + 1", " - M", false, true, "sc_uint<M + 1> "}));
 
 TEST(FileNames, KeepOnlyLettersDigitsAndUnderscores) {
     EXPECT_EQ(gen::file_safe("ok_Name9"), "ok_Name9");

@@ -24,7 +24,7 @@ TEST(PrintTasks, ArgumentsBecomeOneStatementPerValueThenTheFormat) {
         const char* text;
     } cases[] = {
         {"$display(\"v=%d\", 8'd5);", "\tlumo_println(\"v=%d\", lumo_val(5, 8));\n"},
-        {"$display(\"%d\", 4'sb1101);", "\tlumo_println(\"%d\", lumo_val(13, 4, true));\n"},
+        {"$display(\"%d\", 4'sb1101);", "\tlumo_println(\"%d\", lumo_val(-3, 4, true));\n"},
         {"$display(7);", "\tlumo_print(lumo_val(7, 32, true));\n\tlumo_println();\n"},
         {"$write(3'd1, \"x%b\", 2'd1, 2'd2);", "\tlumo_print(lumo_val(1, 3));\n\tlumo_print(\"x%b\", lumo_val(1, 2), lumo_val(2, 2));\n"},
         {"$display;", "\tlumo_println();\n"},

@@ -1,5 +1,5 @@
 // m_m.h is a folder here, so the header cannot be written; escaped names map to safe file
-// names, two of them to the same one.
+// names, each to its own; module a_b here and module b of m_a.v both map to m_a_b.
 module m;
 endmodule
 module \../up ;
@@ -7,4 +7,6 @@ endmodule
 module \a-b ;
 endmodule
 module \a+b ;
+endmodule
+module a_b;
 endmodule

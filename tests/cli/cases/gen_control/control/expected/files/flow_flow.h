@@ -20,8 +20,8 @@ SC_MODULE(flow)
 	sc_in<sc_uint<4> >	sel;
 
 	//Internal Signals...
-//VIR not converted!
-//VIR not converted!
+	sc_uint<4> 	y;
+	int	i;
 
 	//Processes Declaration...
 	void always_process_8();
@@ -46,35 +46,43 @@ void flow<P>::always_process_8()
 {
 //VIR not converted!
 	{ // begin of block: body
-//VIR not converted!
+		sc_uint<4> 	t;
 		if( sel.read() ) 
 		{
-y1y		}
+			y = 1;
+		}
 		else
 		{
 			if( P ) 
 			{
-y2y			}
+				y = 2;
+			}
 			else
 			{
-y3y			}
+				y = 3;
+			}
 		}
 		switch( sel.read() )
 		{
 			case 0 : 
 			case 1 : 
-y4y				break;
+				y = 4;
+				break;
 			case 2 : 
-y5y				break;
+				y = 5;
+				break;
 			default :
-y6y				break;
+				y = 6;
+				break;
 		}
 		if( (sel.read()) == (P) ) 
 		{
-y7y		}
+			y = 7;
+		}
 		else if( (sel.read()) == (1) ) 
 		{
-y8y		}
+			y = 8;
+		}
 		// casez begin
 		do
 		{
@@ -82,15 +90,18 @@ y8y		}
 
 			if( (value & 10) == 8 ) 
 			{
-y9y				break;
+				y = 9;
+				break;
 			}
-			if( (value & 12) == 4 || value == 3 ) 
+			if( (value & 12) == 4 || value == 0x3 ) 
 			{
-y10y				break;
+				y = 10;
+				break;
 			}
 			// default
 			{
-y0y				break;
+				y = 0;
+				break;
 			}
 		} while(0);
 		// casez end
@@ -101,11 +112,13 @@ y0y				break;
 
 			if( (value & 1) == 1 ) 
 			{
-y11y				break;
+				y = 11;
+				break;
 			}
 			if( (value & 0) == 0 ) 
 			{
-y12y				break;
+				y = 12;
+				break;
 			}
 		} while(0);
 		// casex end
@@ -113,10 +126,12 @@ y12y				break;
 ; i = //VIR not converted!
 ) 
 		{
-tit		}
+			t = i;
+		}
 		for(long lumo_i_30=sel.read(); lumo_i_30>0; lumo_i_30--)
 		{
-y1y		}
+			y = 1;
+		}
 		while(sel.read())
 		{
 			goto body;

@@ -13,7 +13,7 @@ template<unsigned WIDTH = 8, int STEP = -1, int LIMIT = 100>
 SC_MODULE(counter) 
 {
 	//Local Parameters Declaration...
-	static const unsigned HALF = 4;
+	static constexpr unsigned HALF = 4;
 
 	//Interface Ports...
 	sc_in<bool>	clk;

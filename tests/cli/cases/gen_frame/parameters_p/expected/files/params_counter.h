@@ -12,10 +12,10 @@
 SC_MODULE(counter) 
 {
 	//Local Parameters Declaration...
-	static const unsigned WIDTH = 8;
-	static const int STEP = -1;
-	static const int LIMIT = 100;
-	static const unsigned HALF = 4;
+	static constexpr unsigned WIDTH = 8;
+	static constexpr int STEP = -1;
+	static constexpr int LIMIT = 100;
+	static constexpr unsigned HALF = 4;
 
 	//Interface Ports...
 	sc_in<bool>	clk;

@@ -15,6 +15,10 @@ SC_MODULE(refused)
 	sc_inout<bool>	a;
 	sc_inout<bool>	b;
 	sc_in<bool>	c;
+
+	//Internal Signals...
+#error VIR_ChargeStrength not converted!
+#error VIR_StorageNetDeclaration not converted!
 #error VIR_MOSSwitchInstantiation not converted!
 #error VIR_PassEnSwitchInstantiation not converted!
 #error VIR_CMOSSwitchInstantiation not converted!

@@ -16,10 +16,10 @@ SC_MODULE(top)
 	sc_out<sc_uint<8> >	q;
 
 	//Internal Signals...
-//VIR not converted!
-//VIR not converted!
-//VIR not converted!
-//VIR not converted!
+	sc_signal<bool>	w;
+	bool	r;
+	sc_uint<4> 	mem[16];
+	int	n;
 
 	//Constructor Declaration...
 	SC_CTOR(top)

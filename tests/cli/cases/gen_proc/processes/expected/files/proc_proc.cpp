@@ -8,34 +8,44 @@
 
 void proc::always_process_13() 
 {
-qd.read()q}
+	q = d.read();
+}
 
 void proc::always_process_14() 
 {
-rd.read()r}
+	r = d.read();
+	lumo_commit(r);
+}
 
 void proc::always_process_15() 
 {
-srs}
+	s = r.read();
+}
 
 void proc::always_process_16() 
 {
-flag1flag}
+	flag = 1;
+}
 
 void proc::always_process_17() 
 {
 	while(1)
 	{
 		wait(5,SC_NS);
-flag0flag	}
+		flag = 0;
+		lumo_commit(flag);
+	}
 }
 
 void proc::always_process_18() 
 {
 	while(1)
 	{
-rd.read()r		wait(1,SC_NS);
-srs		wait();
+		r = d.read();
+		lumo_commit(r);
+		wait(1,SC_NS);
+		s = r.read();
+		wait();
 	}
 }
 
@@ -44,7 +54,8 @@ void proc::always_process_22()
 	{
 		sc_uint<8> lumo_sample = d.read();
 		lumo_nb_after(sc_time(4, SC_NS), [=]() {
-qlumo_sampleq		});
+			q = lumo_sample;
+		});
 	}
 }
 
@@ -52,18 +63,27 @@ void proc::always_process_23()
 {
 	while(1)
 	{
-rrd.read()r		wait();
+		sc_uint<8> r_tmp(r.read());
+		r_tmp = d.read();
+		wait(3,SC_NS);
+		r = r_tmp;
+		lumo_commit(r);
+		wait();
 	}
 }
 
 void proc::initial_process_24() 
 {
-flag0flag	wait(10,SC_NS);
+	flag = 0;
+	lumo_commit(flag);
+	wait(10,SC_NS);
 	go.notify();
 	wait(go);
-flag1flag	while(!(flag))
+	flag = 1;
+	lumo_commit(flag);
+	while(!(flag.read()))
 	{
-		wait(flag);
+		wait(flag.value_changed_event());
 	}
 	lumo_println("waited");
 	wait(clk.pos().find_event() | rst.neg().find_event());

@@ -22,10 +22,10 @@ SC_MODULE(proc)
 	sc_in<sc_uint<4> >	bus;
 
 	//Internal Signals...
-//VIR not converted!
-//VIR not converted!
-//VIR not converted!
-//VIR not converted!
+	lumo_signal<sc_uint<8>, SC_MANY_WRITERS>	r;
+	sc_uint<8> 	s;
+	lumo_signal<bool, SC_MANY_WRITERS>	flag;
+	sc_event	go;
 
 	//Processes Declaration...
 	void always_process_13();
@@ -58,10 +58,10 @@ SC_MODULE(proc)
 		dont_initialize();
 
 		SC_METHOD(always_process_14);
-		sensitivedflag;
+		sensitive << d << flag;
 
 		SC_METHOD(always_process_15);
-		sensitiver;
+		sensitive << r;
 
 		SC_METHOD(always_process_16);
 		sensitive << edg_bus_tmp_2.posedge_event() << edg_bus_tmp_0.posedge_event();
@@ -86,7 +86,7 @@ SC_MODULE(proc)
 		SC_METHOD(initial_process_32);
 
 		SC_METHOD(signal_handler);
-		sensitivebusbus;
+		sensitive << bus;
 	}
 };
 

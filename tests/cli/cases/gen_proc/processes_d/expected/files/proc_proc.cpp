@@ -8,40 +8,57 @@
 
 void proc::always_process_13() 
 {
-qd.read()q}
+	q = d.read();
+}
 
 void proc::always_process_14() 
 {
-rd.read()r}
+	r = d.read();
+	lumo_commit(r);
+}
 
 void proc::always_process_15() 
 {
-srs}
+	s = r.read();
+}
 
 void proc::always_process_16() 
 {
-flag1flag}
+	flag = 1;
+}
 
 void proc::always_process_17() 
 {
-flag0flag}
+	flag = 0;
+	lumo_commit(flag);
+}
 
 void proc::always_process_18() 
 {
-rd.read()rsrs}
+	r = d.read();
+	lumo_commit(r);
+	s = r.read();
+}
 
 void proc::always_process_22() 
 {
-qd.read()q}
+	q = d.read();
+}
 
 void proc::always_process_23() 
 {
-rd.read()r}
+	r = d.read();
+	lumo_commit(r);
+}
 
 void proc::initial_process_24() 
 {
-flag0flag	go.notify();
-flag1flag	lumo_println("waited");
+	flag = 0;
+	lumo_commit(flag);
+	go.notify();
+	flag = 1;
+	lumo_commit(flag);
+	lumo_println("waited");
 }
 
 void proc::initial_process_32() 

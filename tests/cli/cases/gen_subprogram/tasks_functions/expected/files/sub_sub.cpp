@@ -10,35 +10,40 @@ sc_uint<8> sub::inc(sc_uint<8> v)
 {
 	sc_uint<8> inc;
 
-//VIR not converted!
-incvinc	return inc;
+	int	k;
+	inc = v;
+	return inc;
 }
 
 sc_int<4> sub::neg(sc_int<4> v) 
 {
 	sc_int<4> neg;
 
-negvneg	return neg;
+	neg = v;
+	return neg;
 }
 
 bool sub::parity(sc_uint<8> v) 
 {
 	bool parity;
 
-parityvparity	return parity;
+	parity = v;
+	return parity;
 }
 
 int sub::count(sc_uint<8> v) 
 {
 	int count;
 
-countvcount	return count;
+	count = v;
+	return count;
 }
 
 void sub::swap(sc_uint<8> x, sc_uint<8> &s, sc_uint<2> &n)
 {
-//VIR not converted!
-sxs}
+	bool	t;
+	s = x;
+}
 
 void sub::tick()
 {

@@ -17,8 +17,8 @@ SC_MODULE(sub)
 	sc_out<sc_uint<8> >	y;
 
 	//Internal Signals...
-//VIR not converted!
-//VIR not converted!
+	sc_uint<8> 	r;
+	sc_uint<2> 	c;
 
 	//Processes Declaration...
 	void always_process_32();

@@ -11,8 +11,8 @@
 
 #ifndef _B_PARAMETERS
 #define _B_PARAMETERS
-	static const unsigned DEPTH = 16;
-	static const int COUNT = 3;
+	static constexpr unsigned DEPTH = 16;
+	static constexpr int COUNT = 3;
 #endif
 
 SC_MODULE(second) 

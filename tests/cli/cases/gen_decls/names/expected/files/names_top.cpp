@@ -1,7 +1,7 @@
 /******************************************************************
-	m_esc____up.cpp
-	This file is generated from m.v by LUMO
+	names_top.cpp
+	This file is generated from names.v by LUMO
 	Do not edit: translate the Verilog source again instead.
 *******************************************************************/
 
-#include "m_esc____up.h"
+#include "names_top.h"

@@ -1,0 +1,40 @@
+// Integer literals as SystemC text: the digit routines and the forms of a literal's value.
+#pragma once
+
+#include <string>
+
+#include "ir/nodes.h"
+
+// Bit strings: text of 0, 1, x and z characters, most significant bit first.
+extern const char* const Oct2Bin[8];
+extern const char* const Hex2Bin[16];
+extern const char* const Dec2Oct[8];
+extern const char* const Dec2Hex[16];
+
+std::string make_lower(std::string text);
+// The bits made as wide as size (decimal text): cut at the front, or extended with x, z, the
+// first bit (sign_extend) or 0.
+std::string align_binary_digit(std::string bits, bool sign_extend, std::string size);
+std::string twos_complement(std::string bits);
+// The value of the low 32 bits.
+unsigned bin2decimal(std::string bits);
+std::string bin2oct(std::string bits);  // "0" and the octal digits
+std::string bin2hex(std::string bits);  // "0x" and the hexadecimal digits
+
+namespace gen {
+
+// The literal's bits, as wide as its width text (the size, or 32): the digits expanded by
+// base and aligned; a decimal literal converted, or all x or z when a digit is x or z.
+std::string literal_bits(const VIR_Number& n);
+
+// The value of a literal without x or z digits, sign included; false when it has such digits
+// or is wider than 64 bits.
+bool literal_value(const VIR_Number& n, long long& value);
+
+// In VR_RVALUE_4V_GEN the literal needs the width of the four-valued target it is assigned to:
+// a one-bit target (sc_logic) takes an sc_logic cast, a vector target (sc_lv) a number or a
+// bit string. Callers say which by handing a list whose last entry is the target's width text;
+// without one, the literal's own width decides.
+int four_valued_value(std::string& out, VIR_Expression* value, const std::string& target_width, int indent);
+
+}  // namespace gen

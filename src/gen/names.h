@@ -1,0 +1,39 @@
+// The C++ names of Verilog names: one fixed rule, applied wherever generated code writes a name.
+//
+// A Verilog name is written as it is unless C++ or the generated code could read it as
+// something else: a C++ keyword, a name that systemc.h, the C library or the generated code
+// itself uses (the table in names_gen.cpp), a name with a prefix or suffix of the names that
+// generation makes (q_tmp, edg_..., lumo_...), or a member named like its module's class. Such
+// a name gets "v_" before and "_v" after it; a name that begins with "v_" or ends with "_v" is
+// written so too, which keeps the mapping one-to-one. An escaped identifier (\cpuregs[13] )
+// becomes "esc_" and its characters, every one outside [A-Za-z0-9] written as '_' and two hex
+// digits, so no two Verilog names meet in C++ and no Verilog name meets a generated one.
+#pragma once
+
+#include <string>
+
+#include "ir/nodes.h"
+
+namespace gen {
+
+// The C++ name of a Verilog name written inside module `module_name` (empty: none).
+std::string cpp_name(const std::string& verilog_name, const std::string& module_name = std::string());
+
+// The C++ name of a declared name, in the module that declares it.
+std::string cpp_name(const VIR_Identifier* id);
+
+// The Verilog name of the module that module_ptr leads to; empty outside modules.
+std::string enclosing_module_name(VIRCodeGen_Block* module_ptr);
+
+// The name a reference writes: the C++ name of what it declares; a name that resolves to no
+// declaration (system tasks and functions, the not-connected marker) as it stands.
+std::string written_name(const VIR_IdExpression* e);
+
+// The C++ name of a module or primitive (its class name).
+std::string unit_cpp_name(const VIR_Declaration* unit);
+
+// A text as the contents of a C string literal: quotes, backslashes and control characters
+// escaped (labels of traced signals).
+std::string c_string_text(const std::string& text);
+
+}  // namespace gen

@@ -1,0 +1,19 @@
+/******************************************************************
+	m_esc_a_2db.h
+	This file is generated from m.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#ifndef _M_ESC_A_2DB_H
+#define _M_ESC_A_2DB_H
+
+#include "systemc.h"
+
+SC_MODULE(esc_a_2db) 
+{
+	//Constructor Declaration...
+	SC_CTOR(esc_a_2db)
+	{	}
+};
+
+#endif
