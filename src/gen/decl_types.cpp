@@ -172,7 +172,7 @@ std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, Type
     return form == TypeForm::signal ? signal_of(plain) : plain;
 }
 
-std::string variable_type(VR_VariableType var, TypeForm form) {
+std::string variable_cpp_type(VR_VariableType var, TypeForm form) {
     const char* plain = nullptr;
     switch (var) {
     case VR_INTEGER_VARIABLE: plain = "int"; break;
@@ -191,7 +191,7 @@ std::string port_type(const VIR2SystemC_Declaration& decl, VR_PortType dir, VR_V
     static const char* const classes[] = {"", "sc_in", "sc_out", "sc_inout"};
     if (dir < VR_INPUT_PORT || dir > VR_INOUT_PORT) return "";
     std::string cls = classes[dir];
-    if (var == VR_INTEGER_VARIABLE || var == VR_TIME_VARIABLE) return cls + "<" + variable_type(var, TypeForm::plain) + ">";
+    if (var == VR_INTEGER_VARIABLE || var == VR_TIME_VARIABLE) return cls + "<" + variable_cpp_type(var, TypeForm::plain) + ">";
     if (var != VR_REG_VARIABLE && var != VR_NONE_VARIABLE) return "";
     if (decl.four_valued) return decl.width_text == "1" ? cls + "_resolved" : cls + "_rv<" + decl.width_text + ">";
     return cls + "<" + value_type(decl, is_signed, TypeForm::plain) + ">";
@@ -199,7 +199,7 @@ std::string port_type(const VIR2SystemC_Declaration& decl, VR_PortType dir, VR_V
 
 std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableType var, bool is_signed) {
     if (var == VR_INTEGER_VARIABLE || var == VR_TIME_VARIABLE)
-        return "sc_signal<" + variable_type(var, TypeForm::plain) + ">";
+        return "sc_signal<" + variable_cpp_type(var, TypeForm::plain) + ">";
     if (decl.four_valued) return decl.width_text == "1" ? "sc_signal_resolved" : "sc_signal_rv<" + decl.width_text + ">";
     return "sc_signal<" + value_type(decl, is_signed, TypeForm::plain) + ">";
 }
@@ -246,7 +246,7 @@ bool wider_than_32(const VIR_ParameterDeclaration& p) {
 
 }  // namespace
 
-std::string parameter_type(const VIR_ParameterDeclaration& p) {
+std::string parameter_cpp_type(const VIR_ParameterDeclaration& p) {
     const VIR_Expression* value = p.get_exp();
     switch (p.get_var_type()) {
     case VR_NONE_VARIABLE: {
@@ -267,7 +267,7 @@ std::string parameter_type(const VIR_ParameterDeclaration& p) {
 bool is_template_parameter(const VIR_Declaration* d) {
     auto* p = vir_cast<VIR_ParameterDeclaration>(d);
     if (!p || p->get_var_type() == VR_TIME_VARIABLE) return false;
-    const std::string type = parameter_type(*p);
+    const std::string type = parameter_cpp_type(*p);
     return type != "std::string " && type != "double " && !type.empty();
 }
 

@@ -41,7 +41,7 @@ std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, Type
                        Writers writers = Writers::one);
 
 // The type of an integer, time, real, realtime or event variable; empty for other types.
-std::string variable_type(VR_VariableType var, TypeForm form);
+std::string variable_cpp_type(VR_VariableType var, TypeForm form);
 
 // The port class of a module port ("sc_in<bool>", "sc_out_rv<4>"); empty for variable types
 // that have no port form (real, realtime, event).
@@ -57,7 +57,7 @@ std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableTy
 int dimension_width(std::string& out, VIR_Expression* msb, VIR_Expression* lsb, int indent);
 
 // The C++ type of a parameter, ending in a blank ("unsigned ", "int ", "double ").
-std::string parameter_type(const VIR_ParameterDeclaration& p);
+std::string parameter_cpp_type(const VIR_ParameterDeclaration& p);
 // Integral parameters can be template parameters; real, string and time ones stay members.
 bool is_template_parameter(const VIR_Declaration* p);
 

@@ -119,12 +119,12 @@ int VIR2SystemC_SignalDeclaration::generate_h(std::string& out, int mode, int in
     case VR_OBJECT_DECL_GEN:
         gen::tabs(out, indent);
         out += vector_type ? gen::value_type(*this, get_is_signed(), gen::TypeForm::plain)
-                           : gen::variable_type(var, gen::TypeForm::argument);
+                           : gen::variable_cpp_type(var, gen::TypeForm::argument);
         out += '\t' + name_of(*this) + ";\n";
         return 0;
     case VR_ARG_TYPE_GEN:
         out += vector_type ? gen::value_type(*this, get_is_signed(), gen::TypeForm::argument)
-                           : gen::variable_type(var, gen::TypeForm::argument);
+                           : gen::variable_cpp_type(var, gen::TypeForm::argument);
         return 0;
     case VR_SENSITIVITY_GEN:
         out += " << " + name_of(*this);
@@ -200,7 +200,7 @@ int variable_line(VIR_VariableDeclaration& v, std::string& out, int mode, int in
     const VR_VariableType var = v.get_var_type();
     // Processes that share a variable read it as a signal; an event stays an sc_event.
     const bool signal = mode == VR_DEFAULT_GEN && v.referenced && var != VR_EVENT_VARIABLE;
-    const std::string type = gen::variable_type(var, signal ? gen::TypeForm::signal : gen::TypeForm::plain);
+    const std::string type = gen::variable_cpp_type(var, signal ? gen::TypeForm::signal : gen::TypeForm::plain);
     if (type.empty()) return 0;
     if (int r = member_line(out, indent, type, v, mode)) return r;
     if (signal) reads_as_signal(v);
@@ -219,7 +219,7 @@ int VIR2SystemC_VariableDeclaration::generate_cpp(std::string&, int, int, VR_Str
 // A variable array declared by its limits: the variable with one dimension.
 int VIR2SystemC_MemVarDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
     if (mode != VR_DEFAULT_GEN && mode != VR_OBJECT_DECL_GEN) return 0;
-    const std::string type = gen::variable_type(get_var_type(), gen::TypeForm::plain);
+    const std::string type = gen::variable_cpp_type(get_var_type(), gen::TypeForm::plain);
     if (type.empty()) return 0;
     gen::tabs(out, indent);
     out += type + '\t' + name_of(*this) + "[";
@@ -233,7 +233,7 @@ int VIR2SystemC_MemVarDeclaration::generate_cpp(std::string&, int, int, VR_Strin
 // ---- ParameterDeclaration: a template parameter or a static member -------------------------
 
 int VIR2SystemC_ParameterDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
-    const std::string type = gen::parameter_type(*static_cast<VIR_ParameterDeclaration*>(this));
+    const std::string type = gen::parameter_cpp_type(*static_cast<VIR_ParameterDeclaration*>(this));
     auto value = [&]() { return get_exp() ? get_exp()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list()) : 0; };
     switch (mode) {
     case VR_DEFAULT_GEN:

@@ -230,7 +230,7 @@ std::string width_of(const VIR_Declaration* d) {
 std::string copy_type(const VIR_Declaration* d, const std::string& width) {
     if (auto* v = vir_cast<VIR_VariableDeclaration>(d))
         if (v->get_kind() == VR_VARIABLE_DECLARATION_KIND) {
-            std::string t = gen::variable_type(v->get_var_type(), gen::TypeForm::argument);
+            std::string t = gen::variable_cpp_type(v->get_var_type(), gen::TypeForm::argument);
             if (!t.empty()) return t;
         }
     if (width.empty()) return "int ";

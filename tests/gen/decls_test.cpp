@@ -159,12 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Types, VariablesAndTimesHaveTypesOfTheirOwn) {
     using gen::TypeForm;
-    EXPECT_EQ(gen::variable_type(VR_INTEGER_VARIABLE, TypeForm::signal), "sc_signal<int, SC_MANY_WRITERS>");
-    EXPECT_EQ(gen::variable_type(VR_TIME_VARIABLE, TypeForm::plain), "sc_dt::uint64");
-    EXPECT_EQ(gen::variable_type(VR_TIME_VARIABLE, TypeForm::argument), "sc_dt::uint64 ");
-    EXPECT_EQ(gen::variable_type(VR_REALTIME_VARIABLE, TypeForm::signal), "sc_signal<double, SC_MANY_WRITERS>");
-    EXPECT_EQ(gen::variable_type(VR_EVENT_VARIABLE, TypeForm::plain), "sc_event");
-    EXPECT_EQ(gen::variable_type(VR_EVENT_VARIABLE, TypeForm::signal), "");
+    EXPECT_EQ(gen::variable_cpp_type(VR_INTEGER_VARIABLE, TypeForm::signal), "sc_signal<int, SC_MANY_WRITERS>");
+    EXPECT_EQ(gen::variable_cpp_type(VR_TIME_VARIABLE, TypeForm::plain), "sc_dt::uint64");
+    EXPECT_EQ(gen::variable_cpp_type(VR_TIME_VARIABLE, TypeForm::argument), "sc_dt::uint64 ");
+    EXPECT_EQ(gen::variable_cpp_type(VR_REALTIME_VARIABLE, TypeForm::signal), "sc_signal<double, SC_MANY_WRITERS>");
+    EXPECT_EQ(gen::variable_cpp_type(VR_EVENT_VARIABLE, TypeForm::plain), "sc_event");
+    EXPECT_EQ(gen::variable_cpp_type(VR_EVENT_VARIABLE, TypeForm::signal), "");
 }
 
 // ---- Ports ------------------------------------------------------------------------------------
@@ -271,7 +271,8 @@ TEST(Registers, NamesWrittenByReferencesCarryNeitherDimensionsNorInitialValues) 
     for (const char* n : {"mem", "r"}) {
         std::string out;
         VIR_Identifier* id = elab_test::decl(d.root(), n)->get_name();
-        for (int mode : {VR_DEFAULT_GEN, VR_RVALUE_GEN, VR_SENSITIVITY_GEN, VR_OBJECT_DECL_GEN}) id->generate_h(out, mode, 1, NULLStrList);
+        for (int mode : {VR_DEFAULT_GEN, VR_INPUT_BIND_GEN, VR_SENSITIVITY_GEN, VR_OBJECT_DECL_GEN})
+            id->generate_h(out, mode, 1, NULLStrList);
         EXPECT_EQ(out, std::string(n) + n + n + n);
     }
     EXPECT_EQ(m->constructor_assignments, initialisers);

@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"input [7:0] a, input [7:0] b, output [7:0] y", "(a + b) >> 1", "sc_uint<8>(a.read() + b.read()) >> 1"},
         TextCase{"input [7:0] a, input [7:0] b, output [8:0] y", "(a + b) >> 1", "sc_uint<9>(a.read() + b.read()) >> 1"},
         TextCase{"input [7:0] a, input [7:0] b, output y", "(b - a) != 8'd156", "sc_uint<8>(b.read() - a.read()) != 156"},
-        TextCase{"input [7:0] a, output y", "~a == 8'hed", "sc_uint<8>(~(a.read())) == 237"},
-        TextCase{"output y", "(8'h81 << 1) !== 8'h02", "((129 << 1) & 0xffull) != 2"},
+        TextCase{"input [7:0] a, output y", "~a == 8'hed", "sc_uint<8>(~(a.read())) == 0xed"},
+        TextCase{"output y", "(8'h81 << 1) !== 8'h02", "((0x81 << 1) & 0xffull) != 0x02"},
         // A one-bit target takes the low bit of a wider value.
         TextCase{"input a, input b, output y", "a + b", "sc_uint<1>(a.read() + b.read())"},
         TextCase{"input [3:0] a, output y", "a", "sc_uint<1>(a.read())"},

@@ -44,7 +44,6 @@ SC_MODULE(flow)
 template<unsigned P>
 void flow<P>::always_process_8() 
 {
-//VIR not converted!
 	{ // begin of block: body
 		sc_uint<4> 	t;
 		if( sel.read() ) 
@@ -122,9 +121,7 @@ void flow<P>::always_process_8()
 			}
 		} while(0);
 		// casex end
-		for(i = 0; //VIR not converted!
-; i = //VIR not converted!
-) 
+		for(i = 0; i < 4; i = sc_int<32>(i + 1)) 
 		{
 			t = i;
 		}

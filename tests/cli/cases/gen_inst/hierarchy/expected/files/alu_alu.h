@@ -8,15 +8,16 @@
 #define _ALU_ALU_H
 
 #include "systemc.h"
+#include "lumo_types.h"
 
 template<unsigned W = 8, unsigned OPS = 4, unsigned MSB = W>
 SC_MODULE(alu) 
 {
 	//Interface Ports...
-	sc_in<sc_uint<W> >	a;
-	sc_in<sc_uint<W> >	b;
+	sc_in<lumo_uint<W> >	a;
+	sc_in<lumo_uint<W> >	b;
 	sc_in<sc_uint<2> >	op;
-	sc_out<sc_uint<W> >	y;
+	sc_out<lumo_uint<W> >	y;
 	sc_out<bool>	flag;
 
 	//Constructor Declaration...

@@ -8,19 +8,20 @@
 #define _ALU_ALU_H
 
 #include "systemc.h"
+#include "lumo_types.h"
 
 SC_MODULE(alu) 
 {
 	//Local Parameters Declaration...
-	static const unsigned W = 8;
-	static const unsigned OPS = 4;
-	static const unsigned MSB = W;
+	static constexpr unsigned W = 8;
+	static constexpr unsigned OPS = 4;
+	static constexpr unsigned MSB = W;
 
 	//Interface Ports...
-	sc_in<sc_uint<W> >	a;
-	sc_in<sc_uint<W> >	b;
+	sc_in<lumo_uint<W> >	a;
+	sc_in<lumo_uint<W> >	b;
 	sc_in<sc_uint<2> >	op;
-	sc_out<sc_uint<W> >	y;
+	sc_out<lumo_uint<W> >	y;
 	sc_out<bool>	flag;
 
 	//Constructor Declaration...

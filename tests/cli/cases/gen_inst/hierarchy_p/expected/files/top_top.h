@@ -26,7 +26,7 @@ SC_MODULE(top)
 	sc_out<sc_uint<4> >	narrow;
 
 	//Internal Signals...
-//VIR not converted!
+	sc_signal<bool>	LUMO_NOT_CONNECTED;
 
 	//Instantiated Modules Object Declaration...
 	regs	r0;
@@ -39,7 +39,7 @@ SC_MODULE(top)
 	regs	regs_22;
 
 	//Local Temporary Signals...
-	sc_signal<sc_uint<(8)> > u_def_b_open;
+	sc_signal<lumo_uint<(8)> > u_def_b_open;
 	sc_signal<sc_uint<2> > u_def_op_open;
 	sc_signal<bool> u_def_flag_open;
 	sc_signal<sc_uint<8> > regs_22_q_bind;

@@ -27,8 +27,7 @@ void scaled<P>::initial_process_5()
 {
 	wait(5*10,SC_NS);
 	wait(P*10,SC_NS);
-	wait((//VIR not converted!
-)*10,SC_NS);
+	wait((P + 1)*10,SC_NS);
 }
 
 #endif

@@ -13,8 +13,8 @@
 SC_MODULE(top) 
 {
 	//Internal Signals...
-//VIR not converted!
-//VIR not converted!
+	sc_signal<bool>	a;
+	sc_signal<bool>	y;
 
 	//Instantiated Modules Object Declaration...
 	leaf	u;
