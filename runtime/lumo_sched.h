@@ -29,10 +29,11 @@ public:
         static step_end instance;
         return instance;
     }
-    void add(std::function<void()> fn) {
+    // Monitors print before strobes, as in Verilog's read-only region.
+    void add(std::function<void()> fn, bool monitor = false) {
         start();
-        if (queue_.empty()) poke_.notify(sc_core::SC_ZERO_TIME);
-        queue_.push_back(std::move(fn));
+        if (monitors_.empty() && queue_.empty()) poke_.notify(sc_core::SC_ZERO_TIME);
+        (monitor ? monitors_ : queue_).push_back(std::move(fn));
     }
 
 private:
@@ -52,12 +53,14 @@ private:
             return;
         }
         std::vector<std::function<void()> > now;
-        now.swap(queue_);
+        now.swap(monitors_);
+        now.insert(now.end(), queue_.begin(), queue_.end());
+        queue_.clear();
         for (auto& fn : now) fn();
     }
     bool started_ = false;
     sc_core::sc_event poke_;
-    std::vector<std::function<void()> > queue_;
+    std::vector<std::function<void()> > monitors_, queue_;
 };
 
 class delayed_writes {
@@ -106,10 +109,12 @@ public:
     void changed(const void* obj, int id, std::function<void()> fn) {
         if (active_ != std::make_pair(obj, id) || queued_) return;
         queued_ = true;
-        step_end::get().add([this, fn] {
-            queued_ = false;
-            fn();
-        });
+        step_end::get().add(
+            [this, fn] {
+                queued_ = false;
+                fn();
+            },
+            true);
     }
 
 private:
