@@ -4,8 +4,9 @@
 //                                 after its non-blocking updates ($strobe)
 //     lumo_nb_after(delay, fn)    runs fn after delay, in the order of the calls for one time;
 //                                 the process that asked goes on at once (q <= #d v)
-//     lumo_monitor_on(obj, id)    makes monitor (obj, id) the one active $monitor
-//     lumo_monitor(obj, id, fn)   a change seen by monitor (obj, id): while it is active, fn
+//     lumo_monitor_on(obj, name)  makes monitor process `name` of module obj the one active
+//                                 $monitor
+//     lumo_monitor(obj, name, fn) a change seen by that monitor: while it is active, fn
 //                                 prints at the end of the time step, once per step
 //
 // One helper process of each kind serves the whole model, so that every delayed write of a
@@ -15,6 +16,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -105,9 +107,9 @@ public:
         static monitors instance;
         return instance;
     }
-    void activate(const void* obj, int id) { active_ = std::make_pair(obj, id); }
-    void changed(const void* obj, int id, std::function<void()> fn) {
-        if (active_ != std::make_pair(obj, id) || queued_) return;
+    void activate(const void* obj, const char* name) { active_ = std::make_pair(obj, std::string(name)); }
+    void changed(const void* obj, const char* name, std::function<void()> fn) {
+        if (active_.first != obj || active_.second != name || queued_) return;
         queued_ = true;
         step_end::get().add(
             [this, fn] {
@@ -118,7 +120,7 @@ public:
     }
 
 private:
-    std::pair<const void*, int> active_{nullptr, 0};
+    std::pair<const void*, std::string> active_{nullptr, std::string()};
     bool queued_ = false;
 };
 
@@ -130,10 +132,10 @@ inline void lumo_nb_after(const sc_core::sc_time& delay, std::function<void()> f
     lumo::delayed_writes::get().add(delay, std::move(fn));
 }
 
-inline void lumo_monitor_on(const void* obj, int id) { lumo::monitors::get().activate(obj, id); }
+inline void lumo_monitor_on(const void* obj, const char* name) { lumo::monitors::get().activate(obj, name); }
 
-inline void lumo_monitor(const void* obj, int id, std::function<void()> fn) {
-    lumo::monitors::get().changed(obj, id, std::move(fn));
+inline void lumo_monitor(const void* obj, const char* name, std::function<void()> fn) {
+    lumo::monitors::get().changed(obj, name, std::move(fn));
 }
 
 #endif

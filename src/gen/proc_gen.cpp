@@ -3,12 +3,19 @@
 #include "driver/settings.h"
 #include "gen/gen.h"
 #include "gen/names.h"
+#include "gen/port_binding.h"
 #include "gen/proc_texts.h"
 #include "ir/cast.h"
 
 namespace proc_gen {
 
 bool honour_delays() { return !general_settings || general_settings->honour_delays; }
+
+const std::string& process_name(std::string& name, const char* prefix, const VIR* construct,
+                                VIRCodeGen_Block* module_ptr) {
+    if (name.empty()) name = gen::unique_member_name(module_ptr, prefix + std::to_string(construct->get_line_number()));
+    return name;
+}
 
 VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope) {
     for (VIR* node = scope ? vir_of_scope(scope) : nullptr; node;) {

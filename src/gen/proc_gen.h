@@ -10,6 +10,11 @@ namespace proc_gen {
 // Option -d clears it: no waits are written and no process becomes a thread for one.
 bool honour_delays();
 
+// A process's member function name: "<prefix><line>", made unique in the module (two processes
+// may come from one source line through a macro or an include). Kept in `name` once chosen.
+const std::string& process_name(std::string& name, const char* prefix, const VIR* construct,
+                                VIRCodeGen_Block* module_ptr);
+
 // The module around a scope (a block, task or function of it); null outside modules.
 VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope);
 

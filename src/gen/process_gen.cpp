@@ -10,10 +10,6 @@ using proc_gen::honour_delays;
 
 namespace {
 
-std::string process_name(const char* prefix, const VIR* construct) {
-    return prefix + std::to_string(construct->get_line_number());
-}
-
 // An always construct's leading timing control, when its statement is one.
 VIR_ProceduralTimingControl* leading_control(VIR_Statement* st) {
     return vir_cast<VIR_ProceduralTimingControl>(st);
@@ -45,7 +41,7 @@ int VIR2SystemC_Always::generate_h(std::string& out, int mode, int indent, VR_St
     if (!st) return 0;
     VIR_ProceduralTimingControl* lead = leading_control(st);
     VIR_EventControl* ec = lead ? lead->get_econtrol() : nullptr;
-    const std::string name = process_name(proc_text::always_process, this);
+    const std::string name = proc_gen::process_name(process_name, proc_text::always_process, this, get_module_ptr());
     switch (mode) {
     case VR_ANALYSIS_GEN: {
         if (ec)
@@ -98,7 +94,8 @@ int VIR2SystemC_Always::generate_cpp(std::string& out, int mode, int indent, VR_
     VIR_ModuleDeclaration* module = gen::module_of(get_module_ptr());
     if (!st || !module) return 0;
     VIR_ProceduralTimingControl* lead = leading_control(st);
-    gen::process_definition_head(out, module, process_name(proc_text::always_process, this));
+    gen::process_definition_head(out, module,
+                                 proc_gen::process_name(process_name, proc_text::always_process, this, get_module_ptr()));
     const bool thread = honour_delays() && needs_thread;
     int depth = indent + 1;
     if (thread) {
@@ -136,7 +133,7 @@ VIR_TaskEnable* only_call(VIR_Statement* st) {
 int VIR2SystemC_Initial::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
     VIR_Statement* st = get_st();
     if (!st) return 0;
-    const std::string name = process_name(proc_text::initial_process, this);
+    const std::string name = proc_gen::process_name(process_name, proc_text::initial_process, this, get_module_ptr());
     if (mode == VR_ANALYSIS_GEN) {
         std::string report;
         if (int r = st->generate_h(report, mode, indent, gen::no_list())) return r;
@@ -166,7 +163,8 @@ int VIR2SystemC_Initial::generate_cpp(std::string& out, int, int indent, VR_Stri
     VIR_ModuleDeclaration* module = gen::module_of(get_module_ptr());
     if (!st || !module) return 0;
     if (single_monitor) return st->generate_cpp(out, VR_STATEMENT_GEN, indent + 1, gen::no_list());
-    gen::process_definition_head(out, module, process_name(proc_text::initial_process, this));
+    gen::process_definition_head(out, module,
+                                 proc_gen::process_name(process_name, proc_text::initial_process, this, get_module_ptr()));
     VR_StringList locals;
     if (int r = st->generate_cpp(out, VR_LOCAL_DECL_GEN, indent + 1, locals)) return r;
     if (int r = st->generate_cpp(out, VR_STATEMENT_GEN, indent + 1, locals)) return r;

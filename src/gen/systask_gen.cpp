@@ -278,14 +278,14 @@ int print_statements(VIR_TaskEnable& call, const PrintTask& task, const std::str
     return 0;
 }
 
-std::string monitor_name(const VIR_TaskEnable& call) {
-    return proc_text::monitor_process + std::to_string(call.get_line_number());
+const std::string& monitor_process_of(VIR_TaskEnable& call) {
+    return proc_gen::process_name(call.monitor_name, proc_text::monitor_process, &call, call.get_module_ptr());
 }
 
 int monitor_header(VIR_TaskEnable& call, int mode, int indent) {
     VIR_ModuleDeclaration* module = gen::module_of(call.get_module_ptr());
     if (!module) return 0;
-    const std::string name = monitor_name(call);
+    const std::string name = monitor_process_of(call);
     if (mode == VR_DEFAULT_GEN) {
         module->monitor_process_text += "\tvoid " + name + "();\n";
         return 0;
@@ -300,7 +300,7 @@ int monitor_header(VIR_TaskEnable& call, int mode, int indent) {
     if (!items.empty()) module->monitor_process_text += "\t\tsensitive" + items + ";\n";
     // A monitor watches from the time its call runs; the whole body of an initial runs at 0.
     if (call.monitor_from_start)
-        module->monitor_process_text += "\t\tlumo_monitor_on(this, " + std::to_string(call.get_line_number()) + ");\n";
+        module->monitor_process_text += "\t\tlumo_monitor_on(this, \"" + name + "\");\n";
     else
         module->monitor_process_text += "\t\tdont_initialize();\n";
     return 0;
@@ -309,18 +309,18 @@ int monitor_header(VIR_TaskEnable& call, int mode, int indent) {
 int monitor_body(VIR_TaskEnable& call, const PrintTask& task, const std::string& name, std::string& out, int indent) {
     VIR_ModuleDeclaration* module = gen::module_of(call.get_module_ptr());
     if (!module) return 0;
-    const std::string line = std::to_string(call.get_line_number());
+    const std::string key = "this, \"" + monitor_process_of(call) + "\"";
     std::string body;
-    gen::process_definition_head(body, module, monitor_name(call));
-    body += "\tlumo_monitor(this, " + line + ", [this]() {\n";
+    gen::process_definition_head(body, module, monitor_process_of(call));
+    body += "\tlumo_monitor(" + key + ", [this]() {\n";
     if (int r = print_statements(call, task, name, body, 2)) return r;
     body += "\t});\n}\n";
     module->monitor_process_bodies += body;
     if (!call.monitor_from_start) {
         gen::tabs(out, indent);
-        out += "lumo_monitor_on(this, " + line + ");\n";
+        out += "lumo_monitor_on(" + key + ");\n";
         gen::tabs(out, indent);
-        out += monitor_name(call) + "();\n";
+        out += monitor_process_of(call) + "();\n";
     }
     return 0;
 }
@@ -391,7 +391,10 @@ int VIR2SystemC_TaskEnable::generate_h(std::string& out, int mode, int indent, V
     int r = 0;
     const std::string name = call_name(self, mode, indent, &r);
     if (r) return r;
-    if (is_monitor_name(name)) is_monitor = true;
+    if (is_monitor_name(name)) {
+        is_monitor = true;
+        monitor_process_of(self);
+    }
     VIR_ModuleDeclaration* module = gen::module_of(get_module_ptr());
     switch (mode) {
     case VR_ANALYSIS_GEN: {

@@ -53,6 +53,7 @@ class VIR2SystemC_Always : public VIRCodeGen_Always {
 public:
     bool nonblocking_only = false;  // the body is non-blocking assignments only
     bool needs_thread = false;      // the process waits inside: a thread, not a method
+    std::string process_name;       // unique in the module, chosen by the analysis pass
 };
 class VIR_Always : public VIR2SystemC_Always {
     VIR_CONCRETE(Always)
@@ -76,6 +77,7 @@ public:
     bool only_nonblocking = false;  // the body is non-blocking assignments only
     bool needs_thread = false;      // the body waits: a thread, not a method
     bool single_monitor = false;    // the body is one call of the monitor family
+    std::string process_name;       // unique in the module, chosen by the analysis pass
 };
 class VIR_Initial : public VIR2SystemC_Initial {
     VIR_CONCRETE(Initial)
@@ -373,6 +375,7 @@ class VIR2SystemC_TaskEnable : public VIRCodeGen_TaskEnable {
 public:
     bool is_monitor = false;                  // a call of the monitor family
     bool monitor_from_start = false;          // the whole body of an initial: watches from time 0
+    std::string monitor_name;                 // its process, unique in the module
     VIR_TaskDeclaration* task_decl = nullptr;  // the called user task, not owned
 };
 class VIR_TaskEnable : public VIR2SystemC_TaskEnable {

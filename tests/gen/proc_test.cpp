@@ -70,6 +70,16 @@ TEST(Processes, InitialRunsOnceAsMethodOrThread) {
     EXPECT_TRUE(has(b, "\nvoid top::initial_process_3() \n{\n\twait(10,SC_NS);\n\tlumo_println(\"b\");\n}\n")) << b;
 }
 
+TEST(Processes, NamesAreUniqueWhenConstructsShareALine) {
+    Design d("module m;\ninitial $display(\"a\"); initial $display(\"b\"); always #1 $display(\"c\"); "
+             "always #1 $display(\"d\");\nendmodule");
+    std::string h = header_of(d, "m"), b = body_of(d, "m");
+    for (const char* name : {"initial_process_2", "initial_process_2_2", "always_process_2", "always_process_2_2"}) {
+        EXPECT_TRUE(has(h, std::string("\tvoid ") + name + "();\n")) << name << h;
+        EXPECT_TRUE(has(b, std::string("::") + name + "() \n")) << name << b;
+    }
+}
+
 TEST(Delays, UnitScaleAndValuesFollowTheTimescale) {
     const struct {
         const char* timescale;

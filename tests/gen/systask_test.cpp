@@ -57,9 +57,9 @@ TEST(Monitors, ASingleMonitorIsTheProcessOfItsInitial) {
     std::string h = header_of(d, "top"), b = body_of(d, "top");
     EXPECT_FALSE(has(h, "initial_process")) << h;
     EXPECT_TRUE(has(h, "\n\t//Monitor Processes Declaration...\n\tvoid monitor_process_2();\n")) << h;
-    EXPECT_TRUE(has(h, "\n\t\tSC_METHOD(monitor_process_2);\n\t\tlumo_monitor_on(this, 2);\n")) << h;
+    EXPECT_TRUE(has(h, "\n\t\tSC_METHOD(monitor_process_2);\n\t\tlumo_monitor_on(this, \"monitor_process_2\");\n")) << h;
     EXPECT_EQ(b,
-              "\nvoid top::monitor_process_2() \n{\n\tlumo_monitor(this, 2, [this]() {\n"
+              "\nvoid top::monitor_process_2() \n{\n\tlumo_monitor(this, \"monitor_process_2\", [this]() {\n"
               "\t\tlumo_println(\"%d\", lumo_val(1, 8));\n\t});\n}\n");
 }
 
@@ -68,7 +68,7 @@ TEST(Monitors, ALaterMonitorStartsWhenItsCallRuns) {
     std::string h = header_of(d, "top"), b = body_of(d, "top");
     EXPECT_TRUE(has(h, "SC_THREAD(initial_process_2)")) << h;
     EXPECT_TRUE(has(h, "\n\t\tSC_METHOD(monitor_process_2);\n\t\tdont_initialize();\n")) << h;
-    EXPECT_TRUE(has(b, "\twait(5,SC_NS);\n\tlumo_monitor_on(this, 2);\n\tmonitor_process_2();\n}\n")) << b;
+    EXPECT_TRUE(has(b, "\twait(5,SC_NS);\n\tlumo_monitor_on(this, \"monitor_process_2\");\n\tmonitor_process_2();\n}\n")) << b;
     EXPECT_TRUE(has(b, "\t\tlumo_print(lumo_radix('h'), lumo_val(1, 8));\n\t\tlumo_println();\n")) << b;
 }
 

@@ -15,10 +15,10 @@
 SC_MODULE(tasks) 
 {
 	//Internal Signals...
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	a;
-	sc_signal<sc_int<4>, SC_MANY_WRITERS>	b;
-	int	n;
-	sc_uint<8> 	rom[16];
+//VIR not converted!
+//VIR not converted!
+//VIR not converted!
+//VIR not converted!
 
 	//Processes Declaration...
 	void initial_process_9();
@@ -33,11 +33,11 @@ SC_MODULE(tasks)
 		SC_THREAD(initial_process_9);
 
 		SC_METHOD(monitor_process_8);
-		sensitive << a << b;
-		lumo_monitor_on(this, 8);
+		sensitiveab;
+		lumo_monitor_on(this, "monitor_process_8");
 
 		SC_METHOD(monitor_process_18);
-		sensitive << a;
+		sensitivea;
 		dont_initialize();
 	}
 };
