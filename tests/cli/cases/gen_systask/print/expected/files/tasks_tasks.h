@@ -15,10 +15,10 @@
 SC_MODULE(tasks) 
 {
 	//Internal Signals...
-//VIR not converted!
-//VIR not converted!
-//VIR not converted!
-//VIR not converted!
+	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	a;
+	sc_signal<sc_int<4>, SC_MANY_WRITERS>	b;
+	int	n;
+	sc_uint<8> 	rom[16];
 
 	//Processes Declaration...
 	void initial_process_9();
@@ -33,11 +33,11 @@ SC_MODULE(tasks)
 		SC_THREAD(initial_process_9);
 
 		SC_METHOD(monitor_process_8);
-		sensitiveab;
+		sensitive << a << b;
 		lumo_monitor_on(this, "monitor_process_8");
 
 		SC_METHOD(monitor_process_18);
-		sensitivea;
+		sensitive << a;
 		dont_initialize();
 	}
 };
