@@ -2,7 +2,6 @@
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
-EXAMPLE    ?= examples/counter.v
 
 .PHONY: deps build build-asan run test test-plain test-asan clean golden
 
@@ -21,11 +20,9 @@ build: deps $(BUILD)/build.ninja
 build-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
-# Translate the bundled example and list what was written beside it.
+# Translate the bundled example, build its model against SystemC, run it and list what was written.
 run: build
-	@rm -rf $(BUILD)/example && mkdir -p $(BUILD)/example && cp $(EXAMPLE) $(BUILD)/example/
-	cd $(BUILD)/example && ../lumo -s -x -m $(basename $(notdir $(EXAMPLE))) $(notdir $(EXAMPLE))
-	@echo "Written in $(BUILD)/example:" && ls -1 $(BUILD)/example
+	@bash scripts/run-example.sh $(BUILD)/lumo $(BUILD)/example
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
