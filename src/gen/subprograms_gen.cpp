@@ -22,6 +22,7 @@ const char* const copy_suffix = "_tmp";
 
 // By VR_ReturnType: the C++ types of functions declared integer, real, realtime or time; a
 // function with a range (or none) takes the type of its width.
+constexpr const char* fixed_return_widths[] = {nullptr, "32", nullptr, nullptr, "64", nullptr};
 constexpr const char* fixed_return_types[] = {nullptr, "int ", "double ", "double ", "sc_dt::uint64 ", nullptr};
 
 std::string name_of(const VIR_Declaration* d) { return d ? gen::cpp_name(d->get_name()) : std::string(); }
@@ -131,9 +132,12 @@ int VIR2SystemC_TaskDeclaration::generate_cpp(std::string& out, int, int indent,
 
 int VIR2SystemC_FunctionDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
     if (mode == VR_ANALYSIS_GEN) return analyse_body(*this, get_st(), out, indent);
-    // The width is also what a call of the function gives as its own.
-    gen::compute_width(*this, get_rmsb(), get_rlsb(), false, indent);
+    // The width is also what a call of the function gives as its own: an integer or time
+    // result has the width of its type, not that of a missing range.
     const VR_ReturnType type = get_ret_type();
+    if (width_text.empty() && type >= VR_RANGE_RET && type <= VR_VOID_RET && fixed_return_widths[type])
+        width_text = fixed_return_widths[type];
+    gen::compute_width(*this, get_rmsb(), get_rlsb(), false, indent);
     const char* fixed = type >= VR_RANGE_RET && type <= VR_VOID_RET ? fixed_return_types[type] : nullptr;
     ret_type_text = fixed ? fixed : gen::value_type(*this, get_is_signed(), gen::TypeForm::argument);
     gen::tabs(out, indent);

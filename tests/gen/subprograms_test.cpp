@@ -61,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReturnCase{"[71:0]", "sc_biguint<72> f(bool a);", "72"},
                       ReturnCase{"[63:0]", "sc_uint<64> f(bool a);", "64"},
                       ReturnCase{"[P:1]", "lumo_uint<P> f(bool a);", "P"},
-                      ReturnCase{"integer", "int f(bool a);", "1"},
+                      ReturnCase{"integer", "int f(bool a);", "32"},
                       ReturnCase{"real", "double f(bool a);", "1"},
-                      ReturnCase{"time", "sc_dt::uint64 f(bool a);", "1"}));
+                      ReturnCase{"time", "sc_dt::uint64 f(bool a);", "64"}));
 
 TEST(Function, DefinitionKeepsTheResultInALocalOfItsName) {
     Design d("module top;\n  function [7:0] inc;\n    input [7:0] a; reg r; input b;\n    inc = a;\n"
