@@ -20,6 +20,8 @@ class lumo_signal : public sc_core::sc_signal<T, POL> {
 public:
     lumo_signal() {}
     explicit lumo_signal(const char* name) : base(name) {}
+    // A register declared with a value starts with it (reg clk = 1;).
+    lumo_signal(const char* name, const T& initial) : base(name, initial) {}
 
     using base::operator=;
 

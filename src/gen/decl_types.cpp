@@ -172,7 +172,7 @@ std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, Type
     return form == TypeForm::signal ? signal_of(plain) : plain;
 }
 
-std::string variable_cpp_type(VR_VariableType var, TypeForm form) {
+std::string variable_cpp_type(VR_VariableType var, TypeForm form, bool at_once) {
     const char* plain = nullptr;
     switch (var) {
     case VR_INTEGER_VARIABLE: plain = "int"; break;
@@ -182,7 +182,7 @@ std::string variable_cpp_type(VR_VariableType var, TypeForm form) {
     case VR_EVENT_VARIABLE: return form == TypeForm::signal ? "" : "sc_event";
     default: return "";
     }
-    if (form == TypeForm::signal) return std::string("sc_signal<") + plain + type_text::many_writers;
+    if (form == TypeForm::signal) return std::string(at_once ? "lumo_signal<" : "sc_signal<") + plain + type_text::many_writers;
     return form == TypeForm::argument ? std::string(plain) + " " : plain;
 }
 

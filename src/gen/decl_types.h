@@ -40,8 +40,9 @@ std::string integer_type(const std::string& width, bool wide, bool symbolic, boo
 std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, TypeForm form,
                        Writers writers = Writers::one);
 
-// The type of an integer, time, real, realtime or event variable; empty for other types.
-std::string variable_cpp_type(VR_VariableType var, TypeForm form);
+// The type of an integer, time, real, realtime or event variable; empty for other types. A
+// signal that blocking assignments write shows their writes at once (lumo_signal).
+std::string variable_cpp_type(VR_VariableType var, TypeForm form, bool at_once = false);
 
 // The port class of a module port ("sc_in<bool>", "sc_out_rv<4>"); empty for variable types
 // that have no port form (real, realtime, event).

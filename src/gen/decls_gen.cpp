@@ -200,7 +200,9 @@ int variable_line(VIR_VariableDeclaration& v, std::string& out, int mode, int in
     const VR_VariableType var = v.get_var_type();
     // Processes that share a variable read it as a signal; an event stays an sc_event.
     const bool signal = mode == VR_DEFAULT_GEN && v.referenced && var != VR_EVENT_VARIABLE;
-    const std::string type = gen::variable_cpp_type(var, signal ? gen::TypeForm::signal : gen::TypeForm::plain);
+    const bool at_once = signal && gen::written_at_once(v);
+    if (at_once) gen::use_runtime(gen::module_of(v.get_module_ptr()), gen::runtime_signal);
+    const std::string type = gen::variable_cpp_type(var, signal ? gen::TypeForm::signal : gen::TypeForm::plain, at_once);
     if (type.empty()) return 0;
     if (int r = member_line(out, indent, type, v, mode)) return r;
     if (signal) reads_as_signal(v);
@@ -234,6 +236,7 @@ int VIR2SystemC_MemVarDeclaration::generate_cpp(std::string&, int, int, VR_Strin
 
 int VIR2SystemC_ParameterDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
     const std::string type = gen::parameter_cpp_type(*static_cast<VIR_ParameterDeclaration*>(this));
+    if (type == "std::string ") is_string = true;  // read as text, as string variables are
     auto value = [&]() { return get_exp() ? get_exp()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list()) : 0; };
     switch (mode) {
     case VR_DEFAULT_GEN:

@@ -8,6 +8,7 @@
 #include "gen/decl_types.h"
 #include "gen/expr_texts.h"
 #include "gen/gen.h"
+#include "gen/literals.h"
 #include "ir/cast.h"
 
 namespace gen {
@@ -639,6 +640,8 @@ int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTa
                          VR_StringList& list) {
     if (!value) return 0;
     expr::Pass pass;
+    // A literal written to a four-valued target takes the form of its width (sc_logic, sc_lv).
+    gen::FourValuedTarget hint(target.width.text);
     if (mode == VR_TRINARY_ASSIGN_GEN || mode == VR_TRINARY_ASSIGN_4V_GEN) {
         // The conditional assigns each branch to the target itself.
         memo.target_node = value;

@@ -37,4 +37,21 @@ bool literal_value(const VIR_Number& n, long long& value);
 // without one, the literal's own width decides.
 int four_valued_value(std::string& out, VIR_Expression* value, const std::string& target_width, int indent);
 
+// The same hint for the values written while a writer of assignments holds one of these: the
+// width text of the four-valued target (empty: none). Lists that hold a hint take precedence.
+class FourValuedTarget {
+public:
+    explicit FourValuedTarget(std::string width);
+    ~FourValuedTarget();
+    FourValuedTarget(const FourValuedTarget&) = delete;
+    FourValuedTarget& operator=(const FourValuedTarget&) = delete;
+    // The target width of the innermost holder; empty when none is held.
+    static const std::string& width();
+    // The hint a value written in mode 666 follows: the list's last entry, else the holder's.
+    static const std::string& hint(const VR_StringList& list);
+
+private:
+    std::string saved_;
+};
+
 }  // namespace gen

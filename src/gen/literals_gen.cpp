@@ -217,7 +217,8 @@ enum class Target { two_valued, one_bit, vector };
 // based literal for a target of its own width.
 Target target_of(const VIR_Number& n, int mode, const VR_StringList& list) {
     if (mode != VR_RVALUE_4V_GEN) return Target::two_valued;
-    if (!list.empty()) return list.back() == "1" ? Target::one_bit : Target::vector;
+    const std::string& hint = FourValuedTarget::hint(list);
+    if (!hint.empty()) return hint == "1" ? Target::one_bit : Target::vector;
     if (n.get_base() == VR_DECIMAL_BASE && !has_xz_digit(n.get_digits())) return Target::one_bit;
     return width_of(n) == "1" ? Target::one_bit : Target::vector;
 }
@@ -255,7 +256,9 @@ std::string case_text(const VIR_Number& n, bool mask) {
 
 std::string literal_bits(const VIR_Number& n) {
     const std::string width = width_of(n);
-    if (n.get_base() != VR_DECIMAL_BASE) return align_binary_digit(expanded_bits(n), n.get_is_signed(), width);
+    // A literal shorter than its size is padded with 0s (x or z after an x or z), signed or not:
+    // 8'sb1010 is 10.
+    if (n.get_base() != VR_DECIMAL_BASE) return align_binary_digit(expanded_bits(n), false, width);
     const char* digits = n.get_digits() ? n.get_digits() : "";
     if (has_xz_digit(digits)) {
         bool z = std::string(digits).find_first_of("zZ?") != std::string::npos;
@@ -283,6 +286,17 @@ bool literal_value(const VIR_Number& n, long long& value) {
     if (negative != (n.get_sign() == VR_MINUS_UB)) value = -value;
     return true;
 }
+
+namespace {
+std::string current_target;  // generation runs on one thread
+}  // namespace
+
+FourValuedTarget::FourValuedTarget(std::string width) : saved_(std::move(current_target)) {
+    current_target = std::move(width);
+}
+FourValuedTarget::~FourValuedTarget() { current_target = std::move(saved_); }
+const std::string& FourValuedTarget::width() { return current_target; }
+const std::string& FourValuedTarget::hint(const VR_StringList& list) { return list.empty() ? current_target : list.back(); }
 
 int four_valued_value(std::string& out, VIR_Expression* value, const std::string& target_width, int indent) {
     if (!value) return 0;

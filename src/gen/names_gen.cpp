@@ -339,7 +339,8 @@ int VIR2SystemC_IdExpression::generate_cpp(std::string& out, int mode, int inden
     const bool four = decl && decl->four_valued;
     if (mode == VR_RVALUE_4V_GEN && decl && width == "1") {
         // A one-bit value goes to an sc_logic target as sc_logic, to an sc_lv vector as a number.
-        const bool vector_target = !list.empty() && list.back() != "1";
+        const std::string& hint = gen::FourValuedTarget::hint(list);
+        const bool vector_target = !hint.empty() && hint != "1";
         if (!vector_target)
             out += id_text::logic_cast;
         else if (!four)

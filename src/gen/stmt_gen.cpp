@@ -2,7 +2,9 @@
 #include <vector>
 
 #include "gen/decl_types.h"
+#include "gen/expr_types.h"
 #include "gen/gen.h"
+#include "gen/literals.h"
 #include "gen/names.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
@@ -100,6 +102,8 @@ int assignment_text(VIR_BlockingAssignment& a, std::string& out, int indent, VR_
     VIR* target = a.get_lval();
     VIR_Expression* value = a.get_exp();
     const bool four = four_valued_target(target);
+    // A literal written to a four-valued target takes the form of its width (sc_logic, sc_lv).
+    gen::FourValuedTarget hint(four ? gen::target_of(vir_cast<VIR_Expression>(target)).width.text : std::string());
     if (value && value->get_kind() == VR_TRINARY_EXPRESSION_KIND) {
         std::string start;
         target->generate_cpp(start, VR_LVALUE_BEGIN_GEN, indent, list);
@@ -151,6 +155,8 @@ int delayed_nonblocking(VIR_BlockingAssignment& a, std::string& out, int indent)
     out += "{\n";
     gen::tabs(out, indent + 1);
     out += sample_type(target) + " lumo_sample = ";
+    gen::FourValuedTarget hint(four_valued_target(target) ? gen::target_of(vir_cast<VIR_Expression>(target)).width.text
+                                                          : std::string());
     if (value)
         value->generate_cpp(out, four_valued_target(target) ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, indent + 1,
                             gen::no_list());

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -133,6 +134,37 @@ std::string first_difference(const std::string& expected, const std::string& act
     return "";
 }
 
+std::string vcd_start_difference(const std::string& expected, const std::string& vcd) {
+    std::map<std::string, std::string> name_of;   // identifier code -> signal name
+    std::map<std::string, std::string> value_of;  // signal name -> value at time 0
+    bool in_dump = false;
+    for (const auto& line : lines_of(vcd)) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string s; words >> s;) w.push_back(s);
+        if (w.empty()) continue;
+        if (w[0] == "$var" && w.size() >= 5)
+            name_of[w[3]] = w[4];
+        else if (w[0] == "$dumpvars")
+            in_dump = true;
+        else if (w[0] == "$end")
+            in_dump = false;
+        else if (in_dump && w.size() == 2)  // "b1001 aaaaa"
+            value_of[name_of[w[1]]] = w[0];
+        else if (in_dump && w.size() == 1)  // "1aaaac"
+            value_of[name_of[w[0].substr(1)]] = w[0].substr(0, 1);
+    }
+    for (const auto& line : lines_of(expected)) {
+        std::istringstream words(line);
+        std::string name, value;
+        if (!(words >> name >> value)) continue;
+        auto found = value_of.find(name);
+        const std::string got = found == value_of.end() ? "<none>" : found->second;
+        if (got != value) return "VCD at time 0: " + name + " expected " + value + ", got " + got;
+    }
+    return "";
+}
+
 Result run_case(const std::string& case_dir, const Setup& setup) {
     const fs::path source(case_dir);
     const fs::path work = fs::path(setup.work_root) / (source.filename().string() + "_" + std::to_string(getpid()));
@@ -188,6 +220,12 @@ Result run_case(const std::string& case_dir, const Setup& setup) {
     // A model that ran no delta cycle traces nothing, and the kernel says so (W715).
     if (!hand_written && files_with(work, ".vcd").empty() && m.out.find("(W715)") == std::string::npos)
         return fail(Outcome::no_vcd, "no VCD file written");
+    if (fs::exists(work / "vcd_start.txt")) {
+        const std::vector<std::string> vcds = files_with(work, ".vcd");
+        std::string start =
+            vcd_start_difference(slurp(work / "vcd_start.txt"), vcds.empty() ? "" : slurp(work / vcds[0]));
+        if (!start.empty()) return fail(Outcome::mismatch, start);
+    }
 
     fs::remove_all(work);
     return result;

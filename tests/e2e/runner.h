@@ -4,7 +4,8 @@
 //
 // A case folder holds its design files (*.v, also in sub-folders, given to lumo in the order of
 // their paths, top module `top`),
-// expected.txt and, optionally, `args` (further lumo options, one per line). A folder with
+// expected.txt and, optionally, `args` (further lumo options, one per line) and `vcd_start.txt`
+// (values the VCD must show at time 0, see vcd_start_difference). A folder with
 // model.cpp instead of design files skips the translation and compiles model.cpp alone.
 #pragma once
 
@@ -38,5 +39,9 @@ std::string strip_kernel_reports(const std::string& out);
 
 // The first difference of two texts compared line by line; empty when they are equal.
 std::string first_difference(const std::string& expected, const std::string& actual);
+
+// The first signal whose value at time 0 in the VCD text (its $dumpvars block) differs from
+// the expected lines "<name> <value>" ("r b1001", "clk 1"); empty when all match.
+std::string vcd_start_difference(const std::string& expected, const std::string& vcd);
 
 }  // namespace e2e

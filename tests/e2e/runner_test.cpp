@@ -49,6 +49,14 @@ TEST(KernelReports, AreLeftOut) {
     EXPECT_EQ(e2e::strip_kernel_reports("x\n\ny\n"), "x\n\ny\n");
 }
 
+TEST(VcdStart, ComparesTheDumpedValuesByName) {
+    const std::string vcd = "$var wire    4  aaaaa  r [3:0]  $end\n$var wire 1 aaaab clk $end\n$dumpvars\n"
+                            "b1001 aaaaa\n1aaaab\n$end\n#1\nb0 aaaaa\n";
+    EXPECT_EQ(e2e::vcd_start_difference("r b1001\nclk 1\n", vcd), "");
+    EXPECT_EQ(e2e::vcd_start_difference("clk 0\n", vcd), "VCD at time 0: clk expected 0, got 1");
+    EXPECT_EQ(e2e::vcd_start_difference("q 1\n", vcd), "VCD at time 0: q expected 1, got <none>");
+}
+
 TEST(FirstDifference, NamesTheLine) {
     EXPECT_EQ(e2e::first_difference("a\nb\n", "a\nb\n"), "");
     EXPECT_EQ(e2e::first_difference("a\nb\n", "a\nc\n"), "line 2: expected \"b\", got \"c\"");

@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"4'b1010", "10", "10", "(sc_logic)0", "10"},
         ValueCase{"4'sb1010", "-6", "-6", "(sc_logic)0", "-6"},
         ValueCase{"-4'sb1010", "6", "6", "(sc_logic)0", "6"},
-        ValueCase{"8'sb1010", "-6", "-6", "(sc_logic)0", "-6"},
+        // a shorter signed literal is padded with 0s, as Verilog pads it
+        ValueCase{"8'sb1010", "10", "10", "(sc_logic)0", "10"},
+        ValueCase{"8'shF", "0x0f", "0x0f", "(sc_logic)1", "0x0f"},
         ValueCase{"1'b1", "1", "(sc_logic)1", "(sc_logic)1", "1"},
         ValueCase{"2'b1101", "1", "1", "(sc_logic)1", "1"},
         ValueCase{"'b101", "5", "5", "(sc_logic)1", "5"},
@@ -154,6 +156,7 @@ TEST(DigitRoutines, AlignComplementAndGroup) {
     EXPECT_EQ(align_binary_digit("x1", false, "4"), "xxx1");
     EXPECT_EQ(align_binary_digit("z1", true, "4"), "zzz1");
     EXPECT_EQ(align_binary_digit("1010", true, "8"), "11111010");
+    EXPECT_EQ(align_binary_digit("1010", false, "8"), "00001010");
     EXPECT_EQ(align_binary_digit("1101", false, "2"), "01");
     EXPECT_EQ(align_binary_digit("1", false, "0"), "");
     EXPECT_EQ(twos_complement("11111010"), "00000110");
