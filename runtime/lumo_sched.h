@@ -31,11 +31,11 @@ public:
         static step_end instance;
         return instance;
     }
-    // Monitors print before strobes, as in Verilog's read-only region.
-    void add(std::function<void()> fn, bool monitor = false) {
+    // In the order of the calls: a monitor is queued when it sees its change.
+    void add(std::function<void()> fn) {
         start();
-        if (monitors_.empty() && queue_.empty()) poke_.notify(sc_core::SC_ZERO_TIME);
-        (monitor ? monitors_ : queue_).push_back(std::move(fn));
+        if (queue_.empty()) poke_.notify(sc_core::SC_ZERO_TIME);
+        queue_.push_back(std::move(fn));
     }
 
 private:
@@ -55,14 +55,12 @@ private:
             return;
         }
         std::vector<std::function<void()> > now;
-        now.swap(monitors_);
-        now.insert(now.end(), queue_.begin(), queue_.end());
-        queue_.clear();
+        now.swap(queue_);
         for (auto& fn : now) fn();
     }
     bool started_ = false;
     sc_core::sc_event poke_;
-    std::vector<std::function<void()> > monitors_, queue_;
+    std::vector<std::function<void()> > queue_;
 };
 
 class delayed_writes {
@@ -111,12 +109,10 @@ public:
     void changed(const void* obj, const char* name, std::function<void()> fn) {
         if (active_.first != obj || active_.second != name || queued_) return;
         queued_ = true;
-        step_end::get().add(
-            [this, fn] {
-                queued_ = false;
-                fn();
-            },
-            true);
+        step_end::get().add([this, fn] {
+            queued_ = false;
+            fn();
+        });
     }
 
 private:
