@@ -11,6 +11,7 @@ module gates(y1, y2, y3, y4, y5, y6, o1, o2, z1, z2, z3, z4, wide, a, b, c, en);
   nor #(1, 2) n2(y5, a, b);
   xor x3(y6, a, b, c);
   xnor #(P) (y6, a, b);
+  xnor #(P + 1) (y6, b, a);
   buf b2(o1, o2, a);
   not #(2, 1) (o1, b);
   bufif0 #(1, 2) t0(z1, a, en);

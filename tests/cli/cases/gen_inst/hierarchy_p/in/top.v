@@ -9,6 +9,13 @@ endprimitive
 module regs(input clk, input [7:0] d, output [7:0] q);
 endmodule
 
+module fifo #(parameter W = 4, parameter DEPTH = W * 2, parameter AF = 1) (input [W-1:0] d);
+endmodule
+
+module drive_z(output t);
+  tri t;
+endmodule
+
 module top(input clk, input [7:0] a, input [7:0] b, input [1:0] op, output [7:0] y, output f,
            output n, output [3:0] narrow);
   regs r0(clk, a, y);
@@ -20,4 +27,7 @@ module top(input clk, input [7:0] a, input [7:0] b, input [1:0] op, output [7:0]
   inv i0(n, clk);
   and g0(n, clk, f);
   regs regs(clk, a, narrow);
+  fifo #(.W(8), .AF(2)) q0(a);
+  wire z;
+  drive_z dz(z);
 endmodule

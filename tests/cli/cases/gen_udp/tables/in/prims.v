@@ -10,6 +10,7 @@ primitive mux(y, s, a, b);
     1 ? 1 : 1;
     ? 1 1 : 1;
     x ? ? : x;
+    ? ? ? : 0;
   endtable
 endprimitive
 

@@ -40,11 +40,12 @@ SC_MODULE(gates)
 	SC_NOR2_DELAY_IMP(n2,1*10,2*10,SC_NS,y5,a,b);
 	SC_XOR3_IMP(x3,y6,a,b,c);
 	SC_XNOR2_DELAY_IMP(XNOR_13,P*10,P*10,SC_NS,y6,a,b);
+	SC_XNOR2_DELAY_IMP(XNOR_14,(P + 1)*10,(P + 1)*10,SC_NS,y6,b,a);
 	SC_BUF2_IMP(b2,o1,o2,a);
-	SC_NOT1_DELAY_IMP(not_15,2*10,1*10,SC_NS,o1,b);
+	SC_NOT1_DELAY_IMP(not_16,2*10,1*10,SC_NS,o1,b);
 	SC_BUFIF0_DELAY_IMP(t0,1*10,2*10,1*10,SC_NS,z1,a,en);
 	SC_BUFIF1_DELAY_IMP(t1,1*10,2*10,3*10,SC_NS,z2,b,en);
-	SC_NOTIF0_IMP(NOTIF0_18,z3,a,en);
+	SC_NOTIF0_IMP(NOTIF0_19,z3,a,en);
 	SC_NOTIF1_DELAY_IMP(t3,4*10,4*10,4*10,SC_NS,z4,c,en);
 #error Output port can not be bound to more than one single bit!
 
@@ -65,15 +66,17 @@ SC_MODULE(gates)
 
 		SC_XNOR2_DELAY_DEC(XNOR_13,P*10,P*10,SC_NS,y6,a,b);
 
+		SC_XNOR2_DELAY_DEC(XNOR_14,(P + 1)*10,(P + 1)*10,SC_NS,y6,b,a);
+
 		SC_BUF2_DEC(b2,o1,o2,a);
 
-		SC_NOT1_DELAY_DEC(not_15,2*10,1*10,SC_NS,o1,b);
+		SC_NOT1_DELAY_DEC(not_16,2*10,1*10,SC_NS,o1,b);
 
 		SC_BUFIF0_DELAY_DEC(t0,1*10,2*10,1*10,SC_NS,z1,a,en);
 
 		SC_BUFIF1_DELAY_DEC(t1,1*10,2*10,3*10,SC_NS,z2,b,en);
 
-		SC_NOTIF0_DEC(NOTIF0_18,z3,a,en);
+		SC_NOTIF0_DEC(NOTIF0_19,z3,a,en);
 
 		SC_NOTIF1_DELAY_DEC(t3,4*10,4*10,4*10,SC_NS,z4,c,en);
 	}

@@ -40,11 +40,12 @@ SC_MODULE(gates)
 	SC_NOR2_IMP(n2,y5,a,b);
 	SC_XOR3_IMP(x3,y6,a,b,c);
 	SC_XNOR2_IMP(XNOR_13,y6,a,b);
+	SC_XNOR2_IMP(XNOR_14,y6,b,a);
 	SC_BUF2_IMP(b2,o1,o2,a);
-	SC_NOT1_IMP(not_15,o1,b);
+	SC_NOT1_IMP(not_16,o1,b);
 	SC_BUFIF0_IMP(t0,z1,a,en);
 	SC_BUFIF1_IMP(t1,z2,b,en);
-	SC_NOTIF0_IMP(NOTIF0_18,z3,a,en);
+	SC_NOTIF0_IMP(NOTIF0_19,z3,a,en);
 	SC_NOTIF1_IMP(t3,z4,c,en);
 #error Output port can not be bound to more than one single bit!
 
@@ -65,15 +66,17 @@ SC_MODULE(gates)
 
 		SC_XNOR2_DEC(XNOR_13,y6,a,b);
 
+		SC_XNOR2_DEC(XNOR_14,y6,b,a);
+
 		SC_BUF2_DEC(b2,o1,o2,a);
 
-		SC_NOT1_DEC(not_15,o1,b);
+		SC_NOT1_DEC(not_16,o1,b);
 
 		SC_BUFIF0_DEC(t0,z1,a,en);
 
 		SC_BUFIF1_DEC(t1,z2,b,en);
 
-		SC_NOTIF0_DEC(NOTIF0_18,z3,a,en);
+		SC_NOTIF0_DEC(NOTIF0_19,z3,a,en);
 
 		SC_NOTIF1_DEC(t3,z4,c,en);
 	}

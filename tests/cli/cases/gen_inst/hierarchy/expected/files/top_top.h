@@ -11,6 +11,8 @@
 #include "top_regs.h"
 #include "alu_alu.h"
 #include "top_inv.h"
+#include "top_fifo.h"
+#include "top_drive_z.h"
 #include "lumo_gate.h"
 
 SC_MODULE(top) 
@@ -27,6 +29,7 @@ SC_MODULE(top)
 
 	//Internal Signals...
 	sc_signal<bool>	LUMO_NOT_CONNECTED;
+	sc_signal_resolved	z;
 
 	//Instantiated Modules Object Declaration...
 	regs	r0;
@@ -36,18 +39,20 @@ SC_MODULE(top)
 	alu<(8)>	u_dp;
 	inv	i0;
 	SC_AND2_IMP(g0,n,clk,f);
-	regs	regs_22;
+	regs	regs_29;
+	fifo<(8),((8) * 2),(2)>	q0;
+	drive_z	dz;
 
 	//Local Temporary Signals...
 	sc_signal<lumo_uint<(8)> > u_def_b_open;
 	sc_signal<sc_uint<2> > u_def_op_open;
 	sc_signal<bool> u_def_flag_open;
-	sc_signal<sc_uint<8> > regs_22_q_bind;
+	sc_signal<sc_uint<8> > regs_29_q_bind;
 
 	//Signal Handler...
 	void signal_handler() 
 	{
-		narrow = sc_uint<4>((sc_dt::uint64)(regs_22_q_bind.read()));
+		narrow = sc_uint<4>((sc_dt::uint64)(regs_29_q_bind.read()));
 	}
 
 	//Constructor Declaration...
@@ -58,7 +63,9 @@ SC_MODULE(top)
 		u_def("U_DEF") ,
 		u_dp("U_DP") ,
 		i0("I0") ,
-		regs_22("REGS_22")
+		regs_29("REGS_29") ,
+		q0("Q0") ,
+		dz("DZ")
 	{
 		r0(clk,a,y);
 
@@ -82,10 +89,14 @@ SC_MODULE(top)
 
 		SC_AND2_DEC(g0,n,clk,f);
 
-		regs_22(clk,a,regs_22_q_bind);
+		regs_29(clk,a,regs_29_q_bind);
+
+		q0(a);
+
+		dz(z);
 
 		SC_METHOD(signal_handler);
-		sensitive << regs_22_q_bind;
+		sensitive << regs_29_q_bind;
 	}
 };
 

@@ -11,6 +11,7 @@
 #include "top_regs.h"
 #include "alu_alu.h"
 #include "top_inv.h"
+#include "top_drive_z.h"
 #include "lumo_gate.h"
 
 SC_MODULE(top) 
@@ -27,6 +28,7 @@ SC_MODULE(top)
 
 	//Internal Signals...
 	sc_signal<bool>	LUMO_NOT_CONNECTED;
+	sc_signal_resolved	z;
 
 	//Instantiated Modules Object Declaration...
 	regs	r0;
@@ -36,18 +38,20 @@ SC_MODULE(top)
 #error instance u_dp overrides parameters of a module that -p generates without template parameters
 	inv	i0;
 	SC_AND2_IMP(g0,n,clk,f);
-	regs	regs_22;
+	regs	regs_29;
+#error instance q0 overrides parameters of a module that -p generates without template parameters
+	drive_z	dz;
 
 	//Local Temporary Signals...
 	sc_signal<lumo_uint<(8)> > u_def_b_open;
 	sc_signal<sc_uint<2> > u_def_op_open;
 	sc_signal<bool> u_def_flag_open;
-	sc_signal<sc_uint<8> > regs_22_q_bind;
+	sc_signal<sc_uint<8> > regs_29_q_bind;
 
 	//Signal Handler...
 	void signal_handler() 
 	{
-		narrow = sc_uint<4>((sc_dt::uint64)(regs_22_q_bind.read()));
+		narrow = sc_uint<4>((sc_dt::uint64)(regs_29_q_bind.read()));
 	}
 
 	//Constructor Declaration...
@@ -55,7 +59,8 @@ SC_MODULE(top)
 		r0("R0") ,
 		u_def("U_DEF") ,
 		i0("I0") ,
-		regs_22("REGS_22")
+		regs_29("REGS_29") ,
+		dz("DZ")
 	{
 		r0(clk,a,y);
 
@@ -69,10 +74,12 @@ SC_MODULE(top)
 
 		SC_AND2_DEC(g0,n,clk,f);
 
-		regs_22(clk,a,regs_22_q_bind);
+		regs_29(clk,a,regs_29_q_bind);
+
+		dz(z);
 
 		SC_METHOD(signal_handler);
-		sensitive << regs_22_q_bind;
+		sensitive << regs_29_q_bind;
 	}
 };
 

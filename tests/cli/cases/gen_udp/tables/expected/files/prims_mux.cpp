@@ -20,4 +20,6 @@ void mux::entry()
 		y = 1;
 	else if( s.read()=='x' )
 		y = 0;
+	else if( true )
+		y = 0;
 }

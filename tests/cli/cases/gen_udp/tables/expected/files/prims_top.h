@@ -27,19 +27,19 @@ SC_MODULE(top)
 	//Instantiated Modules Object Declaration...
 	mux	m;
 	dff	ff;
-	latch	latch_46;
+	latch	latch_47;
 
 	//Constructor Declaration...
 	SC_CTOR(top) :
 		m("M") ,
 		ff("FF") ,
-		latch_46("LATCH_46")
+		latch_47("LATCH_47")
 	{
 		m(y,s,a,b);
 
 		ff(q,a,clk,clr);
 
-		latch_46(l,a,s);
+		latch_47(l,a,s);
 	}
 };
 

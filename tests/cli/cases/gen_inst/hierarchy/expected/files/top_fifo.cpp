@@ -1,0 +1,7 @@
+/******************************************************************
+	top_fifo.cpp
+	This file is generated from top.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#include "top_fifo.h"

@@ -1,0 +1,24 @@
+/******************************************************************
+	top_fifo.h
+	This file is generated from top.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#ifndef _TOP_FIFO_H
+#define _TOP_FIFO_H
+
+#include "systemc.h"
+#include "lumo_types.h"
+
+template<unsigned W = 4, unsigned DEPTH = W * 2, unsigned AF = 1>
+SC_MODULE(fifo) 
+{
+	//Interface Ports...
+	sc_in<lumo_uint<W> >	d;
+
+	//Constructor Declaration...
+	SC_CTOR(fifo)
+	{	}
+};
+
+#endif

@@ -1,0 +1,28 @@
+/******************************************************************
+	top_fifo.h
+	This file is generated from top.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#ifndef _TOP_FIFO_H
+#define _TOP_FIFO_H
+
+#include "systemc.h"
+#include "lumo_types.h"
+
+SC_MODULE(fifo) 
+{
+	//Local Parameters Declaration...
+	static constexpr unsigned W = 4;
+	static constexpr unsigned DEPTH = W * 2;
+	static constexpr unsigned AF = 1;
+
+	//Interface Ports...
+	sc_in<lumo_uint<W> >	d;
+
+	//Constructor Declaration...
+	SC_CTOR(fifo)
+	{	}
+};
+
+#endif
