@@ -6,6 +6,7 @@
 
 #include "driver/settings.h"
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "gen/port_binding.h"
 #include "ir/cast.h"
 
@@ -79,6 +80,11 @@ bool simple_token(const std::string& text) {
     return true;
 }
 
+// The C++ name of a gate's label: it names the members the gate's macros declare.
+std::string label_name(VIRCodeGen_Block* module_ptr, const VIR_Identifier* label) {
+    return gen::cpp_name(label->get_name(), gen::enclosing_module_name(module_ptr));
+}
+
 // What a gate needs of itself to write its macros, whatever its shape.
 struct GateParts {
     VR_GateSwType type;
@@ -143,7 +149,7 @@ private:
     }
 
     std::string gate_name() const {
-        if (p_.label && p_.label->get_name()) return p_.label->get_name();
+        if (p_.label && p_.label->get_name()) return label_name(p_.module_ptr, p_.label);
         // Unnamed gates on one line (or a name already taken) get distinct names.
         return gen::unique_member_name(p_.module_ptr, std::string(text_->fallback) + "_" + std::to_string(p_.line));
     }
@@ -222,7 +228,7 @@ int constructor_call(std::string& out, const std::string& dec) {
 }
 
 void reserve_label(VIRCodeGen_Block* module_ptr, VIR_Identifier* label) {
-    if (label && label->get_name()) gen::reserve_member_name(module_ptr, label->get_name());
+    if (label && label->get_name()) gen::reserve_member_name(module_ptr, label_name(module_ptr, label));
 }
 
 template <class T>

@@ -18,6 +18,7 @@ const char* const task_body_open = ")\n{\n";
 const char* const function_body_open = ") \n{\n";
 const char* const return_open = "\treturn ";
 const char* const copy_suffix = "_tmp";
+const char* const argument_suffix = "_arg";  // the copy of an output given a select
 }  // namespace texts
 
 // By VR_ReturnType: the C++ types of functions declared integer, real, realtime or time; a
@@ -192,11 +193,21 @@ std::vector<VIR_SignalDeclaration*> formals_of(VIR_TaskDeclaration* task) {
     return formals;
 }
 
-// An argument that carries a value back: a plain name given to an output or inout.
-const char* copied_name(VIR_Expression* arg, const VIR_SignalDeclaration* formal) {
-    if (!arg || !formal || arg->get_kind() != VR_ID_EXPRESSION_KIND || !by_reference(formal)) return nullptr;
-    VIR_Identifier* id = static_cast<VIR_IdExpression*>(arg)->get_id();
-    return id && id->get_name() ? id->get_name() : nullptr;
+// How an argument of a call meets its formal: as a value (inputs, and whatever the task is not
+// known for), through a copy named after it (a plain name given to an output or inout), or
+// through a copy named after the formal that is written back through the argument's own
+// assignment forms (a select or concatenation given to an output or inout).
+enum class Passing { value, name_copy, target_copy };
+
+Passing passing_of(VIR_Expression* arg, const VIR_SignalDeclaration* formal) {
+    if (!arg || !formal || !by_reference(formal)) return Passing::value;
+    if (arg->get_kind() == VR_ID_EXPRESSION_KIND) return Passing::name_copy;
+    return vir_cast<VIR_LValue>(arg) ? Passing::target_copy : Passing::value;
+}
+
+std::string copy_name(VIR_Expression* arg, const VIR_SignalDeclaration* formal, Passing p) {
+    if (p == Passing::name_copy) return gen::written_name(static_cast<VIR_IdExpression*>(arg)) + texts::copy_suffix;
+    return name_of(formal) + texts::argument_suffix;
 }
 
 }  // namespace
@@ -209,30 +220,39 @@ int user_task_call_h(VIR_TaskEnable& call, std::string& out, int mode, int inden
     return call.task_decl ? call.task_decl->generate_h(out, VR_ANALYSIS_GEN, indent, no_list()) : 0;
 }
 
-int user_task_call_cpp(VIR_TaskEnable& call, std::string& out, int mode, int indent, VR_StringList&) {
-    if (mode == VR_LOCAL_DECL_GEN) return 0;
+int user_task_call_cpp(VIR_TaskEnable& call, std::string& out, int mode, int indent, VR_StringList& list) {
     // A call in the body of a task that no analysed call reached still finds its task.
     if (!call.task_decl) call.task_decl = called_task(call);
     const std::vector<VIR_SignalDeclaration*> formals = formals_of(call.task_decl);
     VIR_List<VIR_Expression>* params = call.get_params();
     const std::size_t n = size_of(params);
+    auto arg = [&](std::size_t k) { return (*params)[k]; };
     auto formal = [&](std::size_t k) { return k < formals.size() ? formals[k] : nullptr; };
+    auto passing = [&](std::size_t k) { return passing_of(arg(k), formal(k)); };
+
+    // A select given to an output is written back as the body writes a select: the declaration
+    // pass gives its vector the local copy that the write-back uses.
+    if (mode == VR_LOCAL_DECL_GEN) {
+        for (std::size_t k = 0; k < n; ++k)
+            if (passing(k) == Passing::target_copy)
+                if (int r = arg(k)->generate_cpp(out, VR_LOCAL_DECL_GEN, indent, list)) return r;
+        return 0;
+    }
 
     bool copies = false;
-    for (std::size_t k = 0; k < n; ++k) copies = copies || copied_name((*params)[k], formal(k));
+    for (std::size_t k = 0; k < n; ++k) copies = copies || passing(k) != Passing::value;
     if (copies) {
         tabs(out, indent);
         out += "{\n";
         for (std::size_t k = 0; k < n; ++k) {
-            const char* copy = copied_name((*params)[k], formal(k));
-            if (!copy) continue;
+            const Passing p = passing(k);
+            if (p == Passing::value) continue;
             tabs(out, indent);
             formal(k)->generate_h(out, VR_ARG_TYPE_GEN, indent + 1, no_list());
-            out += copy;
-            out += texts::copy_suffix;
+            out += copy_name(arg(k), formal(k), p);
             if (formal(k)->get_port_type() == VR_INOUT_PORT) {
                 out += " = ";
-                if (int r = (*params)[k]->generate_cpp(out, VR_RVALUE_GEN, indent + 1, no_list())) return r;
+                if (int r = arg(k)->generate_cpp(out, VR_RVALUE_GEN, indent + 1, no_list())) return r;
             }
             out += ";\n";
         }
@@ -243,24 +263,27 @@ int user_task_call_cpp(VIR_TaskEnable& call, std::string& out, int mode, int ind
     out += "(";
     for (std::size_t k = 0; k < n; ++k) {
         if (k > 0) out += ", ";
-        if (const char* copy = copied_name((*params)[k], formal(k))) {
-            out += copy;
-            out += texts::copy_suffix;
-        } else if (int r = (*params)[k]->generate_cpp(out, VR_RVALUE_GEN, indent + 1, no_list())) {
+        const Passing p = passing(k);
+        if (p != Passing::value)
+            out += copy_name(arg(k), formal(k), p);
+        else if (int r = arg(k)->generate_cpp(out, VR_RVALUE_GEN, indent + 1, no_list()))
             return r;
-        }
     }
     out += ");\n";
-    if (copies) {
-        for (std::size_t k = 0; k < n; ++k) {
-            const char* copy = copied_name((*params)[k], formal(k));
-            if (!copy) continue;
+    if (!copies) return 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const Passing p = passing(k);
+        if (p == Passing::name_copy) {
             tabs(out, indent);
-            out += std::string(copy) + " = " + copy + texts::copy_suffix + ";\n";
+            out += gen::written_name(static_cast<VIR_IdExpression*>(arg(k))) + " = " + copy_name(arg(k), formal(k), p) + ";\n";
+        } else if (p == Passing::target_copy) {
+            if (int r = arg(k)->generate_cpp(out, VR_LVALUE_BEGIN_GEN, indent, list)) return r;
+            out += copy_name(arg(k), formal(k), p);
+            if (int r = arg(k)->generate_cpp(out, VR_LVALUE_END_GEN, indent, list)) return r;
         }
-        tabs(out, indent);
-        out += "}\n";
     }
+    tabs(out, indent);
+    out += "}\n";
     return 0;
 }
 

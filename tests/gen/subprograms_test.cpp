@@ -95,12 +95,13 @@ TEST(TaskCall, OutputsComeBackThroughCopies) {
     EXPECT_TRUE(has(out, "\t\tsc_uint<2> z_tmp = ")) << out;
     EXPECT_TRUE(has(out, "\t\tadd(")) << out;
     EXPECT_TRUE(has(out, ", y_tmp, z_tmp);\n\t\ty = y_tmp;\n\t\tz = z_tmp;\n\t\t}\n")) << out;
-    // A select is no plain name: passed as its value, without copies.
+    // A select goes through a copy named after its formal, written back as an assignment to the
+    // select is.
     out.clear();
     ASSERT_NE(calls[1], nullptr);
     EXPECT_EQ(gen::user_task_call_cpp(*calls[1], out, VR_STATEMENT_GEN, 1, NULLStrList), 0);
-    EXPECT_FALSE(has(out, "_tmp")) << out;
-    EXPECT_EQ(out.rfind("\tadd(", 0), 0u) << out;
+    EXPECT_EQ(out.rfind("\t{\n\tsc_uint<8> s_arg;\n\tsc_uint<2> io_arg = ", 0), 0u) << out;
+    EXPECT_TRUE(has(out, "\tadd(x, s_arg, io_arg);\n")) << out;
 }
 
 }  // namespace
