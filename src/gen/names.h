@@ -1,13 +1,13 @@
 // The C++ names of Verilog names: one fixed rule, applied wherever generated code writes a name.
 //
 // A Verilog name is written as it is unless C++ or the generated code could read it as
-// something else: a C++ keyword, a name that systemc.h, the C library or the generated code
-// itself uses (the table in names_gen.cpp), a name with a prefix or suffix of the names that
-// generation makes (q_tmp, edg_..., lumo_...), or a member named like its module's class. Such
-// a name gets "v_" before and "_v" after it; a name that begins with "v_" or ends with "_v" is
-// written so too, which keeps the mapping one-to-one. An escaped identifier (\cpuregs[13] )
-// becomes "esc_" and its characters, every one outside [A-Za-z0-9] written as '_' and two hex
-// digits, so no two Verilog names meet in C++ and no Verilog name meets a generated one.
+// something else. A C++ keyword or a name that systemc.h, the C library or the generated code
+// itself uses (the table in names_gen.cpp) gets the suffix "_v" (new_v). A name with a prefix
+// or suffix of the names that generation makes (q_tmp, edg_..., lumo_...), among them "v_" and
+// "_v" themselves, and a member named like its module's class get "v_" before and "_v" after
+// it, which keeps the mapping one-to-one. An escaped identifier (\cpuregs[13] ) becomes "esc_"
+// and its characters, every one outside [A-Za-z0-9] written as '_' and two hex digits, so no
+// two Verilog names meet in C++ and no Verilog name meets a generated one.
 #pragma once
 
 #include <string>

@@ -42,6 +42,7 @@ const char* const reserved[] = {
 };
 
 // Prefixes and suffixes of generated names ("v_" and "_v" mark the mapped names themselves).
+// The reserved names above must not begin with one of these, nor be "v".
 const char* const prefixes[] = {"v_", "esc_", "edg_", "lumo_", "if_", "sc_", "SC_", "always_process_", "initial_process_",
                                 "assign_process_", "nonblocking_process_", "monitor_process_", "BINARY_",
                                 "DECIMAL_", "OCTAL_", "HEX_"};
@@ -71,16 +72,18 @@ bool simple_name(const std::string& s) {
     return true;
 }
 
-// True when the name can be written as it is.
-bool kept(const std::string& name) {
-    static const std::unordered_set<std::string> reserved(std::begin(name_table::reserved),
-                                                          std::end(name_table::reserved));
-    if (reserved.count(name)) return false;
+// A name of the forms that generated names take: it could meet one of them.
+bool generated_form(const std::string& name) {
     for (const char* p : name_table::prefixes)
-        if (starts_with(name, p)) return false;
+        if (starts_with(name, p)) return true;
     for (const char* s : name_table::suffixes)
-        if (ends_with(name, s)) return false;
-    return true;
+        if (ends_with(name, s)) return true;
+    return false;
+}
+
+bool reserved(const std::string& name) {
+    static const std::unordered_set<std::string> names(std::begin(name_table::reserved), std::end(name_table::reserved));
+    return names.count(name) != 0;
 }
 
 std::string marked(const std::string& name) { return name_table::mapped_prefix + name + name_table::mapped_suffix; }
@@ -113,9 +116,10 @@ std::string cpp_name(const std::string& verilog_name, const std::string& module_
         while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\n')) name.pop_back();
         if (!simple_name(name)) return escaped(name);
     }
-    if (!module_name.empty() && name == module_name)  // a member may not be named like its class
-        return kept(module_name) ? marked(name) : marked(marked(name));
-    return kept(name) ? name : marked(name);
+    // A member may not be named like its class; "v_" and "_v" keep these apart from the names
+    // that only gain the suffix.
+    if ((!module_name.empty() && name == module_name) || generated_form(name)) return marked(name);
+    return reserved(name) ? name + name_table::mapped_suffix : name;
 }
 
 std::string cpp_name(const VIR_Identifier* id) {

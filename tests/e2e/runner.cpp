@@ -112,8 +112,10 @@ std::string strip_kernel_reports(const std::string& out) {
                               (starts_with(lines[i + 1], "Info: ") || starts_with(lines[i + 1], "Warning: "));
         if (report_follows) continue;
         if (report) {
+            // A report's text may go on over lines that begin with a tab.
             while (i + 1 < lines.size() && (starts_with(lines[i + 1], "In file: ") ||
-                                            starts_with(lines[i + 1], "In process: ")))
+                                            starts_with(lines[i + 1], "In process: ") ||
+                                            starts_with(lines[i + 1], "\t")))
                 ++i;
             continue;
         }

@@ -34,7 +34,8 @@ struct Setup {
 Result run_case(const std::string& case_dir, const Setup& setup);
 
 // What the model printed on standard output without the SystemC kernel's Info and Warning
-// reports (a blank line, the report line, then "In file:" and "In process:" lines).
+// reports (a blank line, the report line, lines of its text that begin with a tab, then "In
+// file:" and "In process:" lines).
 std::string strip_kernel_reports(const std::string& out);
 
 // The first difference of two texts compared line by line; empty when they are equal.

@@ -47,6 +47,8 @@ TEST(KernelReports, AreLeftOut) {
         "In file: y.cpp:2";
     EXPECT_EQ(e2e::strip_kernel_reports(out), "a\nb\n");
     EXPECT_EQ(e2e::strip_kernel_reports("x\n\ny\n"), "x\n\ny\n");
+    EXPECT_EQ(e2e::strip_kernel_reports("\nWarning: (W711) name: \\a[1]:\n\tmore\n\tand more\nIn file: z.cpp:3\nc\n"),
+              "c\n");
 }
 
 TEST(VcdStart, ComparesTheDumpedValuesByName) {

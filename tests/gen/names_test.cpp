@@ -26,9 +26,9 @@ INSTANTIATE_TEST_SUITE_P(
     Rule, Names,
     ::testing::Values(NameCase{"data_in", "", "data_in"}, NameCase{"Count2", "m", "Count2"},
                       // C++, the libraries and the generated code
-                      NameCase{"new", "", "v_new_v"}, NameCase{"class", "", "v_class_v"},
-                      NameCase{"wait", "", "v_wait_v"}, NameCase{"sensitive", "", "v_sensitive_v"},
-                      NameCase{"printf", "", "v_printf_v"}, NameCase{"value", "", "v_value_v"},
+                      NameCase{"new", "", "new_v"}, NameCase{"class", "", "class_v"},
+                      NameCase{"wait", "", "wait_v"}, NameCase{"sensitive", "", "sensitive_v"},
+                      NameCase{"printf", "", "printf_v"}, NameCase{"value", "", "value_v"},
                       // prefixes and suffixes of generated names, and of mapped ones
                       NameCase{"q_tmp", "", "v_q_tmp_v"}, NameCase{"ab_plus_exp", "", "v_ab_plus_exp_v"},
                       NameCase{"x_concat", "", "v_x_concat_v"}, NameCase{"edg_clk", "", "v_edg_clk_v"},
@@ -36,11 +36,11 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"v_new_v", "", "v_v_new_v_v"}, NameCase{"a_v", "", "v_a_v_v"},
                       NameCase{"HEX_FF", "", "v_HEX_FF_v"}, NameCase{"always_process_3", "", "v_always_process_3_v"},
                       // a member named like its class
-                      NameCase{"count", "count", "v_count_v"}, NameCase{"new", "new", "v_v_new_v_v"},
+                      NameCase{"count", "count", "v_count_v"}, NameCase{"new", "new", "v_new_v"},
                       // escaped identifiers: one code per character outside [A-Za-z0-9]
                       NameCase{"\\cpuregs[13] ", "", "esc_cpuregs_5b13_5d"}, NameCase{"\\a-b ", "", "esc_a_2db"},
                       NameCase{"\\a+b ", "", "esc_a_2bb"}, NameCase{"\\a_b ", "", "a_b"}, NameCase{"\\a_b+ ", "", "esc_a_5fb_2b"},
-                      NameCase{"\\a_b", "", "a_b"}, NameCase{"\\new", "", "v_new_v"}));
+                      NameCase{"\\a_b", "", "a_b"}, NameCase{"\\new", "", "new_v"}));
 
 TEST(Names, NeverMeetEachOtherNorGeneratedNames) {
     const char* verilog[] = {"a",     "a_v",   "v_a",     "v_a_v", "new",    "new_v", "v_new",  "v_new_v",
@@ -60,7 +60,7 @@ TEST(Names, DeclaredNamesUseTheirModule) {
     EXPECT_EQ(gen::cpp_name(elab_test::decl<VIR_RegisterDeclaration>(d.root(), "count")->get_name()), "v_count_v");
     EXPECT_EQ(gen::cpp_name(elab_test::decl(d.root(), "q")->get_name()), "q");
     EXPECT_EQ(gen::unit_cpp_name(d.module("count")), "count");
-    EXPECT_EQ(gen::unit_cpp_name(d.module("new")), "v_new_v");
+    EXPECT_EQ(gen::unit_cpp_name(d.module("new")), "new_v");
     std::string h = header_of(d, "count");
     EXPECT_NE(h.find("SC_MODULE(count) \n{\n\t//Interface Ports...\n\tsc_out<sc_uint<4> >\tq;\n\n\t//Internal Signals...\n"
                      "\tsc_uint<4> \tv_count_v;\n"),

@@ -14,7 +14,7 @@ SC_MODULE(top)
 	//Interface Ports...
 	sc_in<sc_uint<4> >	v_top_v;
 	sc_in<bool>	esc_cpuregs_5b13_5d;
-	sc_out<bool>	v_new_v;
+	sc_out<bool>	new_v;
 
 	//Internal Signals...
 	sc_signal<bool>	esc_a_2bb;
@@ -23,8 +23,8 @@ SC_MODULE(top)
 	bool	v_q_tmp_v;
 	bool	v_v_x_v;
 	bool	v_edg_clk_v;
-	bool	v_value_v;
-	bool	v_printf_v;
+	bool	value_v;
+	bool	printf_v;
 	sc_signal<bool>	esc_x_5cy;
 
 	//Constructor Declaration...
