@@ -104,7 +104,9 @@ TEST(ModuleInstance, NamesOfAnotherTypeGoThroughATemporary) {
 }
 
 TEST(ModuleInstance, AFourValuedOutputMakesTheNetFourValued) {
-    Design d("module leaf(output y, output z);\n  tri y; endmodule\nmodule top(output y, output z);\n  leaf u(y, z);\nendmodule");
+    // The instantiating module comes first: the instance has the module analysed before it.
+    Design d("module top(output y, output z);\n  leaf u(y, z);\nendmodule\n"
+             "module leaf(output y, output z);\n  wire y; bufif1 (y, z, z);\nendmodule");
     const std::string h = header_of(d, "top");
     EXPECT_TRUE(has(h, "\tsc_out_resolved\ty;\n\tsc_out<bool>\tz;\n")) << h;
     EXPECT_TRUE(has(h, "\n\t\tu(y,z);\n")) << h;
