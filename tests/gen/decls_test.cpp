@@ -346,6 +346,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ParameterCase{"localparam P = \"ab\";", "\tstatic inline const std::string P = \"ab\";\n",
                                     false}));
 
+TEST(Parameters, ARangeGivesTheWidthOfTheirReads) {
+    Design d("module m; localparam [39:0] P = 1; localparam Q = 2; localparam S = \"ab\"; endmodule");
+    header_of(d, "m");
+    EXPECT_EQ(elab_test::decl(d.root(), "P")->width_text, "40");
+    EXPECT_EQ(elab_test::decl(d.root(), "Q")->width_text, "");
+    EXPECT_TRUE(elab_test::decl(d.root(), "S")->is_string);
+}
+
 TEST(Parameters, OnlyIntegralOnesEnterTheTemplateHead) {
     Design d("module m #(parameter real R = 1.5, parameter W = 8, parameter S = \"x\") (input a); endmodule");
     std::string h = header_of(d, "m");

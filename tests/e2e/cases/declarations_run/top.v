@@ -32,7 +32,7 @@ module top;
   initial begin
     for (i = 0; i < 4; i = i + 1) count = count + i;
     #1 $display("r=%d sr=%d b=%b count=%0d", r, sr, b, count);
-    $display("P=%0d N=%0d BIG=%0d R=%f S=%s", P, N, BIG, R, S);
+    $display("P=%0d N=%0d BIG=%h R=%f S=%s", P, N, BIG, R, S);
     $display("vdd=%b gnd=%b up=%b", vdd, gnd, up);
     x = 2.5; x = x * R;
     t = 40'd1099511627775;
