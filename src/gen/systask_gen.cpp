@@ -5,6 +5,7 @@
 
 #include "driver/ErrorLogger.h"
 #include "driver/messages.h"
+#include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/names.h"
 #include "gen/proc_gen.h"
@@ -90,49 +91,6 @@ const char* time_call(const VIR_Expression* e) {
     if (!std::strcmp(n, "time") || !std::strcmp(n, "stime")) return "lumo_time";
     if (!std::strcmp(n, "realtime")) return "lumo_realtime";
     return nullptr;
-}
-
-bool is_signed_expr(const VIR_Expression* e) {
-    if (!e) return false;
-    if (auto* n = vir_cast<VIR_Number>(e))
-        return n->get_is_signed() || (!n->get_size() && n->get_base() == VR_DECIMAL_BASE);
-    if (proc_gen::is_plain_name(e)) {
-        const VIR_Declaration* d = proc_gen::declaration_of(const_cast<VIR_Expression*>(e));
-        if (auto* v = vir_cast<VIR_VariableDeclaration>(d))
-            return v->get_var_type() == VR_INTEGER_VARIABLE || v->get_is_signed();
-        if (auto* s = vir_cast<VIR_SignalDeclaration>(d)) return s->get_var_type() == VR_INTEGER_VARIABLE || s->get_is_signed();
-        if (auto* n = vir_cast<VIR_NetDeclaration>(d)) return n->get_is_signed();
-        if (auto* p = vir_cast<VIR_ParameterDeclaration>(d)) return p->get_is_signed() || p->get_var_type() == VR_INTEGER_VARIABLE;
-        return false;
-    }
-    if (auto* b = vir_cast<VIR_BinaryExpression>(e)) return is_signed_expr(b->get_left()) && is_signed_expr(b->get_right());
-    return false;
-}
-
-bool is_real_expr(const VIR_Expression* e) {
-    if (!e) return false;
-    if (e->get_kind() == VR_REAL_NUMBER_KIND) return true;
-    const VIR_Declaration* d = proc_gen::declaration_of(const_cast<VIR_Expression*>(e));
-    auto* v = vir_cast<VIR_VariableDeclaration>(d);
-    return proc_gen::is_plain_name(e) && v &&
-           (v->get_var_type() == VR_REAL_VARIABLE || v->get_var_type() == VR_REALTIME_VARIABLE);
-}
-
-// The width of a value as a C++ expression ("8", or a parameter's name); "0" when unknown.
-std::string width_text(VIR_Expression* e, int indent) {
-    if (proc_gen::is_plain_name(e)) {
-        const VIR_Declaration* d = proc_gen::declaration_of(e);
-        if (auto* v = vir_cast<VIR_VariableDeclaration>(d)) {
-            if (v->get_var_type() == VR_INTEGER_VARIABLE) return "32";
-            if (v->get_var_type() == VR_TIME_VARIABLE) return "64";
-        }
-        if (auto* s = vir_cast<VIR_SignalDeclaration>(d))
-            if (s->get_var_type() == VR_INTEGER_VARIABLE) return "32";
-        if (d) return d->width_text.empty() ? "0" : d->width_text;
-    }
-    std::string w;
-    if (e->generate_h(w, VR_WIDTH_GEN, indent, gen::no_list()) != 0 || w.empty()) return "0";
-    return w;
 }
 
 std::string unit_text(const VIR_ModuleDeclaration* module) {
@@ -232,11 +190,14 @@ int argument_text(VIR_Expression* e, const VIR_ModuleDeclaration* module, int in
         out += "lumo_str(" + value + ")";
         return 0;
     }
-    if (is_real_expr(e)) {
+    // The value at its Verilog width and signedness (an unsized literal: 32 bits, signed).
+    const gen::ExprType type = gen::type_of(e);
+    if (type.is_real) {
         out += "lumo_val(" + value + ")";
         return 0;
     }
-    out += "lumo_val(" + value + ", " + width_text(e, indent) + (is_signed_expr(e) ? ", true)" : ")");
+    out += "lumo_val(" + value + ", " + (type.width.known() ? type.width.text : std::string("0")) +
+           (type.is_signed ? ", true)" : ")");
     return 0;
 }
 
