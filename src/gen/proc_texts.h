@@ -28,6 +28,9 @@ extern const char* const readmem_arguments;
 extern const char* const dump_dropped;
 extern const char* const disable_refused;   // "disable %s" of a block that does not enclose it         // Warning: $dumpvars and the like
 
+// The name of an empty argument position.
+extern const char* const not_connected;  // "LUMO_NOT_CONNECTED"
+
 // Process names.
 extern const char* const always_process;   // "always_process_"
 extern const char* const initial_process;  // "initial_process_"

@@ -79,7 +79,7 @@ std::vector<VIR_Expression*> arguments(VIR_TaskEnable& call) {
 
 bool empty_position(const VIR_Expression* e) {
     auto* id = vir_cast<VIR_IdExpression>(e);
-    return id && !id->get_declaration() && std::strcmp(proc_gen::name_text(id), "LUMO_NOT_CONNECTED") == 0;
+    return id && !id->get_declaration() && std::strcmp(proc_gen::name_text(id), proc_text::not_connected) == 0;
 }
 
 // A call of $time, $stime or $realtime, which the print tasks write themselves.
@@ -121,8 +121,10 @@ std::string literal_text(const VIR_StringExpression& s, const char* module_name)
             continue;
         }
         if (c[0] == '\\' && c[1]) {
-            text += c[0];
+            // Escapes that C reads as Verilog does stay; any other escaped character stands
+            // for itself (C would read \x or \a otherwise).
             ++c;
+            if (std::strchr("nt\\\"01234567", *c)) text += '\\';
         }
         text += *c;
     }

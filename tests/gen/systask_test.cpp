@@ -33,6 +33,8 @@ TEST(PrintTasks, ArgumentsBecomeOneStatementPerValueThenTheFormat) {
         {"$display(\"a\", , \"b\");", "\tlumo_println(\"a\", \" \", \"b\");\n"},
         {"$display(\"in %m: 100%%\");", "\tlumo_println(\"in top: 100%%\");\n"},
         {"$display(\"\\t%s\\n\", \"q\");", "\tlumo_println(\"\\t%s\\n\", \"q\");\n"},
+        // Escapes C reads otherwise stand for their character.
+        {"$display(\"\\x41\\q\\101\");", "\tlumo_println(\"x41q\\101\");\n"},
         {"$display(\"t=%t\", $time);",
          "\tlumo_println(lumo_unit(sc_time(1, SC_NS)), \"t=%t\", lumo_val(lumo_time(sc_time(1, SC_NS)), 64));\n"},
     };
