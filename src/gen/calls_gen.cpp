@@ -59,10 +59,9 @@ int write_own(std::string& out, VIR_Expression* e, bool need_clean, int indent) 
 
 // "<scale>, <unit>": the time unit of the module that the call stands in.
 std::string time_unit_arguments(const VIR_FunctionCall& call) {
-    int scale = 1;
-    VR_TimeBaseType base = VR_NS_TB;
-    (void)call;
-    return std::to_string(scale) + ", " + gen_text::time_unit(base);
+    VIR_ModuleDeclaration* module = gen::module_of(call.get_module_ptr());
+    const VIR_ModuleDeclaration::TimeStep unit = module ? module->get_time_unit() : VIR_ModuleDeclaration::TimeStep{};
+    return std::to_string(unit.magnitude) + ", " + gen_text::time_unit(unit.base);
 }
 
 int write_system_call(const VIR_FunctionCall& call, std::string& out, int indent) {
