@@ -655,7 +655,9 @@ int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTa
     // A real target converts the exact value; a one-bit target (bool, sc_logic) takes the low bit.
     if (target.is_real) return expr::write_operand(out, value, r, true, mode, indent);
     const bool one_bit = target.width.bits == 1 && !r.is_real && mode != VR_RVALUE_4V_GEN;
-    if (one_bit && !(r.width.bits == 1 && expr::clean_in(value, r))) {
+    auto* literal = vir_cast<VIR_Number>(value);
+    const bool zero_or_one = literal && literal->get_kind() == VR_NUMBER_KIND && expr::literal_value(*literal) <= 1;
+    if (one_bit && !zero_or_one && !(r.width.bits == 1 && expr::clean_in(value, r))) {
         out += "sc_uint<1>(";
         int result = expr::write_operand(out, value, r, false, mode, indent);
         out += ')';

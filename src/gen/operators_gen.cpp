@@ -75,6 +75,18 @@ Region compared_region(const VIR_BinaryExpression& b) {
     return c;
 }
 
+// The width of an operator's value as Verilog sizes it on its own (a comparison is one bit, a
+// sum as wide as its widest operand), which printing and temporaries take; the operand's
+// width text when it is unknown.
+int own_width(const VIR_Expression* self, std::string& out, VIR_Expression* operand, int indent) {
+    const gen::BitWidth w = gen::type_of(self).width;
+    if (w.known())
+        out = w.text;
+    else if (operand)
+        operand->generate_h(out, VR_WIDTH_GEN, indent, no_list());
+    return 0;
+}
+
 // ---- Binary -------------------------------------------------------------------------------
 
 bool nonzero_literal(const VIR_Expression* e) {
@@ -204,9 +216,7 @@ int VIR2SystemC_BinaryExpression::generate_h(std::string& out, int mode, int ind
         if (right) right->generate_h(out, mode, indent, no_list());
         return 0;
     case VR_WIDTH_GEN:
-        // The left operand's width, as its text gives it.
-        if (left) left->generate_h(out, mode, indent, no_list());
-        return 0;
+        return own_width(this, out, left, indent);
     case VR_SENSITIVITY_GEN:
         if (left)
             if (int r = left->generate_h(out, mode, indent, list)) return r;
@@ -334,11 +344,7 @@ int VIR2SystemC_UnaryExpression::generate_cpp(std::string& out, int mode, int in
 int VIR2SystemC_UnaryExpression::generate_h(std::string& out, int mode, int indent, VR_StringList& list) {
     switch (mode) {
     case VR_WIDTH_GEN:
-        if (gen_text::unary_operator(unary_operator).cls == UnaryClass::reduction)
-            out = "1";
-        else if (operand)
-            operand->generate_h(out, mode, indent, no_list());
-        return 0;
+        return own_width(this, out, operand, indent);
     case VR_ANALYSIS_GEN:
         if (operand) operand->generate_h(out, mode, indent, no_list());
         return 0;
@@ -481,8 +487,7 @@ int VIR2SystemC_TrinaryExpression::generate_h(std::string& out, int mode, int in
                     branch_has_z(else_exp, VR_TRINARY_EXPRESSION_KIND, out, indent);
         return 0;
     case VR_WIDTH_GEN:
-        if (then_exp) then_exp->generate_h(out, mode, indent, no_list());
-        return 0;
+        return own_width(this, out, then_exp, indent);
     case VR_SENSITIVITY_GEN:
         for (VIR_Expression* e : {if_exp, then_exp, else_exp})
             if (e)

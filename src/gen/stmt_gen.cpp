@@ -108,10 +108,13 @@ int assignment_text(VIR_BlockingAssignment& a, std::string& out, int indent, VR_
         std::string start;
         target->generate_cpp(start, VR_LVALUE_BEGIN_GEN, indent, list);
         list.push_back(start);
-        value->generate_cpp(out, four ? VR_TRINARY_ASSIGN_4V_GEN : VR_TRINARY_ASSIGN_GEN, indent, list);
+        gen::write_assigned_value(out, value, gen::target_of(a.get_lval()), four ? VR_TRINARY_ASSIGN_4V_GEN : VR_TRINARY_ASSIGN_GEN,
+                                  indent, list);
     } else {
         target->generate_cpp(out, VR_LVALUE_BEGIN_GEN, indent, list);
-        if (value) value->generate_cpp(out, four ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, indent, gen::no_list());
+        if (value)
+            gen::write_assigned_value(out, value, gen::target_of(a.get_lval()), four ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, indent,
+                                      gen::no_list());
     }
     if (timing.empty()) {
         target->generate_cpp(out, VR_LVALUE_END_GEN, indent, list);
@@ -158,8 +161,8 @@ int delayed_nonblocking(VIR_BlockingAssignment& a, std::string& out, int indent)
     gen::FourValuedTarget hint(four_valued_target(target) ? gen::target_of(vir_cast<VIR_Expression>(target)).width.text
                                                           : std::string());
     if (value)
-        value->generate_cpp(out, four_valued_target(target) ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, indent + 1,
-                            gen::no_list());
+        gen::write_assigned_value(out, value, gen::target_of(a.get_lval()),
+                                  four_valued_target(target) ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, indent + 1, gen::no_list());
     out += ";\n";
     gen::tabs(out, indent + 1);
     out += "lumo_nb_after(";

@@ -107,9 +107,11 @@ TEST(BinaryText, EventsComeFromTheOperandsThatAreNotConstant) {
     EXPECT_EQ(events_of(two.value()), a + " | " + b);
 }
 
-TEST(BinaryText, WidthIsTheLeftOperandsAndOutputPortsAreRefused) {
-    Assigned e("input [7:0] b, output y", "4'd3 == b");
-    EXPECT_EQ(e.header(VR_WIDTH_GEN), "4");
+TEST(BinaryText, WidthIsTheValuesOwnAndOutputPortsAreRefused) {
+    // Printing and temporaries take this width: a sum is as wide as its widest operand.
+    Assigned e("input [7:0] b, output y", "4'd3 == b"), sum("input [7:0] b, output y", "4'd3 + b + 9'd0");
+    EXPECT_EQ(e.header(VR_WIDTH_GEN), "1");
+    EXPECT_EQ(sum.header(VR_WIDTH_GEN), "9");
     EXPECT_EQ(e.header(VR_OUTPUT_BIND_GEN), "\n#error Output port can not be bound to a binary expression!");
 }
 
@@ -262,7 +264,7 @@ TEST(Conditional, EventsOfTheBranchesAndRefusedOutputBinding) {
     Assigned e("input s, input [7:0] a, input [7:0] b, output [7:0] y", "s ? a : b");
     auto* c = static_cast<VIR_TrinaryExpression*>(e.value());
     EXPECT_EQ(events_of(c), events_of(c->get_then_exp()) + " | " + events_of(c->get_else_exp()));
-    EXPECT_EQ(Assigned("input s, input [7:0] b, output [7:0] y", "s ? 6'd1 : b").header(VR_WIDTH_GEN), "6");
+    EXPECT_EQ(Assigned("input s, input [7:0] b, output [7:0] y", "s ? 6'd1 : b").header(VR_WIDTH_GEN), "8");
     EXPECT_EQ(e.header(VR_OUTPUT_BIND_GEN), "\n#error Output port can not be bound to a trinary expression!");
 }
 

@@ -27,7 +27,7 @@ bool sub::parity(sc_uint<8> v)
 {
 	bool parity;
 
-	parity = v;
+	parity = sc_uint<1>(v);
 	return parity;
 }
 
