@@ -227,11 +227,11 @@ namespace {
 VIR_Identifier* encloses(VIRCodeGen_Block* scope, const char* name) {
     for (VIR* node = scope ? vir_of_scope(scope) : nullptr; node;) {
         auto* block = vir_cast<VIR_BlockOfStatement>(node);
-        if (!block) return nullptr;
+        // The branches of a fork that waits are functions of their own: no jump leaves them.
+        if (!block || block->parallel_waits) return nullptr;
         if (block->get_blockid() && block->get_blockid()->get_name() &&
             std::string(block->get_blockid()->get_name()) == name)
             return block->get_blockid();
-        if (block->parallel_waits) return nullptr;
         VIRCodeGen_Block* up = block->get_parent_block();
         node = up ? vir_of_scope(up) : nullptr;
     }
