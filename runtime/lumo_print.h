@@ -439,12 +439,6 @@ inline lumo::arg lumo_unit(const sc_core::sc_time& t) {
     return a;
 }
 
-// $time and $realtime: the simulated time in a module's time unit ($time rounded).
-inline std::uint64_t lumo_time(const sc_core::sc_time& unit) {
-    return std::uint64_t(std::llround(sc_core::sc_time_stamp() / unit));
-}
-inline double lumo_realtime(const sc_core::sc_time& unit) { return sc_core::sc_time_stamp() / unit; }
-
 template <class... A>
 inline void lumo_print(const A&... a) {
     std::string text = lumo::format(std::vector<lumo::arg>{lumo::arg(a)...});

@@ -7,6 +7,7 @@
 #include "driver/messages.h"
 #include "driver/settings.h"
 #include "gen/decl_types.h"
+#include "gen/expr_texts.h"
 #include "gen/gen.h"
 #include "gen/names.h"
 #include "gen/texts.h"
@@ -224,7 +225,6 @@ void item_traces(std::string& traces, VIR_ModuleDeclaration& top) {
 // The finest time precision of the design's modules: the kernel must resolve it, so that short
 // delays do not round to 0.
 std::string time_resolution(VIR_List<VIR_Declaration>* list) {
-    static const char* const units[] = {"SC_SEC", "SC_MS", "SC_US", "SC_NS", "SC_PS", "SC_FS"};
     VIR_ModuleDeclaration::TimeStep finest;
     double finest_seconds = 0;
     if (list)
@@ -239,7 +239,7 @@ std::string time_resolution(VIR_List<VIR_Declaration>* list) {
                     finest = p;
                 }
             }
-    return "\tsc_set_time_resolution(" + std::to_string(finest.magnitude) + ", " + units[finest.base] + ");\n";
+    return "\tsc_set_time_resolution(" + std::to_string(finest.magnitude) + ", " + gen_text::time_unit(finest.base) + ");\n";
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 namespace proc_text {
 
-const char* const time_unit[6] = {"SC_SEC", "SC_MS", "SC_US", "SC_NS", "SC_PS", "SC_FS"};
-
 const char* const change_event[2] = {".value_changed_event()", ".value_changed().find_event()"};
 const char* const posedge_event[2] = {".posedge_event()", ".pos().find_event()"};
 const char* const negedge_event[2] = {".negedge_event()", ".neg().find_event()"};

@@ -5,9 +5,6 @@
 
 namespace proc_text {
 
-// Time units by VR_TimeBaseType ("SC_SEC" ... "SC_FS").
-extern const char* const time_unit[6];
-
 // Event texts of a name, by how the name is generated: [signal, port].
 extern const char* const change_event[2];    // ".value_changed_event()"
 extern const char* const posedge_event[2];   // waits and operands

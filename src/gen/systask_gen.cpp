@@ -5,6 +5,7 @@
 
 #include "driver/ErrorLogger.h"
 #include "driver/messages.h"
+#include "gen/expr_texts.h"
 #include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/names.h"
@@ -82,21 +83,9 @@ bool empty_position(const VIR_Expression* e) {
     return id && !id->get_declaration() && std::strcmp(proc_gen::name_text(id), proc_text::not_connected) == 0;
 }
 
-// A call of $time, $stime or $realtime, which the print tasks write themselves.
-const char* time_call(const VIR_Expression* e) {
-    auto* call = vir_cast<VIR_FunctionCall>(e);
-    if (!call || !call->get_IsSystem() || (call->get_actuals() && call->get_actuals()->size() > 0)) return nullptr;
-    auto* name = vir_cast<VIR_IdExpression>(call->get_func());
-    const char* n = proc_gen::name_text(name);
-    if (!std::strcmp(n, "time") || !std::strcmp(n, "stime")) return "lumo_time";
-    if (!std::strcmp(n, "realtime")) return "lumo_realtime";
-    return nullptr;
-}
-
 std::string unit_text(const VIR_ModuleDeclaration* module) {
     VIR_ModuleDeclaration::TimeStep unit = module ? module->get_time_unit() : VIR_ModuleDeclaration::TimeStep{};
-    int base = unit.base >= 0 && unit.base < 6 ? unit.base : VR_NS_TB;
-    return "sc_time(" + std::to_string(unit.magnitude) + ", " + proc_text::time_unit[base] + ")";
+    return "sc_time(" + std::to_string(unit.magnitude) + ", " + gen_text::time_unit(unit.base) + ")";
 }
 
 // A string literal as a C++ literal, with %m standing for the module's name.
@@ -179,11 +168,6 @@ int argument_text(VIR_Expression* e, const VIR_ModuleDeclaration* module, int in
         out += "\" \"";
         return 0;
     }
-    if (const char* helper = time_call(e)) {
-        out += std::string("lumo_val(") + helper + "(" + unit_text(module) + ")";
-        out += std::strcmp(helper, "lumo_time") == 0 ? ", 64)" : ")";
-        return 0;
-    }
     int r = 0;
     std::string value = proc_gen::text_of(e, VR_RVALUE_GEN, indent + 1, &r);
     if (r) return r;
@@ -258,7 +242,7 @@ int monitor_header(VIR_TaskEnable& call, int mode, int indent) {
     std::string items;
     VR_StringList seen;
     for (VIR_Expression* a : arguments(call))
-        if (a && !time_call(a) && a->get_kind() != VR_STRING_EXPRESSION_KIND)
+        if (a && a->get_kind() != VR_STRING_EXPRESSION_KIND)
             if (int r = a->generate_h(items, VR_SENSITIVITY_GEN, indent, seen)) return r;
     if (!items.empty()) module->monitor_process_text += "\t\tsensitive" + items + ";\n";
     // A monitor watches from the time its call runs; the whole body of an initial runs at 0.
@@ -364,7 +348,7 @@ int VIR2SystemC_TaskEnable::generate_h(std::string& out, int mode, int indent, V
         std::string scratch;
         if (is_monitor)
             for (VIR_Expression* a : arguments(self))
-                if (a && !time_call(a))
+                if (a)
                     if (int r2 = a->generate_h(scratch, mode, indent, gen::no_list())) return r2;
         switch (task_of(name)) {
         case Task::print:

@@ -1,5 +1,6 @@
 // Delays and event controls: the waits of process bodies and the sensitivity items of process
 // registrations.
+#include "gen/expr_texts.h"
 #include "gen/gen.h"
 #include "gen/names.h"
 #include "gen/proc_gen.h"
@@ -28,8 +29,7 @@ int delay_value(const VIR_DelayControl& d, std::string& out, int mode, int inden
     if (group) out += ')';
     if (scaled) out += "*" + std::to_string(d.get_time_scale1());
     out += separator;
-    const int base = d.get_time_scale_base1();
-    out += proc_text::time_unit[base >= 0 && base < 6 ? base : VR_NS_TB];
+    out += gen_text::time_unit(d.get_time_scale_base1());
     return 0;
 }
 

@@ -36,7 +36,7 @@ TEST(PrintTasks, ArgumentsBecomeOneStatementPerValueThenTheFormat) {
         // Escapes C reads otherwise stand for their character.
         {"$display(\"\\x41\\q\\101\");", "\tlumo_println(\"x41q\\101\");\n"},
         {"$display(\"t=%t\", $time);",
-         "\tlumo_println(lumo_unit(sc_time(1, SC_NS)), \"t=%t\", lumo_val(lumo_time(sc_time(1, SC_NS)), 64));\n"},
+         "\tlumo_println(lumo_unit(sc_time(1, SC_NS)), \"t=%t\", lumo_val(lumo_time(1, SC_NS), 64));\n"},
     };
     for (const auto& c : cases) EXPECT_TRUE(has(initial_body(c.call), c.text)) << c.call << "\n" << initial_body(c.call);
 }

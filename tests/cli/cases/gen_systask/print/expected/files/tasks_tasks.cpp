@@ -5,13 +5,14 @@
 *******************************************************************/
 
 #include "tasks_tasks.h"
+#include "lumo_expr.h"
 
 void tasks::initial_process_9() 
 {
 	lumo_println("a=%d b=%d n=%0d", lumo_val(a.read(), 8), lumo_val(b.read(), 4, true), lumo_val(n, 32, true));
 	lumo_print(lumo_val(a.read(), 8));
 	lumo_println(" ", lumo_val(b.read(), 4, true));
-	lumo_print(lumo_unit(sc_time(1, SC_NS)), "t=%t in tasks", lumo_val(lumo_time(sc_time(1, SC_NS)), 64));
+	lumo_print(lumo_unit(sc_time(1, SC_NS)), "t=%t in tasks", lumo_val(lumo_time(1, SC_NS), 64));
 	lumo_print(lumo_radix('h'), lumo_val(a.read(), 8));
 	lumo_println();
 	lumo_print(lumo_radix('b'), lumo_val(b.read(), 4, true));
