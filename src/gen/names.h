@@ -11,13 +11,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ir/nodes.h"
 
 namespace gen {
 
 // The C++ name of a Verilog name written inside module `module_name` (empty: none).
-std::string cpp_name(const std::string& verilog_name, const std::string& module_name = std::string());
+std::string cpp_name(std::string_view verilog_name, std::string_view module_name = std::string_view());
 
 // The C++ name of a declared name, in the module that declares it.
 std::string cpp_name(const VIR_Identifier* id);

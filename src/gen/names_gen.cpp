@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 #include <unordered_set>
 
 #include "gen/decl_types.h"
@@ -18,7 +19,7 @@ namespace name_table {
 
 // Names that C++, the C library, systemc.h or the generated code use (generated code calls
 // wait(), printf(), pow() ...; sc_main declares dut, tf, ac and av; casex blocks a local value).
-const char* const reserved[] = {
+constexpr std::string_view reserved[] = {
     // C++ keywords and alternative tokens
     "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case", "catch",
     "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval", "constexpr",
@@ -43,10 +44,10 @@ const char* const reserved[] = {
 
 // Prefixes and suffixes of generated names ("v_" and "_v" mark the mapped names themselves).
 // The reserved names above must not begin with one of these, nor be "v".
-const char* const prefixes[] = {"v_", "esc_", "edg_", "lumo_", "if_", "sc_", "SC_", "always_process_", "initial_process_",
-                                "assign_process_", "nonblocking_process_", "monitor_process_", "BINARY_",
-                                "DECIMAL_", "OCTAL_", "HEX_"};
-const char* const suffixes[] = {"_v", "_tmp", "_exp", "_concat"};
+constexpr std::string_view prefixes[] = {"v_", "esc_", "edg_", "lumo_", "if_", "sc_", "SC_", "always_process_",
+                                         "initial_process_", "assign_process_", "nonblocking_process_",
+                                         "monitor_process_", "BINARY_", "DECIMAL_", "OCTAL_", "HEX_"};
+constexpr std::string_view suffixes[] = {"_v", "_tmp", "_exp", "_concat"};
 
 const char* const mapped_prefix = "v_";
 const char* const mapped_suffix = "_v";
@@ -54,18 +55,15 @@ const char* const escaped_prefix = "esc_";
 
 }  // namespace name_table
 
-bool starts_with(const std::string& s, const char* p) { return s.compare(0, std::char_traits<char>::length(p), p) == 0; }
+bool starts_with(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
 
-bool ends_with(const std::string& s, const char* p) {
-    const std::size_t n = std::char_traits<char>::length(p);
-    return s.size() >= n && s.compare(s.size() - n, n, p) == 0;
-}
+bool ends_with(std::string_view s, std::string_view p) { return s.size() >= p.size() && s.substr(s.size() - p.size()) == p; }
 
 bool is_word_char(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
-bool simple_name(const std::string& s) {
+bool simple_name(std::string_view s) {
     if (s.empty() || (s[0] >= '0' && s[0] <= '9')) return false;
     for (char c : s)
         if (!is_word_char(c)) return false;
@@ -73,23 +71,28 @@ bool simple_name(const std::string& s) {
 }
 
 // A name of the forms that generated names take: it could meet one of them.
-bool generated_form(const std::string& name) {
-    for (const char* p : name_table::prefixes)
+bool generated_form(std::string_view name) {
+    for (std::string_view p : name_table::prefixes)
         if (starts_with(name, p)) return true;
-    for (const char* s : name_table::suffixes)
+    for (std::string_view s : name_table::suffixes)
         if (ends_with(name, s)) return true;
     return false;
 }
 
-bool reserved(const std::string& name) {
-    static const std::unordered_set<std::string> names(std::begin(name_table::reserved), std::end(name_table::reserved));
+bool reserved(std::string_view name) {
+    static const std::unordered_set<std::string_view> names(std::begin(name_table::reserved),
+                                                            std::end(name_table::reserved));
     return names.count(name) != 0;
 }
 
-std::string marked(const std::string& name) { return name_table::mapped_prefix + name + name_table::mapped_suffix; }
+std::string marked(std::string_view name) {
+    std::string out = name_table::mapped_prefix;
+    out += name;
+    return out += name_table::mapped_suffix;
+}
 
 // Every character outside [A-Za-z0-9] as '_' and two hex digits.
-std::string escaped(const std::string& text) {
+std::string escaped(std::string_view text) {
     std::string out = name_table::escaped_prefix;
     for (unsigned char c : text) {
         if (is_word_char(static_cast<char>(c)) && c != '_') {
@@ -107,19 +110,20 @@ std::string escaped(const std::string& text) {
 
 namespace gen {
 
-std::string cpp_name(const std::string& verilog_name, const std::string& module_name) {
-    std::string name = verilog_name;
+std::string cpp_name(std::string_view verilog_name, std::string_view module_name) {
+    std::string_view name = verilog_name;
     if (!simple_name(name)) {
         // An escaped identifier: without its backslash and the blank that ends it; one that
         // needed no escape is the plain name, as Verilog has it.
-        if (!name.empty() && name[0] == '\\') name.erase(0, 1);
-        while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\n')) name.pop_back();
+        if (!name.empty() && name[0] == '\\') name.remove_prefix(1);
+        while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\n')) name.remove_suffix(1);
         if (!simple_name(name)) return escaped(name);
     }
     // A member may not be named like its class; "v_" and "_v" keep these apart from the names
     // that only gain the suffix.
     if ((!module_name.empty() && name == module_name) || generated_form(name)) return marked(name);
-    return reserved(name) ? name + name_table::mapped_suffix : name;
+    std::string out(name);
+    return reserved(name) ? out += name_table::mapped_suffix : out;
 }
 
 std::string cpp_name(const VIR_Identifier* id) {
