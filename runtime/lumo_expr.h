@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "systemc.h"
+#include "lumo_types.h"
 
 // ---- a ** b on integers ------------------------------------------------------------------
 // Exact in 64 bits (the caller keeps the bits of the expression's width); constexpr, so that a

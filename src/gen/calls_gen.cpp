@@ -158,7 +158,9 @@ int VIR2SystemC_FunctionCall::generate_h(std::string& out, int mode, int indent,
         if (!IsSystem && func_decl) out = func_decl->width_text;
         return 0;
     case VR_SENSITIVITY_GEN:
-        if (actuals)
+        // $random writes its seed rather than waiting on it.
+        if (actuals && !(IsSystem && gen_text::system_call(called_name(*static_cast<VIR_FunctionCall*>(this), indent).c_str()) ==
+                                       SystemCall::random))
             for (VIR_Expression* e : *actuals)
                 if (e)
                     if (int r = e->generate_h(out, mode, indent, list)) return r;

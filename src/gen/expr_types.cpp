@@ -548,12 +548,14 @@ bool open_cast(std::string& out, const BitWidth& w, bool is_signed, bool constan
         out += "((";
         return true;
     }
-    if (w.bits > 64)
-        out += is_signed ? "sc_bigint<" : "sc_biguint<";
-    else
-        out += is_signed ? "sc_int<" : "sc_uint<";
-    out += w.text;
-    out += ">(";
+    // A width of parameters takes its type when the template is instantiated (lumo_types.h,
+    // which the expression helpers include).
+    const bool symbolic = w.bits == 0;
+    if (symbolic) note_runtime_helpers();
+    std::string type = integer_type(w.text, w.bits > 64, symbolic, is_signed);
+    while (!type.empty() && type.back() == ' ') type.pop_back();
+    out += type;
+    out += '(';
     return true;
 }
 

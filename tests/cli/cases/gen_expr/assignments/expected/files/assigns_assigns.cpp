@@ -1,0 +1,98 @@
+/******************************************************************
+	assigns_assigns.cpp
+	This file is generated from assigns.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#include "assigns_assigns.h"
+
+void assigns::assign_process_n_20() 
+{
+	n = a.read() & b.read();
+}
+
+void assigns::assign_process_m_21() 
+{
+	while(1)
+	{
+		wait(2, SC_NS);
+		m = a.read() | b.read();
+		wait();
+	}
+}
+
+void assigns::assign_process_one_22() 
+{
+	one = 1;
+}
+
+void assigns::assign_process_y_24() 
+{
+	y = a.read() & b.read();
+}
+
+void assigns::assign_process_d_25() 
+{
+	while(1)
+	{
+		wait(3, SC_NS);
+		d = a.read() + b.read();
+		wait();
+	}
+}
+
+void assigns::assign_process_late_26() 
+{
+	while(1)
+	{
+		wait(4, SC_NS);
+		late = a.read();
+		wait();
+	}
+}
+
+void assigns::assign_process_k_27() 
+{
+	while(1)
+	{
+		wait(1, SC_NS);
+		k = late.read();
+		wait();
+	}
+}
+
+void assigns::assign_process_complex_v_28() 
+{
+	v = a.read();
+	v = b.read();
+}
+
+void assigns::assign_process_w_30() 
+{
+	w_driver_0 = (a.read() | b.read()) & (c.read()) & (b.read());
+}
+
+void assigns::assign_process_w_33() 
+{
+	while(1)
+	{
+		wait(2, SC_NS);
+		w_driver_1 = (a.read());
+		wait();
+	}
+}
+
+void assigns::assign_process_o_34() 
+{
+	o = (a.read()) | (b.read() & c.read());
+}
+
+void assigns::assign_process_twice_36() 
+{
+	twice = a.read();
+}
+
+void assigns::assign_process_twice_37() 
+{
+	twice = b.read();
+}

@@ -1,0 +1,73 @@
+/******************************************************************
+	assigns_assigns.cpp
+	This file is generated from assigns.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#include "assigns_assigns.h"
+
+void assigns::assign_process_n_20() 
+{
+	n = a.read() & b.read();
+}
+
+void assigns::assign_process_m_21() 
+{
+	m = a.read() | b.read();
+}
+
+void assigns::assign_process_one_22() 
+{
+	one = 1;
+}
+
+void assigns::assign_process_y_24() 
+{
+	y = a.read() & b.read();
+}
+
+void assigns::assign_process_d_25() 
+{
+	d = a.read() + b.read();
+}
+
+void assigns::assign_process_late_26() 
+{
+	late = a.read();
+}
+
+void assigns::assign_process_k_27() 
+{
+	k = late.read();
+}
+
+void assigns::assign_process_complex_v_28() 
+{
+	v = a.read();
+	v = b.read();
+}
+
+void assigns::assign_process_w_30() 
+{
+	w_driver_0 = (a.read() | b.read()) & (c.read()) & (b.read());
+}
+
+void assigns::assign_process_w_33() 
+{
+	w_driver_1 = (a.read());
+}
+
+void assigns::assign_process_o_34() 
+{
+	o = (a.read()) | (b.read() & c.read());
+}
+
+void assigns::assign_process_twice_36() 
+{
+	twice = a.read();
+}
+
+void assigns::assign_process_twice_37() 
+{
+	twice = b.read();
+}
