@@ -101,7 +101,8 @@ std::string edge_temporary(VIR_ModuleDeclaration* module, VIR_IdExpression* name
                            const std::string& bit_text, int indent, bool once) {
     std::string temp = proc_text::edge_temp_prefix + gen::written_name(name) + proc_text::edge_temp_infix + gen::file_safe(index);
     if (!module) return temp;
-    const bool fresh = !module->temp_signal_names.find(temp);
+    // The module's member names are hashed: no scan of its temporaries per edge.
+    const bool fresh = module->member_names.insert(temp).second;
     if (fresh) {
         module->temp_signal_decls += "\n\tsc_signal<bool> " + temp + ";";
         module->temp_signal_names.push_back(temp);
