@@ -424,6 +424,9 @@ inline lumo::arg lumo_str(const std::string& s) {
     a.s = s;
     return a;
 }
+// A text value (a string parameter or variable) prints as its characters.
+inline lumo::arg lumo_val(const std::string& s, int = 0, int = -1) { return lumo_str(s); }
+inline lumo::arg lumo_val(const char* s, int = 0, int = -1) { return lumo_str(s ? s : ""); }
 
 inline lumo::arg lumo_radix(char letter) {
     lumo::arg a;
