@@ -108,7 +108,9 @@ int VIR2SystemC_SignalDeclaration::generate_h(std::string& out, int mode, int in
     case VR_DEFAULT_GEN: {
         const std::string type = gen::port_type(*this, get_port_type(), var, get_is_signed());
         if (type.empty()) {
-            gen::refuse(out, refusal(decl_text::port_without_type, name_of(*this), decl_text::variable_words[var]).c_str());
+            const bool known = var >= 0 && var < VR_VariableType(sizeof decl_text::variable_words / sizeof(char*));
+            gen::refuse(out, refusal(decl_text::port_without_type, name_of(*this), known ? decl_text::variable_words[var] : "")
+                                 .c_str());
             return 0;
         }
         gen::tabs(out, indent);
