@@ -57,12 +57,11 @@ void commit_lines(VIR* target, std::string& out, int indent) {
     }
 }
 
-// A blocking write: its variables may become signals whose writes are committed.
-void mark_blocking_target(VIR* target, VIRCodeGen_Block* module_ptr) {
+// A blocking write: its variables may become signals whose writes are committed. (Their
+// declarations include the runtime header when they write the lumo_signal type.)
+void mark_blocking_target(VIR* target) {
     each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
-        if (!commit_candidate(e, d)) return;
-        d->blocking_written = true;
-        gen::use_runtime(gen::module_of(module_ptr), gen::runtime_signal);
+        if (commit_candidate(e, d)) d->blocking_written = true;
     });
 }
 
@@ -193,7 +192,7 @@ int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int i
     case VR_ANALYSIS_GEN: {
         std::string scratch;
         if (!get_IsBlocking() && target) target->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list());
-        if (get_IsBlocking()) mark_blocking_target(target, get_module_ptr());
+        if (get_IsBlocking()) mark_blocking_target(target);
         if (get_econtrol())
             if (int r = get_econtrol()->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;
         if (delayed_nonblocking_form(self))
@@ -239,7 +238,7 @@ int VIR2SystemC_BlockingAssignment::generate_cpp(std::string& out, int mode, int
 
 int VIR2SystemC_Assignment::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
     if (mode == VR_ANALYSIS_GEN) {
-        if (auto* e = vir_cast<VIR_Expression>(get_lval())) mark_blocking_target(get_lval(), e->get_module_ptr());
+        mark_blocking_target(get_lval());
         return 0;
     }
     if (mode == VR_SENSITIVITY_GEN) return proc_gen::sensitivity_of(get_exp(), out, indent, strs);

@@ -8,7 +8,6 @@
 #define _FLOW_FLOW_H
 
 #include "systemc.h"
-#include "lumo_signal.h"
 #include "lumo_print.h"
 #include "lumo_sched.h"
 

@@ -8,9 +8,9 @@
 #define _PROC_PROC_H
 
 #include "systemc.h"
-#include "lumo_signal.h"
 #include "lumo_sched.h"
 #include "lumo_print.h"
+#include "lumo_signal.h"
 
 SC_MODULE(proc) 
 {

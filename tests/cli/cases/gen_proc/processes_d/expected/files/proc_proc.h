@@ -8,8 +8,8 @@
 #define _PROC_PROC_H
 
 #include "systemc.h"
-#include "lumo_signal.h"
 #include "lumo_print.h"
+#include "lumo_signal.h"
 
 SC_MODULE(proc) 
 {
