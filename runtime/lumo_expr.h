@@ -5,6 +5,8 @@
 
 #include <climits>
 #include <cstring>
+#include <type_traits>
+#include <utility>
 
 #include "systemc.h"
 #include "lumo_types.h"
@@ -138,5 +140,208 @@ inline sc_dt::uint64 lumo_realtobits(double value) {
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
 }
+
+// ---- Concatenation and replication -------------------------------------------------------
+// The parts, most significant first, each cut to its width W and joined: one unsigned value of
+// the widths' sum (sc_biguint beyond 64 bits).
+
+namespace lumo {
+template <class T, class = void>
+struct has_uint64 : std::false_type {};
+template <class T>
+struct has_uint64<T, std::void_t<decltype(std::declval<const T&>().to_uint64())> > : std::true_type {};
+
+// A value's low 64 bits, whatever SystemC or C++ type holds it.
+template <class V>
+sc_dt::uint64 bits64(const V& v) {
+    if constexpr (std::is_same<V, sc_dt::sc_logic>::value)
+        return v.to_bool();
+    else if constexpr (has_uint64<V>::value)
+        return v.to_uint64();
+    else
+        return static_cast<sc_dt::uint64>(v);
+}
+
+template <int W>
+constexpr sc_dt::uint64 mask64() {
+    return W >= 64 ? ~sc_dt::uint64(0) : (sc_dt::uint64(1) << W) - 1;
+}
+
+template <int W, class V>
+sc_dt::sc_biguint<W> big(const V& v) {
+    if constexpr (std::is_convertible<V, sc_dt::sc_biguint<W> >::value && !std::is_arithmetic<V>::value)
+        return sc_dt::sc_biguint<W>(v);
+    else
+        return sc_dt::sc_biguint<W>(bits64(v));
+}
+}  // namespace lumo
+
+template <int... W, class... V>
+auto lumo_cat(const V&... part) {
+    constexpr int total = (W + ...);
+    if constexpr (total <= 64) {
+        sc_dt::uint64 value = 0;
+        ((value = (W >= 64 ? 0 : value << W) | (lumo::bits64(part) & lumo::mask64<W>())), ...);
+        return value;
+    } else {
+        sc_dt::sc_biguint<total> value = 0;
+        ((value = (value << W) | lumo::big<W>(part)), ...);
+        return value;
+    }
+}
+
+// {N{part}}: the part's W bits N times over.
+template <int N, int W, class V>
+auto lumo_rep(const V& part) {
+    if constexpr (N * W <= 64) {
+        const sc_dt::uint64 bits = lumo::bits64(part) & lumo::mask64<W>();
+        sc_dt::uint64 value = 0;
+        for (int k = 0; k < N; ++k) value = (W >= 64 ? 0 : value << W) | bits;
+        return value;
+    } else {
+        const sc_dt::sc_biguint<W> bits = lumo::big<W>(part);
+        sc_dt::sc_biguint<N * W> value = 0;
+        for (int k = 0; k < N; ++k) value = (value << W) | bits;
+        return value;
+    }
+}
+
+// ---- Bits and parts at positions known only when the model runs -------------------------
+// A position outside the vector reads 0 (x for a four-valued vector) and writes nothing, as in
+// Verilog, where SystemC would stop the model.
+
+namespace lumo {
+template <class V>
+constexpr bool four_valued() {
+    return std::is_base_of<sc_dt::sc_lv_base, V>::value;
+}
+}  // namespace lumo
+
+template <class V>
+auto lumo_bit(const V& v, int position, int width) {
+    const bool inside = position >= 0 && position < width;
+    if constexpr (lumo::four_valued<V>())
+        return inside ? sc_dt::sc_logic(v[position]) : sc_dt::sc_logic(sc_dt::Log_X);
+    else
+        return inside ? bool(v[position]) : false;
+}
+
+// Bits high..low: those inside the vector keep their place, those outside are 0.
+template <class V>
+sc_dt::uint64 lumo_bits(const V& v, int high, int low, int width) {
+    if (high < 0 || low >= width || high < low) return 0;
+    const int top = high < width ? high : width - 1, bottom = low > 0 ? low : 0;
+    const sc_dt::uint64 bits = lumo::bits64(v.range(top, bottom));
+    return bottom - low >= 64 ? 0 : bits << (bottom - low);
+}
+
+// The same as targets.
+template <class V>
+struct lumo_bit_ref_t {
+    V& vector;
+    int position, width;
+    template <class T>
+    void operator=(const T& value) {
+        if (position < 0 || position >= width) return;
+        if constexpr (lumo::four_valued<V>())
+            vector[position] = sc_dt::sc_logic(bool(lumo::bits64(value) & 1));
+        else
+            vector[position] = bool(lumo::bits64(value) & 1);
+    }
+};
+template <class V>
+lumo_bit_ref_t<V> lumo_bit_ref(V& vector, int position, int width) {
+    return lumo_bit_ref_t<V>{vector, position, width};
+}
+
+template <class V>
+struct lumo_bits_ref_t {
+    V& vector;
+    int high, low, width;
+    template <class T>
+    void operator=(const T& value) {
+        const sc_dt::uint64 bits = lumo::bits64(value);
+        for (int k = low > 0 ? low : 0; k <= high && k < width; ++k) {
+            const int from = k - low;
+            const bool bit = from < 64 && ((bits >> from) & 1);
+            if constexpr (lumo::four_valued<V>())
+                vector[k] = sc_dt::sc_logic(bit);
+            else
+                vector[k] = bit;
+        }
+    }
+};
+template <class V>
+lumo_bits_ref_t<V> lumo_bits_ref(V& vector, int high, int low, int width) {
+    return lumo_bits_ref_t<V>{vector, high, low, width};
+}
+
+// ---- Memories ----------------------------------------------------------------------------
+// A memory is an array of signals or of plain values. An index outside it reads 0 and writes
+// nothing, as in Verilog (which reads x), instead of reaching past the array.
+
+namespace lumo {
+template <class T, class = void>
+struct is_channel : std::false_type {};
+template <class T>
+struct is_channel<T, std::void_t<decltype(std::declval<const T&>().read())> > : std::true_type {};
+
+// The value of a memory word, a signal's or a plain one's.
+template <class T>
+auto value_of(const T& word) {
+    if constexpr (is_channel<T>::value)
+        return word.read();
+    else
+        return word;
+}
+}  // namespace lumo
+
+template <class T, std::size_t N>
+auto lumo_mem(const T (&memory)[N], sc_dt::int64 index) -> decltype(lumo::value_of(memory[0])) {
+    using V = decltype(lumo::value_of(memory[0]));
+    return index >= 0 && index < sc_dt::int64(N) ? lumo::value_of(memory[index]) : V(0);
+}
+
+// A word as an assignment target: mem[i] = v writes it when i lies in the memory.
+template <class T, std::size_t N>
+struct lumo_word_ref {
+    T (&memory)[N];
+    sc_dt::int64 index;
+    template <class V>
+    void operator=(const V& value) {
+        if (index >= 0 && index < sc_dt::int64(N)) memory[index] = value;
+    }
+};
+template <class T, std::size_t N>
+lumo_word_ref<T, N> lumo_word(T (&memory)[N], sc_dt::int64 index) {
+    return lumo_word_ref<T, N>{memory, index};
+}
+
+// Bits hi..lo of a word as a target: the word is read, the bits set, the word written.
+template <class T, std::size_t N>
+struct lumo_word_bits_ref {
+    T (&memory)[N];
+    sc_dt::int64 index;
+    int hi, lo;
+    template <class V>
+    void operator=(const V& value) {
+        if (index < 0 || index >= sc_dt::int64(N)) return;
+        auto word = lumo::value_of(memory[index]);
+        lumo_bits_ref(word, hi, lo, word.length()) = value;
+        memory[index] = word;
+    }
+};
+template <class T, std::size_t N>
+lumo_word_bits_ref<T, N> lumo_word_bits(T (&memory)[N], sc_dt::int64 index, int hi, int lo) {
+    return lumo_word_bits_ref<T, N>{memory, index, hi, lo};
+}
+
+// The words of a memory in a sensitivity list: a process that reads any word wakes on each.
+template <class T, std::size_t N>
+sc_core::sc_sensitive& operator<<(sc_core::sc_sensitive& sensitive, T (&memory)[N]) {
+    for (std::size_t k = 0; k < N; ++k) sensitive << memory[k];
+    return sensitive;
+}
+
 
 #endif

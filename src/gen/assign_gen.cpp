@@ -4,6 +4,7 @@
 #include "gen/decl_types.h"
 #include "gen/expr_types.h"
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "ir/cast.h"
 
 namespace {
@@ -144,9 +145,7 @@ bool wired_and_net(const VIR_ContinuousAssignment& a) {
     return t == VR_WAND_NET || t == VR_TRIAND_NET;
 }
 
-std::string declared_name(const VIR_Declaration* d) {
-    return d && d->get_name() && d->get_name()->get_name() ? d->get_name()->get_name() : "";
-}
+std::string declared_name(const VIR_Declaration* d) { return d ? gen::cpp_name(d->get_name()) : ""; }
 
 std::string driver_signal(const VIR_ContinuousAssignment& a, int k) {
     return declared_name(target_declaration(a)) + "_driver_" + std::to_string(k);
@@ -267,9 +266,7 @@ int VIR2SystemC_ContinuousAssignment::generate_cpp(std::string& out, int mode, i
 
 namespace {
 
-std::string net_name(const VIR_DrivingNetDeclaration& n) {
-    return n.get_name() && n.get_name()->get_name() ? n.get_name()->get_name() : "";
-}
+std::string net_name(const VIR_DrivingNetDeclaration& n) { return gen::cpp_name(n.get_name()); }
 
 std::string driver_process_name(const VIR_DrivingNetDeclaration& n) {
     return "assign_process_" + net_name(n) + "_" + std::to_string(n.get_line_number());

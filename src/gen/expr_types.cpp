@@ -170,15 +170,25 @@ ExprType number_type(const VIR_Number& n) {
     return t;
 }
 
+// A bound's value, when it is a literal (8'h07 is 7).
+bool literal_bound(const VIR_Expression* e, long long& v) {
+    auto* n = vir_cast<VIR_Number>(e);
+    return n && n->get_kind() == VR_NUMBER_KIND && literal_value(*n, v);
+}
+
 ExprType part_select_type(const VIR_IdVectored& s) {
     ExprType t;
     VIR_Expression* msb = s.get_msb();
     VIR_Expression* lsb = s.get_lsb();
+    long long m = 0, l = 0;
     if (s.get_select_operator() == VR_PLUSCOLON_RSOP || s.get_select_operator() == VR_MINUSCOLON_RSOP) {
         // The second bound is the width.
+        if (literal_bound(lsb, l)) return ExprType{BitWidth::of(l)};
         std::string text;
         if (lsb) lsb->generate_cpp(text, VR_RVALUE_GEN, 0, no_list());
-        t.width = BitWidth::symbolic(is_number(lsb) ? std::to_string(read_decimal(text)) : "(" + text + ")");
+        t.width = BitWidth::symbolic("(" + text + ")");
+    } else if (literal_bound(msb, m) && literal_bound(lsb, l)) {
+        t.width = BitWidth::of((m > l ? m - l : l - m) + 1);
     } else {
         t.width = width_of_bounds(msb, lsb);
     }

@@ -8,6 +8,7 @@
 
 #include "gen/decl_types.h"
 #include "gen/gen.h"
+#include "gen/port_temps.h"
 #include "gen/names.h"
 #include "ir/cast.h"
 
@@ -168,7 +169,10 @@ int bind_port(std::string& out, VIR_Expression* connection, const BoundPort& por
     // Widths that depend on parameters compare only in the C++ compiler: bound directly.
     const bool adapt = decl && own.cls != ValueType::none && !own.symbolic && !port.type.symbolic &&
                        type_text(own) != type_text(port.type);
-    if (!adapt) return connection->generate_h(out, mode, indent, no_list());
+    if (!adapt) {
+        BindingPort bound(port, member);  // temporaries of expressions take the port's type
+        return connection->generate_h(out, mode, indent, no_list());
+    }
 
     // Another type than the port's: a temporary of the port's type, copied in the direction
     // the port drives.

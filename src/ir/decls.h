@@ -121,6 +121,8 @@ public:
     std::string signal_handler_sensitivity;
     std::string temp_signal_decls;
     VR_StringList temp_signal_names;
+    std::unordered_set<std::string> temp_signal_set;       // the names of temp_signal_names, hashed
+    std::unordered_set<std::string> signal_handler_items;  // of signal_handler_sensitivity, hashed
     std::string nonblocking_process_text;
     std::string nonblocking_process_bodies;
     std::string monitor_process_text;

@@ -191,6 +191,7 @@ public:
     VIR_SCALAR(bool, is_memory_select)  // selects a memory word rather than bits of a vector
 };
 class VIR2SystemC_IdIndexed : public VIRCodeGen_IdIndexed {
+    VIR_GENERATORS
 public:
     std::string index_text;  // the generated bit position, built once
 };
@@ -220,6 +221,7 @@ protected:
     bool direct_range = true;    // owned by generation: select on the vector's own type
 };
 class VIR2SystemC_IdVectored : public VIRCodeGen_IdVectored {
+    VIR_GENERATORS
 public:
     std::string msb_text;  // generated bit positions of the bounds, built once
     std::string lsb_text;

@@ -63,8 +63,11 @@ void assigns::assign_process_k_27()
 
 void assigns::assign_process_complex_v_28() 
 {
-	v = a.read();
-	v = b.read();
+	sc_uint<8> v_tmp(v.read());
+	v_tmp.range(3,0) = a.read();
+	v = v_tmp;
+	v_tmp.range(7,4) = b.read();
+	v = v_tmp;
 }
 
 void assigns::assign_process_w_30() 

@@ -89,7 +89,7 @@ void ops::assign_process_w_38()
 
 void ops::assign_process_f_39() 
 {
-	f = !(en.read() ^ a.read());
+	f = !(en.read() ^ a.read()[0]);
 }
 
 void ops::assign_process_u1_41() 

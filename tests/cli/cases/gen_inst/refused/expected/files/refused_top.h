@@ -20,11 +20,23 @@ SC_MODULE(top)
 #error instance m names no module of the design
 	leaf	ok;
 
+	//Local Temporary Signals...
+	sc_signal<bool> a_0;
+
+	//Signal Handler...
+	void signal_handler() 
+	{
+		a_0 = a.read()[0];
+	}
+
 	//Constructor Declaration...
 	SC_CTOR(top) :
 		ok("OK")
 	{
-		ok(a);
+		ok(a_0);
+
+		SC_METHOD(signal_handler);
+		sensitive << a;
 	}
 };
 

@@ -46,7 +46,7 @@ SC_MODULE(proc)
 	void signal_handler() 
 	{
 		edg_bus_tmp_0 = ((bus.read()) & 1) != 0;
-		edg_bus_tmp_2 = bus.read();
+		edg_bus_tmp_2 = bus.read()[2];
 	}
 
 	//Constructor Declaration...

@@ -1,0 +1,54 @@
+// What bit, word and part selects share with the concatenations and port bindings that hold
+// them: the selected vector or memory, and indexes rebased to generated bit and element numbers.
+#pragma once
+
+#include <string>
+
+#include "ir/nodes.h"
+
+namespace gen {
+
+// An index: a number known to the translator, or the text of an exact integer expression.
+struct Index {
+    bool is_literal = false;
+    long long value = 0;
+    std::string text;
+    static Index number(long long v);
+};
+// The index expression e as an exact integer (a literal by its value).
+Index index_of(VIR_Expression* e, int indent);
+Index plus(const Index& i, long long delta);
+Index plus(const Index& i, const Index& delta, bool minus);
+
+// The vector, or memory, that a reference names.
+struct Selected {
+    VIR_Declaration* decl = nullptr;
+    std::string name;    // its C++ name
+    std::string suffix;  // its read suffix: ".read()" for a signal
+    std::string width;   // declared width (of a word, for a memory)
+    std::string offset;  // lsb_offset: added to an index, gives the distance from the lsb
+    bool is_signed = false;
+    bool four = false;
+    bool wide = false;
+    bool symbolic = false;
+    bool referenced = false;
+    bool bit_access = false;  // sc_uint, sc_int, sc_biguint or sc_bigint: indexable itself
+    bool descending = true;   // declared [msb:lsb] with msb >= lsb
+    int dimensions = 0;       // array dimensions of a memory
+};
+Selected selected_of(const VIR_IdExpression& s);
+
+// The generated bit number of index i of the vector, counted from its declared lsb.
+Index bit_position(const Selected& v, const Index& i);
+// The position is a number inside the vector's literal width.
+bool inside(const Selected& v, const Index& position);
+// The array element of index i in dimension k of a memory (the dimension's low bound is 0).
+std::string element_index(const VIR_IdExpression& s, std::size_t k, const Index& i, int indent);
+// The vector read whole, as a value with bit access (bool, int and parameters read as unsigned
+// integers of their width).
+std::string vector_value(const Selected& v, const std::string& access);
+
+// The event that a change of the selected vector or word notifies; empty for a plain variable.
+std::string event_of(const Selected& v);
+
+}  // namespace gen

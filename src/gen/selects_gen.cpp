@@ -1,0 +1,602 @@
+// Bit, word and part selects: their values, the assignments to them (through a local copy of
+// a vector that is a signal, since a signal is written whole), their waits and sensitivity.
+// Indexes are rebased to the bit positions of the generated vector (its lsb is bit 0) and to
+// the elements of the generated array (its low bound is element 0).
+#include <cstdlib>
+#include <cstring>
+
+#include "gen/decl_types.h"
+#include "gen/expr_types.h"
+#include "gen/gen.h"
+#include "gen/literals.h"
+#include "gen/names.h"
+#include "gen/port_temps.h"
+#include "gen/selects.h"
+#include "ir/cast.h"
+
+namespace gen {
+
+namespace {
+
+bool is_number(const VIR* e) { return e && e->get_kind() == VR_NUMBER_KIND; }
+
+bool literal(const VIR_Expression* e, long long& v) {
+    auto* n = vir_cast<VIR_Number>(e);
+    return n && n->get_kind() == VR_NUMBER_KIND && literal_value(*n, v);
+}
+
+// A literal offset ("-7", "+2") and its value.
+bool literal_offset(const std::string& offset, long long& v) {
+    if (offset.size() < 2 || (offset[0] != '-' && offset[0] != '+') || offset[1] < '0' || offset[1] > '9') return false;
+    v = std::strtoll(offset.c_str(), nullptr, 10);
+    return true;
+}
+
+std::string decimal(long long v) { return std::to_string(v); }
+
+// A text that an operator can follow: grouped unless it is a name, a read or a call.
+std::string grouped(const std::string& text) {
+    int depth = 0;
+    for (char c : text) {
+        if (c == '(' || c == '[') ++depth;
+        if (c == ')' || c == ']') --depth;
+        if (depth == 0 && std::strchr(" +-*/%&|^<>=?!~,", c)) return "(" + text + ")";
+    }
+    return text;
+}
+
+// The low bound of a memory dimension: the element that index 0 of the array holds.
+Index low_bound(VIR_Range* r, int indent) {
+    Index low;
+    long long m = 0, l = 0;
+    const bool ml = r && literal(r->get_msb(), m), ll = r && literal(r->get_lsb(), l);
+    if (ml && ll) return Index::number(m < l ? m : l);
+    if (ll) return Index::number(l);
+    if (ml) return Index::number(m);
+    VIR_Expression* a = r ? r->get_lsb() : nullptr;
+    VIR_Expression* b = r ? r->get_msb() : nullptr;
+    std::string ta, tb;
+    if (a) a->generate_cpp(ta, VR_RVALUE_GEN, indent, no_list());
+    if (b) b->generate_cpp(tb, VR_RVALUE_GEN, indent, no_list());
+    low.text = "(" + ta + " < " + tb + " ? " + ta + " : " + tb + ")";
+    return low;
+}
+
+}  // namespace
+
+Index Index::number(long long v) {
+    Index i;
+    i.is_literal = true;
+    i.value = v;
+    i.text = decimal(v);
+    return i;
+}
+
+Index index_of(VIR_Expression* e, int indent) {
+    long long v = 0;
+    if (literal(e, v)) return Index::number(v);
+    Index i;
+    // An index is an exact integer: the expression at its own width, four-valued names converted.
+    expr::write_operand(i.text, e, expr::region_of(e), true, VR_RVALUE_GEN, indent);
+    return i;
+}
+
+Index plus(const Index& i, long long delta) {
+    if (i.is_literal) return Index::number(i.value + delta);
+    if (delta == 0) return i;
+    Index r;
+    r.text = grouped(i.text) + (delta > 0 ? " + " : " - ") + decimal(delta > 0 ? delta : -delta);
+    return r;
+}
+
+Index plus(const Index& i, const Index& delta, bool minus) {
+    if (delta.is_literal) return plus(i, minus ? -delta.value : delta.value);
+    Index r;
+    r.text = grouped(i.text) + (minus ? " - " : " + ") + grouped(delta.text);
+    return r;
+}
+
+Selected selected_of(const VIR_IdExpression& s) {
+    Selected v;
+    v.decl = vir_cast<VIR_Declaration>(s.get_declaration());
+    v.name = written_name(&s);
+    v.suffix = s.get_id() ? s.get_id()->read_suffix : "";
+    const ExprType t = type_of_declaration(s.get_declaration());
+    v.width = v.decl && !v.decl->width_text.empty() ? v.decl->width_text : t.width.text;
+    v.is_signed = t.is_signed;
+    if (v.decl) {
+        v.offset = v.decl->lsb_offset;
+        v.four = v.decl->four_valued;
+        v.wide = v.decl->wide;
+        v.symbolic = v.decl->symbolic_width;
+        v.referenced = v.decl->referenced;
+    }
+    switch (s.get_declaration() ? s.get_declaration()->get_kind() : VR_NO_KIND) {
+    case VR_NET_DECLARATION_KIND:
+    case VR_DRIVING_NET_DECLARATION_KIND:
+    case VR_REGISTER_DECLARATION_KIND:
+        v.bit_access = v.width != "1" && !v.width.empty();
+        break;
+    case VR_SIGNAL_DECLARATION_KIND: {
+        VR_VariableType var = static_cast<const VIR_SignalDeclaration*>(s.get_declaration())->get_var_type();
+        v.bit_access = (var == VR_NONE_VARIABLE || var == VR_REG_VARIABLE) && v.width != "1" && !v.width.empty();
+        break;
+    }
+    default:
+        break;
+    }
+    if (v.offset.empty() && s.get_decl_lsb()) v.offset = "-0";  // integers: [31:0]
+    long long m = 0, l = 0;
+    if (literal(s.get_decl_msb(), m) && literal(s.get_decl_lsb(), l)) {
+        v.descending = m >= l;
+    } else if (literal(s.get_decl_msb(), m) && m == 0 && !is_number(s.get_decl_lsb())) {
+        v.descending = false;  // [0:N-1]
+    }
+    if (auto* r = vir_cast<VIR_RegisterIdentifier>(s.get_id()))
+        v.dimensions = r->get_ranges() ? static_cast<int>(r->get_ranges()->size()) : 0;
+    return v;
+}
+
+Index bit_position(const Selected& v, const Index& i) {
+    if (v.offset.empty() || v.offset == "-0") return i;
+    long long off = 0;
+    const bool literal_off = literal_offset(v.offset, off);
+    if (i.is_literal && !v.symbolic && literal_off) return Index::number(v.descending ? i.value + off : -(i.value + off));
+    // The distance from the declared lsb, counted towards the msb.
+    Index p;
+    const std::string base = grouped(i.text);
+    const std::string shifted = !literal_off ? base + v.offset
+                                : off < 0    ? base + " - " + decimal(-off)
+                                             : base + " + " + decimal(off);
+    if (v.descending)
+        p.text = "int(" + shifted + ")";
+    else if (literal_off)
+        p.text = decimal(-off) + " - int(" + base + ")";
+    else
+        p.text = "-int(" + shifted + ")";
+    return p;
+}
+
+bool inside(const Selected& v, const Index& position) {
+    char* end = nullptr;
+    const long long w = std::strtoll(v.width.c_str(), &end, 10);
+    return position.is_literal && end && *end == '\0' && position.value >= 0 && position.value < w;
+}
+
+std::string element_index(const VIR_IdExpression& s, std::size_t k, const Index& i, int indent) {
+    auto* r = vir_cast<VIR_RegisterIdentifier>(s.get_id());
+    VIR_Range* range = r && r->get_ranges() && k < r->get_ranges()->size() ? (*r->get_ranges())[k] : nullptr;
+    if (!range) return i.text;
+    const Index low = low_bound(range, indent);
+    if (low.is_literal) return plus(i, -low.value).text;
+    return grouped(i.text) + " - " + low.text;
+}
+
+std::string vector_value(const Selected& v, const std::string& access) {
+    // bool, int and parameters have no bit access of their own: read as unsigned integers.
+    if (v.bit_access || v.four || v.width.empty()) return access;
+    return "sc_uint<" + v.width + ">(" + access + ")";
+}
+
+std::string event_of(const Selected& v) {
+    switch (v.decl ? v.decl->get_kind() : VR_NO_KIND) {
+    case VR_SIGNAL_DECLARATION_KIND:
+        return ".value_changed().find_event()";
+    case VR_NET_DECLARATION_KIND:
+    case VR_DRIVING_NET_DECLARATION_KIND:
+        return ".value_changed_event()";
+    case VR_REGISTER_DECLARATION_KIND:
+    case VR_VARIABLE_DECLARATION_KIND:
+        return v.referenced ? ".value_changed_event()" : "";
+    default:
+        return "";
+    }
+}
+
+}  // namespace gen
+
+// ---- Selects as the generators write them ---------------------------------------------------
+
+namespace {
+
+using gen::Index;
+using gen::no_list;
+using gen::Selected;
+
+const char* const copy_suffix = "_tmp";
+
+// The words of a memory select: each index rebased to its dimension.
+struct Word {
+    std::string access;   // N[i][j], or lumo_mem(N, i) to read one of a one-dimension memory
+    std::string indexes;  // "[i][j]"
+    std::string first;    // the rebased index of a one-dimension memory
+    bool one_dimension = false;
+};
+
+Word word_of(const VIR_IdExpression& s, const Selected& v, VIR_List<VIR_Expression>* indexes, std::size_t count,
+             int indent) {
+    Word w;
+    for (std::size_t k = 0; indexes && k < count && k < indexes->size(); ++k) {
+        const std::string e = gen::element_index(s, k, gen::index_of((*indexes)[k], indent), indent);
+        if (k == 0) w.first = e;
+        w.indexes += "[" + e + "]";
+    }
+    w.one_dimension = count == 1;
+    w.access = w.one_dimension ? "lumo_mem(" + v.name + ", " + w.first + ")" : v.name + w.indexes + v.suffix;
+    if (w.one_dimension) gen::note_runtime_helpers();
+    return w;
+}
+
+// The declaration of the local copy that assignments to parts of a vector write.
+void declare_copy(std::string& out, const Selected& v, int indent, VR_StringList& list) {
+    if (list.find(v.name)) return;
+    list.push_back(v.name);
+    gen::tabs(out, indent);
+    if (v.four)
+        out += "sc_lv<" + v.width + "> ";
+    else
+        out += gen::integer_type(v.width, v.wide, v.symbolic, false);
+    out += v.name + copy_suffix + "(" + v.name + v.suffix + ");\n";
+}
+
+void end_assignment(std::string& out, const Selected& v, int mode, int indent, VR_StringList& list) {
+    out += ";\n";
+    if (mode == VR_LVALUE_END_TIMED_GEN && !list.empty()) {
+        out += list.back();
+        list.pop_back();
+    }
+    if (list.find(v.name)) {
+        gen::tabs(out, indent);
+        out += v.name + " = " + v.name + copy_suffix + ";\n";
+    }
+}
+
+std::string target_vector(const Selected& v, const VR_StringList& list) {
+    return list.find(v.name) ? v.name + copy_suffix : v.name;
+}
+
+// Sensitivity of a select: the vector (a memory: the word of constant indexes, else every word),
+// and the names of indexes that are not constant.
+int select_sensitivity(const VIR_IdExpression& s, const Selected& v, VIR_List<VIR_Expression>* word_indexes,
+                       std::size_t word_count, std::initializer_list<VIR_Expression*> bit_indexes,
+                       std::string& out, int indent, VR_StringList& list) {
+    if (s.is_parameter) return 0;
+    bool constant_word = true;
+    for (std::size_t k = 0; word_indexes && k < word_count && k < word_indexes->size(); ++k)
+        constant_word = constant_word && (*word_indexes)[k] && (*word_indexes)[k]->get_is_const();
+    std::string item = v.name;
+    if (word_count > 0 && constant_word) {
+        for (std::size_t k = 0; k < word_count && k < word_indexes->size(); ++k)
+            item += "[" + gen::element_index(s, k, gen::index_of((*word_indexes)[k], indent), indent) + "]";
+    } else if (word_count > 0) {
+        gen::note_runtime_helpers();  // a memory in a sensitivity list
+    }
+    if (!list.find(item)) {
+        list.push_back(item);
+        out += " << " + item;
+    }
+    for (std::size_t k = 0; word_indexes && k < word_indexes->size() && k < word_count; ++k)
+        if (VIR_Expression* e = (*word_indexes)[k])
+            if (!e->get_is_const())
+                if (int r = e->generate_h(out, VR_SENSITIVITY_GEN, indent, list)) return r;
+    for (VIR_Expression* e : bit_indexes)
+        if (e && !e->get_is_const())
+            if (int r = e->generate_h(out, VR_SENSITIVITY_GEN, indent, list)) return r;
+    return 0;
+}
+
+void mark_referenced(const VIR_IdExpression& s) {
+    if (auto* d = vir_cast<VIR_Declaration>(s.get_declaration())) d->referenced = true;
+}
+
+template <class List>
+void analyse_all(List* list, std::string& out, int indent) {
+    if (list)
+        for (VIR_Expression* e : *list)
+            if (e) e->generate_h(out, VR_ANALYSIS_GEN, indent, no_list());
+}
+
+// A vector read as a value: a signal's or port's value, a word of a memory.
+std::string vector_access(const Selected& v) { return gen::vector_value(v, v.name + v.suffix); }
+
+}  // namespace
+
+// A select bound to an output port: the signal handler writes the port's temporary into the
+// selected bits, through the handler's copy of the vector.
+void bind_output(VIR_IdExpression& s, VIR_ModuleDeclaration& m, const std::string& temp, int indent) {
+    std::string text;
+    s.generate_cpp(text, VR_LOCAL_DECL_GEN, 2, m.temp_signal_names);
+    s.generate_cpp(text, VR_LVALUE_BEGIN_GEN, 2, m.temp_signal_names);
+    text += temp + ".read()";
+    s.generate_cpp(text, VR_LVALUE_END_GEN, 2, m.temp_signal_names);
+    m.signal_handler_body += text;
+    gen::handler_reads(m, temp);
+    (void)indent;
+}
+
+// The temporary of a select on a port: named after the vector and the select's bounds.
+int bind_select(VIR_IdExpression& s, const std::string& wanted, bool output, bool four, std::string& out,
+                int indent) {
+    VIR_ModuleDeclaration* m = gen::module_of(s.get_module_ptr());
+    if (!m) return 0;
+    if (!output) return gen::bind_value(out, &s, wanted, indent);
+    const std::string temp = gen::unique_temporary(*m, wanted, s.get_line_number());
+    gen::add_temporary(*m, gen::temporary_channel(gen::type_of(&s), four || gen::bound_four_valued()), temp);
+    bind_output(s, *m, temp, indent);
+    out += temp;
+    return 0;
+}
+
+// ---- Bit and word selects -------------------------------------------------------------------
+
+namespace {
+
+// The words that precede the selected bit: a word select has as many indexes as the memory has
+// dimensions; a bit select one more, its last.
+std::size_t word_count(const VIR_IdIndexed& s, const Selected& v) {
+    const std::size_t n = s.get_indexes() ? s.get_indexes()->size() : 0;
+    if (s.get_is_memory_select()) return n;
+    return v.dimensions > 0 && n > 0 ? n - 1 : 0;
+}
+
+Index bit_index(VIR_IdIndexed& s, const Selected& v, int indent) {
+    return gen::bit_position(v, gen::index_of(s.get_indx(), indent));
+}
+
+// A bit of a value: subscripted when the position is a number inside the vector, else through
+// the helper that reads 0 outside it.
+std::string bit_of(const Selected& v, const std::string& value, const Index& position) {
+    if (gen::inside(v, position)) return value + "[" + position.text + "]";
+    gen::note_runtime_helpers();
+    return "lumo_bit(" + value + ", " + position.text + ", " + v.width + ")";
+}
+
+std::string bit_target(const Selected& v, const std::string& vector, const Index& position) {
+    if (gen::inside(v, position)) return vector + "[" + position.text + "] = ";
+    gen::note_runtime_helpers();
+    return "lumo_bit_ref(" + vector + ", " + position.text + ", " + v.width + ") = ";
+}
+
+int indexed_value(VIR_IdIndexed& s, std::string& out, int mode, int indent) {
+    const Selected v = gen::selected_of(s);
+    const std::size_t words = word_count(s, v);
+    if (s.get_is_memory_select()) {
+        out += word_of(s, v, s.get_indexes(), words, indent).access;
+        return 0;
+    }
+    const std::string& hint = gen::FourValuedTarget::hint(no_list());
+    if (mode == VR_RVALUE_4V_GEN && !v.four) out += !hint.empty() && hint != "1" ? "(int)" : "(sc_logic)";
+    const std::string access = words > 0 ? gen::vector_value(v, word_of(s, v, s.get_indexes(), words, indent).access)
+                                         : vector_access(v);
+    out += bit_of(v, access, bit_index(s, v, indent));
+    if (mode == VR_RVALUE_GEN && v.four) out += ".to_bool()";
+    return 0;
+}
+
+}  // namespace
+
+int VIR2SystemC_IdIndexed::generate_cpp(std::string& out, int mode, int indent, VR_StringList& list) {
+    auto& self = *static_cast<VIR_IdIndexed*>(this);
+    const Selected v = gen::selected_of(self);
+    const std::size_t words = word_count(self, v);
+    switch (mode) {
+    case VR_LOCAL_DECL_GEN:
+        // A bit of a signal (or of an int, which has no bit access) is written through a copy.
+        if (!get_is_memory_select() && words == 0 && (v.referenced || !v.bit_access))
+            declare_copy(out, v, indent, list);
+        return 0;
+    case VR_TMP_DECL_GEN:
+        if (!get_is_memory_select() && words == 0) declare_copy(out, v, indent, list);
+        return 0;
+    case VR_LVALUE_BEGIN_GEN: {
+        gen::tabs(out, indent);
+        if (get_is_memory_select()) {
+            const Word w = word_of(self, v, get_indexes(), words, indent);
+            out += w.one_dimension ? "lumo_word(" + v.name + ", " + w.first + ") = " : v.name + w.indexes + " = ";
+        } else if (words > 0) {
+            const Word w = word_of(self, v, get_indexes(), words, indent);
+            const std::string bit = bit_index(self, v, indent).text;
+            out += w.one_dimension ? "lumo_word_bits(" + v.name + ", " + w.first + ", " + bit + ", " + bit + ") = "
+                                   : v.name + w.indexes + "[" + bit + "] = ";
+        } else {
+            out += bit_target(v, target_vector(v, list), bit_index(self, v, indent));
+        }
+        return 0;
+    }
+    case VR_LVALUE_END_GEN:
+    case VR_LVALUE_END_TIMED_GEN:
+        end_assignment(out, v, mode, indent, list);
+        return 0;
+    case VR_EVENT_GEN:
+        out += v.name;
+        if (get_is_memory_select()) out += word_of(self, v, get_indexes(), words, indent).indexes;
+        out += gen::event_of(v);
+        return 0;
+    default:
+        break;
+    }
+    if (int r = indexed_value(self, out, mode, indent)) return r;
+    if (get_next()) {
+        out += '.';
+        get_next()->generate_cpp(out, mode, indent, no_list());
+    }
+    return 0;
+}
+
+int VIR2SystemC_IdIndexed::generate_h(std::string& out, int mode, int indent, VR_StringList& list) {
+    auto& self = *static_cast<VIR_IdIndexed*>(this);
+    switch (mode) {
+    case VR_ANALYSIS_GEN:
+        mark_referenced(self);
+        analyse_all(get_indexes(), out, indent);
+        return 0;
+    case VR_WIDTH_GEN:
+        out = gen::type_of(&self).width.text;
+        return 0;
+    case VR_SENSITIVITY_GEN: {
+        const Selected v = gen::selected_of(self);
+        const std::size_t words = word_count(self, v);
+        return select_sensitivity(self, v, get_indexes(), words,
+                                  {get_is_memory_select() ? nullptr : get_indx()}, out, indent, list);
+    }
+    case VR_NAME_PART_GEN:
+        out += gen::written_name(&self);
+        return 0;
+    case VR_INPUT_BIND_GEN:
+    case VR_OUTPUT_BIND_GEN: {
+        const Selected v = gen::selected_of(self);
+        // A word of a memory of signals is a signal itself.
+        if (get_is_memory_select()) {
+            out += v.name + word_of(self, v, get_indexes(), word_count(self, v), indent).indexes;
+            return 0;
+        }
+        return bind_select(self, v.name + "_" + bit_index(self, v, indent).text, mode == VR_OUTPUT_BIND_GEN, v.four,
+                           out, indent);
+    }
+    default:
+        return 0;
+    }
+}
+
+// ---- Part selects ----------------------------------------------------------------------
+
+namespace {
+
+// The generated bit numbers of the select's two ends, high first.
+struct Bounds {
+    Index high, low;
+};
+
+Bounds part_bounds(VIR_IdVectored& s, const Selected& v, int indent) {
+    const Index first = gen::index_of(s.get_msb(), indent);
+    Index left = first, right;
+    const Index width = s.get_select_operator() == VR_COLON_RSOP ? Index() : gen::index_of(s.get_lsb(), indent);
+    switch (s.get_select_operator()) {
+    case VR_PLUSCOLON_RSOP:  // base +: width: base up to base + width - 1
+        right = first;
+        left = width.is_literal ? gen::plus(first, width.value - 1) : gen::plus(gen::plus(first, width, false), -1);
+        break;
+    case VR_MINUSCOLON_RSOP:  // base -: width: base down to base - width + 1
+        right = width.is_literal ? gen::plus(first, 1 - width.value) : gen::plus(gen::plus(first, width, true), 1);
+        break;
+    default:
+        right = gen::index_of(s.get_lsb(), indent);
+        break;
+    }
+    // In an ascending vector the higher index is the lower bit.
+    if (!v.descending && s.get_select_operator() != VR_COLON_RSOP) std::swap(left, right);
+    Bounds b{gen::bit_position(v, left), gen::bit_position(v, right)};
+    if (b.high.is_literal && b.low.is_literal && b.low.value > b.high.value) std::swap(b.high, b.low);
+    return b;
+}
+
+std::size_t part_words(const VIR_IdVectored& s) { return s.get_indexes() ? s.get_indexes()->size() : 0; }
+
+bool direct(const Selected& v, const Bounds& b) { return gen::inside(v, b.high) && gen::inside(v, b.low); }
+
+std::string range_text(const Bounds& b) { return ".range(" + b.high.text + "," + b.low.text + ")"; }
+
+std::string part_target(const Selected& v, const std::string& vector, const Bounds& b) {
+    if (direct(v, b)) return vector + range_text(b) + " = ";
+    gen::note_runtime_helpers();
+    return "lumo_bits_ref(" + vector + ", " + b.high.text + ", " + b.low.text + ", " + v.width + ") = ";
+}
+
+int vectored_value(VIR_IdVectored& s, std::string& out, int mode, int indent) {
+    const Selected v = gen::selected_of(s);
+    const Bounds b = part_bounds(s, v, indent);
+    const std::size_t words = part_words(s);
+    const std::string access =
+        words > 0 ? gen::vector_value(v, word_of(s, v, s.get_indexes(), words, indent).access) : vector_access(v);
+    if (!direct(v, b)) {
+        // Bounds known only when the model runs: bits outside the vector read 0.
+        gen::note_runtime_helpers();
+        out += "lumo_bits(" + access + ", " + b.high.text + ", " + b.low.text + ", " + v.width + ")";
+        return 0;
+    }
+    out += access + range_text(b);
+    if ((mode == VR_RVALUE_GEN && v.four) || (mode == VR_RVALUE_4V_GEN && !v.four)) out += ".to_uint()";
+    return 0;
+}
+
+}  // namespace
+
+int VIR2SystemC_IdVectored::generate_cpp(std::string& out, int mode, int indent, VR_StringList& list) {
+    auto& self = *static_cast<VIR_IdVectored*>(this);
+    const Selected v = gen::selected_of(self);
+    const std::size_t words = part_words(self);
+    switch (mode) {
+    case VR_LOCAL_DECL_GEN:
+        if (words == 0 && !get_is_full_range() && (v.referenced || !v.bit_access)) declare_copy(out, v, indent, list);
+        return 0;
+    case VR_TMP_DECL_GEN:
+        if (words == 0) declare_copy(out, v, indent, list);
+        return 0;
+    case VR_LVALUE_BEGIN_GEN: {
+        gen::tabs(out, indent);
+        if (words > 0) {
+            const Word w = word_of(self, v, get_indexes(), words, indent);
+            const Bounds b = part_bounds(self, v, indent);
+            out += w.one_dimension
+                       ? "lumo_word_bits(" + v.name + ", " + w.first + ", " + b.high.text + ", " + b.low.text + ") = "
+                       : v.name + w.indexes + range_text(b) + " = ";
+        } else if (get_is_full_range()) {
+            out += target_vector(v, list) + " = ";
+        } else {
+            out += part_target(v, target_vector(v, list), part_bounds(self, v, indent));
+        }
+        return 0;
+    }
+    case VR_LVALUE_END_GEN:
+    case VR_LVALUE_END_TIMED_GEN:
+        end_assignment(out, v, mode, indent, list);
+        return 0;
+    case VR_EVENT_GEN:
+        out += v.name;
+        if (words > 0) out += word_of(self, v, get_indexes(), words, indent).indexes;
+        out += gen::event_of(v);
+        return 0;
+    default:
+        break;
+    }
+    if (int r = vectored_value(self, out, mode, indent)) return r;
+    if (get_next()) {
+        out += '.';
+        get_next()->generate_cpp(out, mode, indent, no_list());
+    }
+    return 0;
+}
+
+int VIR2SystemC_IdVectored::generate_h(std::string& out, int mode, int indent, VR_StringList& list) {
+    auto& self = *static_cast<VIR_IdVectored*>(this);
+    switch (mode) {
+    case VR_ANALYSIS_GEN:
+        mark_referenced(self);
+        analyse_all(get_indexes(), out, indent);
+        if (get_msb()) get_msb()->generate_h(out, mode, indent, no_list());
+        return 0;
+    case VR_WIDTH_GEN:
+        out = gen::type_of(&self).width.text;
+        return 0;
+    case VR_SENSITIVITY_GEN: {
+        const Selected v = gen::selected_of(self);
+        return select_sensitivity(self, v, get_indexes(), part_words(self), {get_msb(), get_lsb()}, out, indent, list);
+    }
+    case VR_NAME_PART_GEN:
+        out += gen::written_name(&self);
+        return 0;
+    case VR_INPUT_BIND_GEN:
+    case VR_OUTPUT_BIND_GEN: {
+        const Selected v = gen::selected_of(self);
+        if (get_is_full_range() && part_words(self) == 0) {
+            out += v.name;
+            return 0;
+        }
+        const Bounds b = part_bounds(self, v, indent);
+        return bind_select(self, v.name + "_" + b.high.text + "_" + b.low.text, mode == VR_OUTPUT_BIND_GEN, v.four,
+                           out, indent);
+    }
+    default:
+        return 0;
+    }
+}
