@@ -1,8 +1,9 @@
 `timescale 1ns/1ns
-// A task with two outputs, and tasks that wait for clock edges.
+// A task with two outputs, given names and part selects, and tasks that wait for clock edges.
 module top;
   reg clk;
   reg [7:0] q, r, count;
+  reg [15:0] pair;
   reg failed;
 
   task divmod;
@@ -40,6 +41,10 @@ module top;
     divmod(8'd17, 8'd5, q, r);
     $display("17 / 5 = %0d rest %0d", q, r);
     if (q != 3 || r != 2) failed = 1;
+    pair = 16'hffff;
+    divmod(8'd29, 8'd6, pair[15:8], pair[7:0]);
+    $display("29 / 6 = %0d rest %0d", pair[15:8], pair[7:0]);
+    if (pair != 16'h0405) failed = 1;
     wait_edges(3);
     $display("after three rising edges at %0t", $time);
     step;
