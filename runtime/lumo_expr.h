@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "systemc.h"
+#include "lumo_signal.h"
 #include "lumo_types.h"
 
 // ---- a ** b on integers ------------------------------------------------------------------
@@ -309,7 +310,10 @@ struct lumo_word_ref {
     sc_dt::int64 index;
     template <class V>
     void operator=(const V& value) {
-        if (index >= 0 && index < sc_dt::int64(N)) memory[index] = value;
+        if (index < 0 || index >= sc_dt::int64(N)) return;
+        // A memory of signals that blocking assignments write shows the word at once.
+        memory[index] = value;
+        lumo_commit(memory[index]);
     }
 };
 template <class T, std::size_t N>
@@ -329,6 +333,7 @@ struct lumo_word_bits_ref {
         auto word = lumo::value_of(memory[index]);
         lumo_bits_ref(word, hi, lo, word.length()) = value;
         memory[index] = word;
+        lumo_commit(memory[index]);
     }
 };
 template <class T, std::size_t N>

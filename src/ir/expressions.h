@@ -129,6 +129,7 @@ public:
     int semantic_chk() override;
 };
 class VIR2SystemC_Concatenation : public VIRCodeGen_Concatenation {
+    VIR_GENERATORS
 public:
     std::string concat_name;  // the temporary standing for the concatenation
     int concat_width = 0;

@@ -1,0 +1,260 @@
+// Concatenations and replications: read as one value of their parts' widths, written through a
+// temporary that is then split into the parts, and bound to ports through temporary signals.
+#include "gen/decl_types.h"
+#include "gen/expr_types.h"
+#include "gen/gen.h"
+#include "gen/names.h"
+#include "gen/port_temps.h"
+#include "gen/selects.h"
+#include "ir/cast.h"
+
+namespace {
+
+using gen::Index;
+using gen::no_list;
+namespace expr = gen::expr;
+
+const char* const concat_suffix = "_concat";
+
+std::vector<VIR_Expression*> parts_of(const VIR_Concatenation& c) {
+    std::vector<VIR_Expression*> parts;
+    if (c.get_exps())
+        for (VIR_Expression* e : *c.get_exps())
+            if (e) parts.push_back(e);
+    return parts;
+}
+
+std::string width_of(const VIR_Expression* e) {
+    const gen::BitWidth w = gen::type_of(e).width;
+    return w.known() ? w.text : "32";
+}
+
+// The parts joined: "lumo_cat<w1, w2>(p1, p2)", each part cut to its width; a replication
+// "lumo_rep<n, w>(part)".
+int write_value(VIR_Concatenation& c, std::string& out, int indent) {
+    gen::note_runtime_helpers();
+    const std::vector<VIR_Expression*> parts = parts_of(c);
+    // A replication by a literal count holds its part as often as the count says.
+    bool repeated = parts.size() > 1;
+    for (VIR_Expression* p : parts) repeated = repeated && p == parts[0];
+    if (repeated || (c.get_replicator() && parts.size() == 1)) {
+        std::string n;
+        if (c.get_replicator()) {
+            if (int r = c.get_replicator()->generate_cpp(n, VR_RVALUE_GEN, indent, no_list())) return r;
+        } else {
+            n = std::to_string(parts.size());
+        }
+        out += "lumo_rep<" + n + ", " + width_of(parts[0]) + ">(";
+        if (int r = expr::write_operand(out, parts[0], expr::region_of(parts[0]), false, VR_RVALUE_GEN, indent)) return r;
+        out += ")";
+        return 0;
+    }
+    std::string joined = "lumo_cat<", args;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) {
+            joined += ", ";
+            args += ", ";
+        }
+        joined += width_of(parts[k]);
+        if (int r = expr::write_operand(args, parts[k], expr::region_of(parts[k]), false, VR_RVALUE_GEN, indent)) return r;
+    }
+    joined += ">(" + args + ")";
+    if (VIR_Expression* count = c.get_replicator()) {
+        std::string n;
+        if (int r = count->generate_cpp(n, VR_RVALUE_GEN, indent, no_list())) return r;
+        std::string w = "0";
+        for (VIR_Expression* p : parts) w = w == "0" ? width_of(p) : w + " + " + width_of(p);
+        out += "lumo_rep<" + n + ", " + w + ">(" + joined + ")";
+        return 0;
+    }
+    out += joined;
+    return 0;
+}
+
+// ---- As an assignment target -------------------------------------------------------------
+
+// The leaves of a target: nested concatenations flattened.
+void target_parts(const VIR_Concatenation& c, std::vector<VIR_Expression*>& leaves) {
+    for (VIR_Expression* e : parts_of(c)) {
+        if (auto* nested = vir_cast<VIR_Concatenation>(e))
+            target_parts(*nested, leaves);
+        else
+            leaves.push_back(e);
+    }
+}
+
+std::string temporary_name(VIR_Concatenation& c, int indent) {
+    if (!c.concat_name.empty()) return c.concat_name;
+    std::string name;
+    for (VIR_Expression* e : parts_of(c)) {
+        std::string piece;
+        if (auto* n = vir_cast<VIR_Number>(e)) {
+            std::string w;
+            n->generate_h(w, VR_WIDTH_GEN, indent, no_list());
+            piece = "B_" + w + "_" + (n->get_digits() ? n->get_digits() : "") + "_";
+        } else if (auto* ref = vir_cast<VIR_IdExpression>(e)) {
+            piece = gen::written_name(ref);
+            if (auto* bit = vir_cast<VIR_IdIndexed>(e)) {
+                std::string i;
+                if (bit->get_indx()) bit->get_indx()->generate_cpp(i, VR_NAME_PART_GEN, indent, no_list());
+                piece += "_" + i + "_";
+            } else if (auto* part = vir_cast<VIR_IdVectored>(e)) {
+                std::string m, l;
+                if (part->get_msb()) part->get_msb()->generate_cpp(m, VR_NAME_PART_GEN, indent, no_list());
+                if (part->get_lsb()) part->get_lsb()->generate_cpp(l, VR_NAME_PART_GEN, indent, no_list());
+                piece += "_" + m + "_" + l + "_";
+            }
+        }
+        name += piece;
+    }
+    c.concat_name = gen::file_safe(name + concat_suffix);
+    return c.concat_name;
+}
+
+std::string temporary_type(const VIR_Concatenation& c) {
+    const gen::BitWidth w = gen::type_of(&c).width;
+    if (w.bits == 0) gen::note_runtime_helpers();  // lumo_uint of a parameter's width
+    return gen::integer_type(w.known() ? w.text : "32", w.bits > 64, w.bits == 0 && w.known(), false);
+}
+
+bool four_valued_part(const VIR_Expression* e) {
+    auto* ref = vir_cast<VIR_IdExpression>(e);
+    auto* d = ref ? vir_cast<VIR_Declaration>(ref->get_declaration()) : nullptr;
+    return d && d->four_valued;
+}
+
+// Each part takes its bits of source (the temporary's value), from the least significant part
+// up: part k's bits start where the widths of the parts after it end.
+void split(VIR_Concatenation& c, const std::string& source, std::string& out, int indent, VR_StringList& list) {
+    std::vector<VIR_Expression*> leaves;
+    target_parts(c, leaves);
+    std::string low = "0";
+    bool low_literal = true;
+    long long low_value = 0;
+    for (auto it = leaves.rbegin(); it != leaves.rend(); ++it) {
+        VIR_Expression* part = *it;
+        const gen::BitWidth w = gen::type_of(part).width;
+        const std::string width = w.known() ? w.text : "1";
+        std::string high;
+        if (low_literal && w.bits) {
+            high = std::to_string(low_value + w.bits - 1);
+        } else {
+            high = low + " + " + width + " - 1";
+        }
+        if (vir_cast<VIR_IdExpression>(part)) {
+            std::string value = w.bits == 1 ? "bool(" + source + "[" + high + "])"
+                                            : "sc_uint<" + width + ">(" + source + ".range(" + high + ", " + low + "))";
+            if (w.bits == 1 && four_valued_part(part)) value = "sc_logic(" + value + ")";
+            part->generate_cpp(out, VR_LVALUE_BEGIN_GEN, indent, list);
+            out += value;
+            part->generate_cpp(out, VR_LVALUE_END_GEN, indent, list);
+        }
+        // The next part starts above this one.
+        if (low_literal && w.bits) {
+            low_value += w.bits;
+            low = std::to_string(low_value);
+        } else {
+            low_literal = false;
+            low = "(" + (low == "0" ? std::string() : low + " + ") + width + ")";
+        }
+    }
+}
+
+void declare_parts(VIR_Concatenation& c, std::string& out, int indent, VR_StringList& list) {
+    std::vector<VIR_Expression*> leaves;
+    target_parts(c, leaves);
+    for (VIR_Expression* part : leaves) part->generate_cpp(out, VR_LOCAL_DECL_GEN, indent, list);
+}
+
+// ---- On ports ----------------------------------------------------------------------------
+
+int bind(VIR_Concatenation& c, std::string& out, bool output, int indent) {
+    VIR_ModuleDeclaration* m = gen::module_of(c.get_module_ptr());
+    if (!m) return 0;
+    const std::string wanted = temporary_name(c, indent);
+    if (!output) return gen::bind_value(out, &c, wanted, indent);
+    const std::string temp = gen::unique_temporary(*m, wanted, c.get_line_number());
+    gen::add_temporary(*m, gen::temporary_channel(gen::type_of(&c), gen::bound_four_valued()), temp);
+    std::string text;
+    declare_parts(c, text, 2, m->temp_signal_names);
+    split(c, "sc_uint<" + width_of(&c) + ">(" + temp + ".read())", text, 2, m->temp_signal_names);
+    m->signal_handler_body += text;
+    gen::handler_reads(*m, temp);
+    out += temp;
+    return 0;
+}
+
+}  // namespace
+
+int VIR2SystemC_Concatenation::generate_cpp(std::string& out, int mode, int indent, VR_StringList& list) {
+    auto& self = *static_cast<VIR_Concatenation*>(this);
+    switch (mode) {
+    case VR_LOCAL_DECL_GEN: {
+        declare_parts(self, out, indent, list);
+        const std::string name = temporary_name(self, indent);
+        if (list.find(name)) return 0;
+        list.push_back(name);
+        gen::tabs(out, indent);
+        out += temporary_type(self) + name + ";\n";
+        return 0;
+    }
+    case VR_TMP_DECL_GEN:
+        return 0;
+    case VR_LVALUE_BEGIN_GEN:
+        gen::tabs(out, indent);
+        out += temporary_name(self, indent) + " = ";
+        return 0;
+    case VR_LVALUE_END_GEN:
+    case VR_LVALUE_END_TIMED_GEN:
+        out += ";\n";
+        if (mode == VR_LVALUE_END_TIMED_GEN && !list.empty()) {
+            out += list.back();
+            list.pop_back();
+        }
+        split(self, temporary_name(self, indent), out, indent, list);
+        return 0;
+    case VR_EVENT_GEN: {
+        bool first = true;
+        for (VIR_Expression* e : parts_of(self)) {
+            if (e->get_is_const()) continue;
+            if (!first) out += " | ";
+            first = false;
+            e->generate_cpp(out, mode, indent, no_list());
+        }
+        return 0;
+    }
+    default:
+        expr::Pass pass;
+        return write_value(self, out, indent);
+    }
+}
+
+int VIR2SystemC_Concatenation::generate_h(std::string& out, int mode, int indent, VR_StringList& list) {
+    auto& self = *static_cast<VIR_Concatenation*>(this);
+    switch (mode) {
+    case VR_ANALYSIS_GEN:
+        for (VIR_Expression* e : parts_of(self)) e->generate_h(out, mode, indent, no_list());
+        return 0;
+    case VR_WIDTH_GEN:
+        out = width_of(&self);
+        return 0;
+    case VR_SENSITIVITY_GEN:
+        for (VIR_Expression* e : parts_of(self))
+            if (int r = e->generate_h(out, mode, indent, list)) return r;
+        return 0;
+    case VR_NAME_PART_GEN: {
+        bool first = true;
+        for (VIR_Expression* e : parts_of(self)) {
+            if (!first) out += "_";
+            first = false;
+            if (int r = e->generate_h(out, mode, indent, no_list())) return r;
+        }
+        return 0;
+    }
+    case VR_INPUT_BIND_GEN:
+    case VR_OUTPUT_BIND_GEN:
+        return bind(self, out, mode == VR_OUTPUT_BIND_GEN, indent);
+    default:
+        return 0;
+    }
+}
