@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "gen/expr_types.h"
+#include "gen/selects.h"
 #include "ir/cast.h"
 
 namespace {
@@ -69,7 +71,7 @@ void fold_pass(std::vector<VIR*>& items, Key key_of, Fold fold) {
 class Drivers {
 public:
     // One process writing target: a name, a select or a concatenation of them; an assignment,
-    // or an instance or gate output.
+    // or an instance or gate output (all of which the module's signal handler writes).
     void add(VIR* target, bool assignment) {
         if (auto* c = vir_cast<VIR_Concatenation>(target)) {
             if (c->get_exps())
@@ -80,19 +82,27 @@ public:
         auto* decl = ref ? vir_cast<VIR_Declaration>(ref->get_declaration()) : nullptr;
         if (!decl) return;
         Count& n = counts_[decl];
-        if (!assignment)
-            ++n.outputs;
-        else if (is_plain(ref))
+        if (!assignment) {
+            (is_plain(ref) ? n.outputs : n.output_parts) += 1;
+        } else if (is_plain(ref)) {
             ++n.whole;
-        else
+        } else {
             ++n.parts;
+            n.part_lines.push_back(target->get_line_number());
+        }
     }
-    // Two assignments of the whole, an assignment of the whole and one of a part, or an
-    // assignment and an instance or gate output.
+    // A net that assignments write together with other writers is resolved: two assignments
+    // of the whole, or an assignment and any other process (another assignment of a part, an
+    // instance or gate output). Each process that writes parts of it then keeps its own bits.
     void mark() {
-        for (auto& [decl, n] : counts_)
-            if (n.whole >= 2 || (n.whole >= 1 && n.parts >= 1) || (n.whole + n.parts >= 1 && n.outputs >= 1))
+        for (auto& [decl, n] : counts_) {
+            const int handler_parts = n.output_parts > 0 ? 1 : 0;
+            const int writers = n.whole + n.parts + n.outputs + handler_parts;
+            if (n.whole >= 2 || (n.whole + n.parts >= 1 && writers >= 2)) {
                 decl->four_valued = true;
+                if (n.parts + handler_parts > 0) split(*decl, n);
+            }
+        }
     }
 
 private:
@@ -100,7 +110,28 @@ private:
         int whole = 0;
         int parts = 0;
         int outputs = 0;
+        int output_parts = 0;
+        std::vector<int> part_lines;  // of the assignments to parts
     };
+
+    // The bits that each process writing parts keeps: a member of its own, all z at first.
+    void split(VIR_Declaration& decl, const Count& n) {
+        decl.split_drivers = true;
+        VIR_ModuleDeclaration* m = gen::module_of(decl.get_module_ptr());
+        if (!m) return;
+        const std::string type = "sc_lv<" + gen::type_of_declaration(&decl).width.text + ">";
+        auto own = [&](const std::string& name) {
+            if (!m->temp_signal_set.insert(name).second) return;
+            m->temp_signal_names.push_back(name);
+            m->temp_signal_decls += "\n\t" + type + " " + name + "{" + type + "(SC_LOGIC_Z)};";
+        };
+        for (int line : n.part_lines) own(gen::driver_member(decl, std::to_string(line)));
+        if (n.output_parts > 0) own(gen::driver_member(decl, "bound"));
+    }
+
+public:
+
+private:
     std::unordered_map<VIR_Declaration*, Count> counts_;
 };
 
@@ -207,8 +238,7 @@ void merge_continuous_assignments(VIR_ModuleDeclaration& module, int indent) {
 
 void mark_multiple_drivers(VIR_ModuleDeclaration& module) {
     if (!module.get_other_items()) return;
-    // A net that several processes write is resolved (Drivers::mark). Parts written by
-    // several processes each are the selects' own case.
+    // A net that several processes write is resolved (Drivers::mark).
     Drivers drivers;
     PortDirections directions;
     for (VIR* item : module.get_other_items()->get_elements()) {

@@ -6,6 +6,7 @@
 #include "gen/expr_texts.h"
 #include "gen/expr_types.h"
 #include "gen/gen.h"
+#include "gen/port_temps.h"
 #include "ir/cast.h"
 
 namespace {
@@ -165,6 +166,8 @@ int VIR2SystemC_FunctionCall::generate_h(std::string& out, int mode, int indent,
                 if (e)
                     if (int r = e->generate_h(out, mode, indent, list)) return r;
         return 0;
+    case VR_INPUT_BIND_GEN:
+        return gen::bind_value(out, this, gen::temporary_name(this, indent), indent);
     case VR_OUTPUT_BIND_GEN:
         out += gen_text::output_bound_call;
         return 0;

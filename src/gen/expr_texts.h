@@ -23,9 +23,9 @@ enum class BinaryClass {
 
 struct BinaryOperator {
     VR_UnaryBinaryOpType op;
-    const char* text;       // between the operands
-    const char* name_part;  // of a port temporary's name; null: the operator has none
+    const char* text;        // between the operands
     BinaryClass cls;
+    const char* bound_name;  // its part of the name of a port temporary
 };
 // The row of an operator; unknown operators get the invalid row.
 const BinaryOperator& binary_operator(VR_UnaryBinaryOpType op);

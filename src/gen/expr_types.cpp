@@ -401,7 +401,11 @@ ExprType type_of_declaration(const VIR* d) {
 
 AssignTarget target_of(const VIR_Expression* lvalue) {
     ExprType t = type_of(lvalue);
-    return AssignTarget{t.width, t.is_real};
+    AssignTarget target{t.width, t.is_real};
+    if (auto* bit = vir_cast<VIR_IdIndexed>(lvalue))
+        if (auto* d = vir_cast<VIR_Declaration>(bit->get_declaration()))
+            target.logic_bit = d->four_valued && !bit->get_is_memory_select();
+    return target;
 }
 
 AssignTarget target_of_declaration(const VIR* declaration) {
@@ -673,6 +677,15 @@ int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTa
         out += "sc_uint<1>(";
         int result = expr::write_operand(out, value, r, false, mode, indent);
         out += ')';
+        return result;
+    }
+    // A bit of a four-valued vector takes an sc_logic; names and literals write one themselves.
+    const VR_Kind k = value->get_kind();
+    if (target.logic_bit && mode == VR_RVALUE_4V_GEN && k != VR_NUMBER_KIND && k != VR_ID_EXPRESSION_KIND &&
+        k != VR_ID_INDEXED_KIND) {
+        out += "sc_logic(bool(sc_uint<1>(";
+        int result = expr::write_operand(out, value, r, false, VR_RVALUE_GEN, indent);
+        out += ")))";
         return result;
     }
     return expr::write_operand(out, value, r, false, mode, indent);

@@ -50,6 +50,7 @@ ExprType type_of_declaration(const VIR* declaration);
 struct AssignTarget {
     BitWidth width;
     bool is_real = false;
+    bool logic_bit = false;  // a bit of a four-valued vector: takes an sc_logic
 };
 AssignTarget target_of(const VIR_Expression* lvalue);
 AssignTarget target_of_declaration(const VIR* declaration);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "driver/ErrorLogger.h"
+#include "gen/constant_signals.h"
 #include "gen/gen.h"
 
 namespace {
@@ -324,6 +325,9 @@ int VIR2SystemC_Number::generate_h(std::string& out, int mode, int, VR_StringLis
     case VR_WIDTH_GEN:
         out = gen::width_of(self);
         return 0;
+    case VR_INPUT_BIND_GEN:
+    case VR_OUTPUT_BIND_GEN:
+        return gen::bind_constant(out, self, mode, 0);
     default:
         out += gen::value_text(self, gen::target_of(self, mode, list));
         return 0;

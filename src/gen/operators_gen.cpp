@@ -3,6 +3,7 @@
 #include "gen/expr_texts.h"
 #include "gen/expr_types.h"
 #include "gen/gen.h"
+#include "gen/port_temps.h"
 #include "ir/cast.h"
 
 namespace {
@@ -221,6 +222,8 @@ int VIR2SystemC_BinaryExpression::generate_h(std::string& out, int mode, int ind
         if (left)
             if (int r = left->generate_h(out, mode, indent, list)) return r;
         return right ? right->generate_h(out, mode, indent, list) : 0;
+    case VR_INPUT_BIND_GEN:
+        return gen::bind_value(out, this, gen::temporary_name(this, indent), indent);
     case VR_OUTPUT_BIND_GEN:
         out += gen_text::output_bound_binary;
         return 0;
@@ -350,6 +353,8 @@ int VIR2SystemC_UnaryExpression::generate_h(std::string& out, int mode, int inde
         return 0;
     case VR_SENSITIVITY_GEN:
         return operand ? operand->generate_h(out, mode, indent, list) : 0;
+    case VR_INPUT_BIND_GEN:
+        return gen::bind_value(out, this, gen::temporary_name(this, indent), indent);
     case VR_OUTPUT_BIND_GEN:
         out += gen_text::output_bound_unary;
         return 0;
@@ -493,6 +498,8 @@ int VIR2SystemC_TrinaryExpression::generate_h(std::string& out, int mode, int in
             if (e)
                 if (int r = e->generate_h(out, mode, indent, list)) return r;
         return 0;
+    case VR_INPUT_BIND_GEN:
+        return gen::bind_value(out, this, gen::temporary_name(this, indent), indent);
     case VR_OUTPUT_BIND_GEN:
         out += gen_text::output_bound_trinary;
         return 0;

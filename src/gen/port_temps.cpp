@@ -1,8 +1,12 @@
 #include "gen/port_temps.h"
 
+#include "gen/constant_signals.h"
+
 #include "gen/decl_types.h"
 #include "gen/gen.h"
+#include "gen/expr_texts.h"
 #include "gen/literals.h"
+#include "gen/names.h"
 #include "ir/cast.h"
 
 namespace gen {
@@ -89,6 +93,105 @@ int bind_value(std::string& out, VIR_Expression* e, const std::string& wanted, i
     write_assigned_value(value, e, target, four ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, 2, no_list());
     m->signal_handler_body += "\t\t" + name + " = " + value + ";\n";
     out += name;
+    return 0;
+}
+
+namespace {
+
+std::string digits_of(const VIR_Number& n) {
+    std::string d = n.get_digits() ? n.get_digits() : "";
+    for (char& c : d)
+        if (c == '?') c = 'q';
+    return d;
+}
+
+// The piece an operand gives to the name of its operator's temporary.
+std::string operand_piece(const VIR_Expression* e, int indent) {
+    switch (e ? e->get_kind() : VR_NO_KIND) {
+    case VR_ID_EXPRESSION_KIND:
+    case VR_ID_INDEXED_KIND:
+    case VR_ID_VECTORED_KIND:
+        return written_name(static_cast<const VIR_IdExpression*>(e));
+    case VR_NUMBER_KIND: {
+        std::string w;
+        const_cast<VIR_Expression*>(e)->generate_h(w, VR_WIDTH_GEN, indent, no_list());
+        return "B_" + w + "_" + digits_of(*static_cast<const VIR_Number*>(e)) + "_";
+    }
+    case VR_BINARY_EXPRESSION_KIND: return "bin_exp_";
+    case VR_UNARY_EXPRESSION_KIND: return "un_exp_";
+    case VR_TRINARY_EXPRESSION_KIND: return "trinary_exp_";
+    case VR_CONCATENATION_KIND: return "concat_";
+    case VR_FUNCTION_CALL_KIND: return "call_";
+    default: return "exp_";
+    }
+}
+
+}  // namespace
+
+std::string temporary_name(const VIR_Expression* e, int indent) {
+    switch (e ? e->get_kind() : VR_NO_KIND) {
+    case VR_BINARY_EXPRESSION_KIND: {
+        auto* b = static_cast<const VIR_BinaryExpression*>(e);
+        const gen_text::BinaryOperator& op = gen_text::binary_operator(b->get_binary_operator());
+        return operand_piece(b->get_left(), indent) + operand_piece(b->get_right(), indent) + op.bound_name;
+    }
+    case VR_UNARY_EXPRESSION_KIND: {
+        auto* u = static_cast<const VIR_UnaryExpression*>(e);
+        const gen_text::UnaryOperator& op = gen_text::unary_operator(u->get_unary_operator());
+        return operand_piece(u->get_operand(), indent) + (op.name_part ? op.name_part : "_un_exp");
+    }
+    case VR_TRINARY_EXPRESSION_KIND: {
+        auto* c = static_cast<const VIR_TrinaryExpression*>(e);
+        auto piece = [&](const VIR_Expression* x, bool separated) {
+            std::string p = operand_piece(x, indent);
+            return separated && p.back() != '_' ? p + "_" : p;
+        };
+        return "if_" + piece(c->get_if_exp(), true) + "then_" + piece(c->get_then_exp(), true) + "else_" +
+               piece(c->get_else_exp(), false);
+    }
+    case VR_FUNCTION_CALL_KIND: {
+        auto* f = static_cast<const VIR_FunctionCall*>(e);
+        auto* name = vir_cast<VIR_IdExpression>(f->get_func());
+        return (name && name->get_id() && name->get_id()->get_name() ? std::string(name->get_id()->get_name()) : "") +
+               "_call";
+    }
+    default:
+        return operand_piece(e, indent);
+    }
+}
+
+int bind_constant(std::string& out, VIR_Number& n, int mode, int indent) {
+    if (mode == VR_OUTPUT_BIND_GEN) {
+        out += "\n#error Ouput port can not be bound to a digit value...";
+        return 0;
+    }
+    VIR_ModuleDeclaration* m = module_of(n.get_module_ptr());
+    if (!m) return 0;
+    std::string scratch;
+    n.generate_h(scratch, VR_XZ_SCAN_GEN, indent, no_list());
+    const ExprType own = type_of(&n);
+    const bool four = bound_four_valued() || (!BindingPort::port() && n.has_z);
+    const std::string channel = temporary_channel(own, four);
+    // Named by the literal (base, sign, digits, width) and by the port's type.
+    static const char* const bases[] = {"DECIMAL_", "BINARY_", "OCTAL_", "HEX_"};
+    const std::string digits = digits_of(n);
+    std::string name;
+    if (channel == "sc_signal<bool>" && (digits == "0" || digits == "1") && !n.has_x && !n.has_z)
+        name = digits == "0" ? "ZERO_SUPPLY" : "ONE_SUPPLY";
+    else
+        name = file_safe(std::string(bases[n.get_base() >= 0 && n.get_base() < 4 ? n.get_base() : 0]) +
+                         (n.get_sign() == VR_MINUS_UB ? "m" : "") + digits + "_" + own.width.text +
+                         (n.get_is_signed() ? "s" : "") + "_" + channel);
+    out += name;
+    if (!m->temp_signal_set.insert(name).second) return 0;
+    m->temp_signal_names.push_back(name);
+    add_temporary(*m, channel, name);
+    // A two-valued port holds x and z as 0.
+    std::string value;
+    const AssignTarget target = bound_target(own);
+    FourValuedTarget hint(four ? target.width.text : std::string());
+    write_assigned_value(value, &n, target, four ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, 2, no_list());
+    m->signal_handler_body += "\t\t" + name + " = " + value + ";\n";
     return 0;
 }
 

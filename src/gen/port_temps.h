@@ -48,4 +48,8 @@ bool bound_four_valued();
 // to what e reads. Appends the temporary's name to out.
 int bind_value(std::string& out, VIR_Expression* e, const std::string& wanted, int indent);
 
+// The name a temporary of an operator or call is made from: its operands and its operator
+// (a + b gives ab_plus_exp, s ? a : b if_s_then_a_else_b).
+std::string temporary_name(const VIR_Expression* e, int indent);
+
 }  // namespace gen

@@ -48,6 +48,11 @@ std::string element_index(const VIR_IdExpression& s, std::size_t k, const Index&
 // integers of their width).
 std::string vector_value(const Selected& v, const std::string& access);
 
+// The member in which a process that writes parts of a vector with several such writers keeps
+// its bits: the vector's name, "_driver_" and which ("bound" for the port bindings, else the
+// line of the assignment).
+std::string driver_member(const VIR_Declaration& vector, const std::string& which);
+
 // The event that a change of the selected vector or word notifies; empty for a plain variable.
 std::string event_of(const Selected& v);
 

@@ -178,6 +178,10 @@ std::string vector_value(const Selected& v, const std::string& access) {
     return "sc_uint<" + v.width + ">(" + access + ")";
 }
 
+std::string driver_member(const VIR_Declaration& vector, const std::string& which) {
+    return cpp_name(vector.get_name()) + "_driver_" + which;
+}
+
 std::string event_of(const Selected& v) {
     switch (v.decl ? v.decl->get_kind() : VR_NO_KIND) {
     case VR_SIGNAL_DECLARATION_KIND:
@@ -227,11 +231,23 @@ Word word_of(const VIR_IdExpression& s, const Selected& v, VIR_List<VIR_Expressi
     return w;
 }
 
-// The declaration of the local copy that assignments to parts of a vector write.
-void declare_copy(std::string& out, const Selected& v, int indent, VR_StringList& list) {
+// The declaration of the local copy that assignments to parts of a vector write. A vector that
+// several processes write in parts is resolved: each process keeps its own bits, z elsewhere,
+// in a member of its own, and the copy is that member.
+void declare_copy(std::string& out, const Selected& v, int indent, VR_StringList& list, VIRCodeGen_Block* module_ptr,
+                  int line) {
     if (list.find(v.name)) return;
     list.push_back(v.name);
     gen::tabs(out, indent);
+    VIR_ModuleDeclaration* m = gen::module_of(module_ptr);
+    if (v.decl && v.decl->split_drivers && m) {
+        const bool bound = &list == &m->temp_signal_names;
+        const std::string own = gen::driver_member(*v.decl, bound ? "bound" : std::to_string(line));
+        if (m->temp_signal_set.count(own)) {
+            out += "sc_lv<" + v.width + ">& " + v.name + copy_suffix + " = " + own + ";\n";
+            return;
+        }
+    }
     if (v.four)
         out += "sc_lv<" + v.width + "> ";
     else
@@ -383,10 +399,10 @@ int VIR2SystemC_IdIndexed::generate_cpp(std::string& out, int mode, int indent, 
     case VR_LOCAL_DECL_GEN:
         // A bit of a signal (or of an int, which has no bit access) is written through a copy.
         if (!get_is_memory_select() && words == 0 && (v.referenced || !v.bit_access))
-            declare_copy(out, v, indent, list);
+            declare_copy(out, v, indent, list, get_module_ptr(), get_line_number());
         return 0;
     case VR_TMP_DECL_GEN:
-        if (!get_is_memory_select() && words == 0) declare_copy(out, v, indent, list);
+        if (!get_is_memory_select() && words == 0) declare_copy(out, v, indent, list, get_module_ptr(), get_line_number());
         return 0;
     case VR_LVALUE_BEGIN_GEN: {
         gen::tabs(out, indent);
@@ -527,10 +543,10 @@ int VIR2SystemC_IdVectored::generate_cpp(std::string& out, int mode, int indent,
     const std::size_t words = part_words(self);
     switch (mode) {
     case VR_LOCAL_DECL_GEN:
-        if (words == 0 && !get_is_full_range() && (v.referenced || !v.bit_access)) declare_copy(out, v, indent, list);
+        if (words == 0 && !get_is_full_range() && (v.referenced || !v.bit_access)) declare_copy(out, v, indent, list, get_module_ptr(), get_line_number());
         return 0;
     case VR_TMP_DECL_GEN:
-        if (words == 0) declare_copy(out, v, indent, list);
+        if (words == 0) declare_copy(out, v, indent, list, get_module_ptr(), get_line_number());
         return 0;
     case VR_LVALUE_BEGIN_GEN: {
         gen::tabs(out, indent);

@@ -47,6 +47,9 @@ public:
     std::string width_text;
     std::string lsb_offset;  // text added to an index to reach the declared lsb
     bool is_string = false;
+    // Written in parts by several processes: each keeps its own bits (z elsewhere) and writes
+    // them to the resolved vector, rather than a copy of the whole.
+    bool split_drivers = false;
     bool blocking_written = false;  // a procedural "=" writes it: as a signal, writes show at once
 };
 class VIR_Declaration : public VIR2SystemC_Declaration {
