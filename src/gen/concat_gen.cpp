@@ -123,40 +123,48 @@ bool four_valued_part(const VIR_Expression* e) {
     return d && d->four_valued;
 }
 
+// A bit position: a number plus terms of parameters ("W + 3").
+struct Position {
+    long long number = 0;
+    std::string terms;
+    Position plus(const gen::BitWidth& w, long long more) const {
+        Position p = *this;
+        p.number += more;
+        if (w.bits)
+            p.number += w.bits;
+        else
+            p.terms += (p.terms.empty() ? "" : " + ") + w.text;
+        return p;
+    }
+    std::string text() const {
+        if (terms.empty()) return std::to_string(number);
+        if (number == 0) return terms;
+        return terms + (number > 0 ? " + " : " - ") + std::to_string(number > 0 ? number : -number);
+    }
+};
+
 // Each part takes its bits of source (the temporary's value), from the least significant part
 // up: part k's bits start where the widths of the parts after it end.
 void split(VIR_Concatenation& c, const std::string& source, std::string& out, int indent, VR_StringList& list) {
     std::vector<VIR_Expression*> leaves;
     target_parts(c, leaves);
-    std::string low = "0";
-    bool low_literal = true;
-    long long low_value = 0;
+    Position low;
     for (auto it = leaves.rbegin(); it != leaves.rend(); ++it) {
         VIR_Expression* part = *it;
-        const gen::BitWidth w = gen::type_of(part).width;
-        const std::string width = w.known() ? w.text : "1";
-        std::string high;
-        if (low_literal && w.bits) {
-            high = std::to_string(low_value + w.bits - 1);
-        } else {
-            high = low + " + " + width + " - 1";
-        }
+        gen::BitWidth w = gen::type_of(part).width;
+        if (!w.known()) w = gen::BitWidth::of(1);
+        const std::string high = low.plus(w, -1).text();
         if (vir_cast<VIR_IdExpression>(part)) {
+            std::string type = gen::integer_type(w.text, w.bits > 64, w.bits == 0, false);
+            type.pop_back();  // its trailing blank
             std::string value = w.bits == 1 ? "bool(" + source + "[" + high + "])"
-                                            : "sc_uint<" + width + ">(" + source + ".range(" + high + ", " + low + "))";
+                                            : type + "(" + source + ".range(" + high + ", " + low.text() + "))";
             if (w.bits == 1 && four_valued_part(part)) value = "sc_logic(" + value + ")";
             part->generate_cpp(out, VR_LVALUE_BEGIN_GEN, indent, list);
             out += value;
             part->generate_cpp(out, VR_LVALUE_END_GEN, indent, list);
         }
-        // The next part starts above this one.
-        if (low_literal && w.bits) {
-            low_value += w.bits;
-            low = std::to_string(low_value);
-        } else {
-            low_literal = false;
-            low = "(" + (low == "0" ? std::string() : low + " + ") + width + ")";
-        }
+        low = low.plus(w, 0);
     }
 }
 

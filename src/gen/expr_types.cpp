@@ -189,8 +189,15 @@ ExprType part_select_type(const VIR_IdVectored& s) {
         t.width = BitWidth::symbolic("(" + text + ")");
     } else if (literal_bound(msb, m) && literal_bound(lsb, l)) {
         t.width = BitWidth::of((m > l ? m - l : l - m) + 1);
-    } else {
-        t.width = width_of_bounds(msb, lsb);
+    } else if (msb && lsb) {
+        // msb - lsb + 1 in a descending vector, lsb - msb + 1 in an ascending one ([0:N-1]).
+        long long dm = 0, dl = 0;
+        const bool ascending = (literal_bound(s.get_decl_msb(), dm) && literal_bound(s.get_decl_lsb(), dl) && dm < dl) ||
+                               (literal_bound(s.get_decl_msb(), dm) && dm == 0 && !is_number(s.get_decl_lsb()));
+        std::string mt, lt;
+        msb->generate_cpp(mt, VR_RVALUE_GEN, 0, no_list());
+        lsb->generate_cpp(lt, VR_RVALUE_GEN, 0, no_list());
+        t.width = BitWidth::symbolic(ascending ? width_expression(lsb, lt, msb, mt) : width_expression(msb, mt, lsb, lt));
     }
     return t;
 }
