@@ -2,6 +2,8 @@
 
 #include "gen/constant_signals.h"
 
+#include <cstring>
+
 #include "gen/decl_types.h"
 #include "gen/gen.h"
 #include "gen/expr_texts.h"
@@ -126,6 +128,18 @@ std::string operand_piece(const VIR_Expression* e, int indent) {
     }
 }
 
+// A channel's type in a name: sc_signal<sc_uint<8> > gives uint8, sc_signal_rv<4> rv4.
+std::string channel_tag(const std::string& channel) {
+    std::string tag = channel;
+    for (const char* word : {"sc_signal_", "sc_signal", "sc_dt::", "sc_", "lumo_"}) {
+        for (std::size_t at = tag.find(word); at != std::string::npos; at = tag.find(word)) tag.erase(at, std::strlen(word));
+    }
+    std::string kept;
+    for (char c : tag)
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_') kept += c;
+    return kept;
+}
+
 }  // namespace
 
 std::string temporary_name(const VIR_Expression* e, int indent) {
@@ -181,7 +195,7 @@ int bind_constant(std::string& out, VIR_Number& n, int mode, int indent) {
     else
         name = file_safe(std::string(bases[n.get_base() >= 0 && n.get_base() < 4 ? n.get_base() : 0]) +
                          (n.get_sign() == VR_MINUS_UB ? "m" : "") + digits + "_" + own.width.text +
-                         (n.get_is_signed() ? "s" : "") + "_" + channel);
+                         (n.get_is_signed() ? "s" : "") + "_" + channel_tag(channel));
     out += name;
     if (!m->temp_signal_set.insert(name).second) return 0;
     m->temp_signal_names.push_back(name);

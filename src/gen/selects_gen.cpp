@@ -151,7 +151,7 @@ Index bit_position(const Selected& v, const Index& i) {
     if (v.descending)
         p.text = "int(" + shifted + ")";
     else if (literal_off)
-        p.text = decimal(-off) + " - int(" + base + ")";
+        p.text = decimal(-off) + " - int(" + i.text + ")";
     else
         p.text = "-int(" + shifted + ")";
     return p;
