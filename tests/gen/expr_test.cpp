@@ -260,6 +260,27 @@ TEST(Conditional, EachBranchIsSizedByTheTarget) {
               "\tif( s.read() )\n\t{\n\t\ty = sc_uint<9>(a.read() + b.read()) >> 1;\n\t}\n\telse\n\t{\n\t\ty = a.read();\n\t}");
 }
 
+TEST(Conditional, ScanFindsZInLiteralBranchesOnly) {
+    struct Case {
+        const char* value;
+        bool has_z;
+    };
+    for (Case c : {Case{"s ? a : 8'bz", true}, Case{"s ? 8'bx : a", false}, Case{"s ? a : (s ? a : 8'hz)", true},
+                   Case{"s ? a : a | 8'bz", false}, Case{"(s ? 1'bz : s) ? a : a", false}}) {
+        Assigned e("input s, input [7:0] a, output [7:0] y", c.value);
+        e.header(VR_XZ_SCAN_GEN);
+        EXPECT_EQ(static_cast<VIR_TrinaryExpression*>(e.value())->has_z, c.has_z) << c.value;
+    }
+}
+
+TEST(Conditional, AZInAnAssignedValueMakesTheTargetFourValued) {
+    for (const char* value : {"8'bz", "s ? a : 8'bz"}) {
+        Assigned e("input s, input [7:0] a, output [7:0] y", value, "wire [7:0] w;");
+        EXPECT_TRUE(elab_test::decl(e.design().root(), "y")->four_valued) << value;
+        EXPECT_FALSE(elab_test::decl(e.design().root(), "w")->four_valued) << value;
+    }
+}
+
 TEST(Conditional, EventsOfTheBranchesAndRefusedOutputBinding) {
     Assigned e("input s, input [7:0] a, input [7:0] b, output [7:0] y", "s ? a : b");
     auto* c = static_cast<VIR_TrinaryExpression*>(e.value());
