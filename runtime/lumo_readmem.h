@@ -1,12 +1,14 @@
 // lumo runtime: $readmemh and $readmemb.
 //
-//     lumo_readmemh(file, memory [, start [, end]])
-//     lumo_readmemb(file, memory [, start [, end]])
-// read hexadecimal (binary) words separated by white space into the elements of a memory (a C
-// array of values or of signals), from element start (0 when not given) upwards and not past
-// element end or the last element. "//" and "/* */" comments are skipped, "@address" moves to
-// that element, '_' separates digits, x and z digits read as 0. A file that cannot be opened
-// is reported on standard error and leaves the memory as it is.
+//     lumo_readmemh(file, memory, first [, start [, end]])
+//     lumo_readmemb(file, memory, first [, start [, end]])
+// read hexadecimal (binary) words separated by white space into a memory (a C array of values
+// or of signals) whose element 0 is the Verilog word of address `first`, the memory's lowest
+// index. Words go from address start (the lowest when not given) towards address end (the
+// highest when not given; downwards when end is below start), never outside the memory.
+// "//" and "/* */" comments are skipped, "@address" moves to that address, '_' separates
+// digits, x and z digits read as 0. A file that cannot be opened is reported on standard
+// error and leaves the memory as it is.
 #ifndef LUMO_READMEM_H
 #define LUMO_READMEM_H
 
@@ -100,22 +102,25 @@ inline bool next_token(std::FILE* f, std::string& token) {
 }
 
 template <class E, std::size_t N>
-void load(const char* file, E (&memory)[N], int base, long start, long end) {
+void load(const char* file, E (&memory)[N], int base, long first, const long* start, const long* end) {
     std::FILE* f = std::fopen(file, "r");
     if (!f) {
         std::fprintf(stderr, "$readmem%c: cannot open %s\n", base == 16 ? 'h' : 'b', file);
         return;
     }
-    long last = end >= 0 && end < long(N) ? end : long(N) - 1;
-    long at = start >= 0 ? start : 0;
+    const long lowest = first, highest = first + long(N) - 1;
+    long at = start ? *start : lowest;
+    const long stop = end ? *end : highest;
+    const long step = stop < at ? -1 : 1;
     std::string token;
     while (next_token(f, token)) {
         if (token[0] == '@') {
             at = long(low_bits(bits_of(token.substr(1), 16)));
             continue;
         }
-        if (at > last) break;
-        set(memory[at++], bits_of(token, base));
+        if ((step > 0 && at > stop) || (step < 0 && at < stop)) break;
+        if (at >= lowest && at <= highest) set(memory[at - first], bits_of(token, base));
+        at += step;
     }
     std::fclose(f);
 }
@@ -124,13 +129,29 @@ void load(const char* file, E (&memory)[N], int base, long start, long end) {
 }  // namespace lumo
 
 template <class E, std::size_t N>
-void lumo_readmemh(const char* file, E (&memory)[N], long start = -1, long end = -1) {
-    lumo::readmem::load(file, memory, 16, start, end);
+void lumo_readmemh(const char* file, E (&memory)[N], long first) {
+    lumo::readmem::load(file, memory, 16, first, nullptr, nullptr);
+}
+template <class E, std::size_t N>
+void lumo_readmemh(const char* file, E (&memory)[N], long first, long start) {
+    lumo::readmem::load(file, memory, 16, first, &start, nullptr);
+}
+template <class E, std::size_t N>
+void lumo_readmemh(const char* file, E (&memory)[N], long first, long start, long end) {
+    lumo::readmem::load(file, memory, 16, first, &start, &end);
 }
 
 template <class E, std::size_t N>
-void lumo_readmemb(const char* file, E (&memory)[N], long start = -1, long end = -1) {
-    lumo::readmem::load(file, memory, 2, start, end);
+void lumo_readmemb(const char* file, E (&memory)[N], long first) {
+    lumo::readmem::load(file, memory, 2, first, nullptr, nullptr);
+}
+template <class E, std::size_t N>
+void lumo_readmemb(const char* file, E (&memory)[N], long first, long start) {
+    lumo::readmem::load(file, memory, 2, first, &start, nullptr);
+}
+template <class E, std::size_t N>
+void lumo_readmemb(const char* file, E (&memory)[N], long first, long start, long end) {
+    lumo::readmem::load(file, memory, 2, first, &start, &end);
 }
 
 #endif

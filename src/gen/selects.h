@@ -44,6 +44,9 @@ Index bit_position(const Selected& v, const Index& i);
 bool inside(const Selected& v, const Index& position);
 // The array element of index i in dimension k of a memory (the dimension's low bound is 0).
 std::string element_index(const VIR_IdExpression& s, std::size_t k, const Index& i, int indent);
+// The lowest index of the first dimension of the memory that s names, as text ("0" when the
+// name has no dimension).
+std::string memory_low_bound(const VIR_IdExpression& s, int indent);
 // The vector read whole, as a value with bit access (bool, int and parameters read as unsigned
 // integers of their width).
 std::string vector_value(const Selected& v, const std::string& access);

@@ -172,6 +172,14 @@ std::string element_index(const VIR_IdExpression& s, std::size_t k, const Index&
     return grouped(i.text) + " - " + low.text;
 }
 
+std::string memory_low_bound(const VIR_IdExpression& s, int indent) {
+    auto* r = vir_cast<VIR_RegisterIdentifier>(s.get_id());
+    VIR_Range* range = r && r->get_ranges() && r->get_ranges()->size() ? (*r->get_ranges())[0] : nullptr;
+    if (!range) return "0";
+    const Index low = low_bound(range, indent);
+    return low.is_literal ? std::to_string(low.value) : low.text;
+}
+
 std::string vector_value(const Selected& v, const std::string& access) {
     // bool, int and parameters have no bit access of their own: read as unsigned integers.
     if (v.bit_access || v.four || v.width.empty()) return access;

@@ -8,6 +8,7 @@
 #include "gen/expr_texts.h"
 #include "gen/expr_types.h"
 #include "gen/gen.h"
+#include "gen/selects.h"
 #include "gen/names.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
@@ -281,7 +282,9 @@ int readmem(VIR_TaskEnable& call, const std::string& name, std::string& out, int
         return 0;
     }
     gen::tabs(out, indent);
-    out += "lumo_" + name + "(" + literal_text(*file, "") + ", " + gen::written_name(memory);
+    // The runtime counts the file's addresses from the memory's lowest index.
+    out += "lumo_" + name + "(" + literal_text(*file, "") + ", " + gen::written_name(memory) + ", " +
+           gen::memory_low_bound(*memory, indent + 1);
     for (std::size_t k = 2; k < args.size() && k < 4; ++k) {
         out += ", ";
         int r = 0;

@@ -25,8 +25,8 @@ void tasks::initial_process_9()
 	wait(5,SC_NS);
 	lumo_monitor_on(this, "monitor_process_18");
 	monitor_process_18();
-	lumo_readmemh("rom.hex", rom);
-	lumo_readmemb("rom.bin", rom, 2, 5);
+	lumo_readmemh("rom.hex", rom, 0);
+	lumo_readmemb("rom.bin", rom, 0, 2, 5);
 #error the format of $display has more conversions than arguments
 #error system task $fopen is not translated
 	sc_stop();
