@@ -103,10 +103,11 @@ TEST(SystemTasks, DumpTasksAreDroppedWithAWarning) {
 }
 
 TEST(SystemTasks, ReadmemCallsTheRuntimeLoader) {
+    // The loader counts addresses from the memory's lowest index.
     EXPECT_TRUE(has(initial_body("$readmemh(\"rom.hex\", rom);", "reg [7:0] rom [0:15];"),
-                    "\tlumo_readmemh(\"rom.hex\", rom);\n"));
-    EXPECT_TRUE(has(initial_body("$readmemb(\"rom.bin\", rom, 2, 5);", "reg [7:0] rom [0:15];"),
-                    "\tlumo_readmemb(\"rom.bin\", rom, 2, 5);\n"));
+                    "\tlumo_readmemh(\"rom.hex\", rom, 0);\n"));
+    EXPECT_TRUE(has(initial_body("$readmemb(\"rom.bin\", rom, 2, 5);", "reg [7:0] rom [8:15];"),
+                    "\tlumo_readmemb(\"rom.bin\", rom, 8, 2, 5);\n"));
     EXPECT_TRUE(has(initial_body("$readmemh(\"rom.hex\");"), "#error $readmemh needs a file name and a memory\n"));
 }
 
