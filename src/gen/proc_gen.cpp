@@ -63,6 +63,15 @@ Generated generated_as(const VIR_Declaration* decl) {
     }
 }
 
+bool waits_for_event(const VIR_EventControl* ec) {
+    if (!ec) return false;
+    if (auto* either = vir_cast<VIR_OREventControl>(ec))
+        return waits_for_event(either->get_left()) || waits_for_event(either->get_right());
+    if (ec->get_kind() == VR_EDGE_EVENT_CONTROL_KIND) return true;
+    auto* v = vir_cast<VIR_VariableDeclaration>(declaration_of(ec->get_ev_exp()));
+    return v && v->get_var_type() == VR_EVENT_VARIABLE;
+}
+
 namespace {
 // A range whose bounds are not the same literal.
 bool wide_range(const VIR_Expression* msb, const VIR_Expression* lsb) {

@@ -28,6 +28,10 @@ const char* name_text(const VIR_IdExpression* e);
 enum class Generated { signal, port, other };
 Generated generated_as(const VIR_Declaration* decl);
 
+// A control that names an edge or a named event: a process sensitive to it must not run
+// before it happens (dont_initialize).
+bool waits_for_event(const VIR_EventControl* ec);
+
 // The value of a name or select has more than one bit (an edge then means its bit 0).
 bool multi_bit(const VIR_Declaration* decl);
 

@@ -25,5 +25,6 @@ const char* const not_connected = "LUMO_NOT_CONNECTED";
 const char* const always_process = "always_process_";
 const char* const initial_process = "initial_process_";
 const char* const monitor_process = "monitor_process_";
+const char* const nonblocking_process = "nonblocking_process_";
 
 }  // namespace proc_text

@@ -32,6 +32,7 @@ extern const char* const not_connected;  // "LUMO_NOT_CONNECTED"
 extern const char* const always_process;   // "always_process_"
 extern const char* const initial_process;  // "initial_process_"
 extern const char* const monitor_process;  // "monitor_process_"
+extern const char* const nonblocking_process;  // "nonblocking_process_"
 
 
 }  // namespace proc_text

@@ -1,6 +1,7 @@
 // Always and initial constructs: one member function each, registered as an SC_METHOD, or as an
 // SC_THREAD when its body waits.
 #include "gen/gen.h"
+#include "gen/nb_gen.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
 #include "gen/texts.h"
@@ -13,16 +14,6 @@ namespace {
 // An always construct's leading timing control, when its statement is one.
 VIR_ProceduralTimingControl* leading_control(VIR_Statement* st) {
     return vir_cast<VIR_ProceduralTimingControl>(st);
-}
-
-// A control that names an edge or a named event: the process must not run before it happens.
-bool waits_for_event(const VIR_EventControl* ec) {
-    if (!ec) return false;
-    if (auto* either = vir_cast<VIR_OREventControl>(ec))
-        return waits_for_event(either->get_left()) || waits_for_event(either->get_right());
-    if (ec->get_kind() == VR_EDGE_EVENT_CONTROL_KIND) return true;
-    auto* v = vir_cast<VIR_VariableDeclaration>(proc_gen::declaration_of(ec->get_ev_exp()));
-    return v && v->get_var_type() == VR_EVENT_VARIABLE;
 }
 
 void registration(std::string& out, bool thread, const std::string& name) {
@@ -44,6 +35,8 @@ int VIR2SystemC_Always::generate_h(std::string& out, int mode, int indent, VR_St
     const std::string name = proc_gen::process_name(process_name, proc_text::always_process, this, get_module_ptr());
     switch (mode) {
     case VR_ANALYSIS_GEN: {
+        // Decided first: its assignments learn from it whether they have processes of their own.
+        nonblocking_only = nb_gen::dissolves(*static_cast<VIR_Always*>(this));
         if (ec)
             ec->generate_h(out, mode, indent, gen::no_list());
         std::string report;
@@ -63,11 +56,13 @@ int VIR2SystemC_Always::generate_h(std::string& out, int mode, int indent, VR_St
     }
     case VR_DEFAULT_GEN:
         if (int r = st->generate_h(out, mode, indent, gen::no_list())) return r;
+        if (nonblocking_only) return 0;  // dissolved into its assignments' processes
         gen::tabs(out, indent);
         out += "void " + name + "();\n";
         return 0;
     case VR_CTOR_GEN: {
         if (int r = st->generate_h(out, mode, indent, gen::no_list())) return r;
+        if (nonblocking_only) return 0;
         registration(out, honour_delays() && needs_thread, name);
         if (!ec) return 0;
         VR_StringList seen;
@@ -81,7 +76,7 @@ int VIR2SystemC_Always::generate_h(std::string& out, int mode, int indent, VR_St
             if (!items.empty()) out += gen_text::sensitive + items + ";\n";
         }
         // Without it the process runs once at the start, as if the edge had come.
-        if (waits_for_event(ec)) out += "\t\tdont_initialize();\n";
+        if (proc_gen::waits_for_event(ec)) out += "\t\tdont_initialize();\n";
         return 0;
     }
     default:
@@ -94,6 +89,12 @@ int VIR2SystemC_Always::generate_cpp(std::string& out, int mode, int indent, VR_
     VIR_ModuleDeclaration* module = gen::module_of(get_module_ptr());
     if (!st || !module) return 0;
     VIR_ProceduralTimingControl* lead = leading_control(st);
+    if (nonblocking_only) {
+        // Each assignment writes its own process; nothing stands here.
+        VR_StringList queue;
+        VIR_Statement* body = lead ? lead->get_st() : st;
+        return body ? body->generate_cpp(out, VR_STATEMENT_GEN, indent, queue) : 0;
+    }
     gen::process_definition_head(out, module,
                                  proc_gen::process_name(process_name, proc_text::always_process, this, get_module_ptr()));
     const bool thread = honour_delays() && needs_thread;
@@ -135,6 +136,7 @@ int VIR2SystemC_Initial::generate_h(std::string& out, int mode, int indent, VR_S
     if (!st) return 0;
     const std::string name = proc_gen::process_name(process_name, proc_text::initial_process, this, get_module_ptr());
     if (mode == VR_ANALYSIS_GEN) {
+        only_nonblocking = nb_gen::dissolves(*static_cast<VIR_Initial*>(this));
         std::string report;
         if (int r = st->generate_h(report, mode, indent, gen::no_list())) return r;
         if (honour_delays() && !report.empty()) needs_thread = true;
@@ -148,7 +150,7 @@ int VIR2SystemC_Initial::generate_h(std::string& out, int mode, int indent, VR_S
             call->monitor_from_start = true;
         }
     }
-    if (single_monitor) return 0;
+    if (single_monitor || only_nonblocking) return 0;
     if (mode == VR_DEFAULT_GEN) {
         gen::tabs(out, indent);
         out += "void " + name + "();\n";
@@ -163,6 +165,10 @@ int VIR2SystemC_Initial::generate_cpp(std::string& out, int, int indent, VR_Stri
     VIR_ModuleDeclaration* module = gen::module_of(get_module_ptr());
     if (!st || !module) return 0;
     if (single_monitor) return st->generate_cpp(out, VR_STATEMENT_GEN, indent + 1, gen::no_list());
+    if (only_nonblocking) {
+        VR_StringList queue;
+        return st->generate_cpp(out, VR_STATEMENT_GEN, indent, queue);
+    }
     gen::process_definition_head(out, module,
                                  proc_gen::process_name(process_name, proc_text::initial_process, this, get_module_ptr()));
     VR_StringList locals;

@@ -5,6 +5,7 @@
 #include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/literals.h"
+#include "gen/nb_gen.h"
 #include "gen/names.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
@@ -183,6 +184,29 @@ bool delayed_nonblocking_form(const VIR_BlockingAssignment& a) {
     return !a.get_IsBlocking() && a.get_dcontrol() && !a.get_econtrol() && honour_delays();
 }
 
+// The assignment where it stands: the declaration pass (local copies) or the statement.
+int inline_assignment(VIR_BlockingAssignment& a, std::string& out, int mode, int indent, VR_StringList& strs) {
+    VIR* target = a.get_lval();
+    if (!target) return 0;
+    const bool timed = honour_delays() && (a.get_dcontrol() || a.get_econtrol());
+    if (mode == VR_LOCAL_DECL_GEN) {
+        target->generate_cpp(out, VR_LOCAL_DECL_GEN, indent, strs);
+        if (timed && !delayed_nonblocking_form(a)) target->generate_cpp(out, VR_TMP_DECL_GEN, indent, strs);
+        return 0;
+    }
+    if (delayed_nonblocking_form(a)) return delayed_nonblocking(a, out, indent);
+    std::string timing;
+    if (honour_delays()) {
+        if (a.get_dcontrol())
+            if (int r = a.get_dcontrol()->generate_cpp(timing, mode, indent, gen::no_list())) return r;
+        if (a.get_econtrol())
+            if (int r = a.get_econtrol()->generate_cpp(timing, mode, indent, gen::no_list())) return r;
+    }
+    assignment_text(a, out, indent, strs, timing);
+    if (a.get_IsBlocking()) commit_lines(target, out, indent);
+    return 0;
+}
+
 }  // namespace
 
 int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
@@ -197,6 +221,8 @@ int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int i
             if (int r = get_econtrol()->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;
         if (delayed_nonblocking_form(self))
             gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_sched);
+        else if (honour_delays() && (get_dcontrol() || get_econtrol()) && nb_gen::own_process(self))
+            needs_thread = true;  // its own process waits, not the construct's
         else if (honour_delays() && (get_dcontrol() || get_econtrol()))
             out = "1";
         mark_value_kinds(self);
@@ -204,8 +230,12 @@ int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int i
     }
     case VR_SENSITIVITY_GEN:
         return proc_gen::sensitivity_of(get_exp(), out, indent, strs);
+    case VR_DEFAULT_GEN:
+        return nb_gen::own_process(self) ? nb_gen::declare(self, mode, indent) : 0;
     case VR_CTOR_GEN:
-        return get_econtrol() ? get_econtrol()->generate_h(out, mode, indent, gen::no_list()) : 0;
+        if (get_econtrol())
+            if (int r = get_econtrol()->generate_h(out, mode, indent, gen::no_list())) return r;
+        return nb_gen::own_process(self) ? nb_gen::declare(self, mode, indent) : 0;
     default:
         return 0;
     }
@@ -213,25 +243,8 @@ int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int i
 
 int VIR2SystemC_BlockingAssignment::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
     auto& self = *static_cast<VIR_BlockingAssignment*>(this);
-    VIR* target = get_lval();
-    if (!target) return 0;
-    const bool timed = honour_delays() && (get_dcontrol() || get_econtrol());
-    if (mode == VR_LOCAL_DECL_GEN) {
-        target->generate_cpp(out, VR_LOCAL_DECL_GEN, indent, strs);
-        if (timed && !delayed_nonblocking_form(self)) target->generate_cpp(out, VR_TMP_DECL_GEN, indent, strs);
-        return 0;
-    }
-    if (delayed_nonblocking_form(self)) return delayed_nonblocking(self, out, indent);
-    std::string timing;
-    if (honour_delays()) {
-        if (get_dcontrol())
-            if (int r = get_dcontrol()->generate_cpp(timing, mode, indent, gen::no_list())) return r;
-        if (get_econtrol())
-            if (int r = get_econtrol()->generate_cpp(timing, mode, indent, gen::no_list())) return r;
-    }
-    assignment_text(self, out, indent, strs, timing);
-    if (get_IsBlocking()) commit_lines(target, out, indent);
-    return 0;
+    if (nb_gen::own_process(self)) return nb_gen::define(self, mode, strs, inline_assignment);
+    return inline_assignment(self, out, mode, indent, strs);
 }
 
 // ---- Plain assignments: the initial and step assignments of a for loop ------------------------
@@ -260,6 +273,16 @@ int VIR2SystemC_Assignment::generate_cpp(std::string& out, int mode, int indent,
 
 // ---- Timing-controlled statements ------------------------------------------------------------
 
+namespace {
+
+// The controlled statement, when it is an assignment with a process of its own.
+VIR_BlockingAssignment* own_process_statement(VIR_Statement* st) {
+    auto* a = vir_cast<VIR_BlockingAssignment>(st);
+    return a && nb_gen::own_process(*a) ? a : nullptr;
+}
+
+}  // namespace
+
 int VIR2SystemC_ProceduralTimingControl::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
     switch (mode) {
     case VR_ANALYSIS_GEN: {
@@ -270,7 +293,12 @@ int VIR2SystemC_ProceduralTimingControl::generate_h(std::string& out, int mode, 
             if (int r = get_econtrol()->generate_h(scratch, mode, indent, gen::no_list())) return r;
         if (get_r_exp())
             if (int r = get_r_exp()->generate_h(scratch, mode, indent, gen::no_list())) return r;
-        if (honour_delays() && (get_econtrol() || get_dcontrol())) out = "1";
+        if (!honour_delays() || (!get_econtrol() && !get_dcontrol())) return 0;
+        // In front of an assignment with a process of its own, that process waits.
+        if (VIR_BlockingAssignment* own = own_process_statement(get_st()))
+            own->needs_thread = true;
+        else
+            out = "1";
         return 0;
     }
     case VR_SENSITIVITY_GEN:
@@ -288,18 +316,26 @@ int VIR2SystemC_ProceduralTimingControl::generate_h(std::string& out, int mode, 
 int VIR2SystemC_ProceduralTimingControl::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
     if (mode == VR_LOCAL_DECL_GEN) return get_st() ? get_st()->generate_cpp(out, mode, indent, strs) : 0;
     if (honour_delays()) {
+        // The wait of an assignment with a process of its own goes to the top of that process
+        // (the queued wait), written without indentation.
+        const bool queued = own_process_statement(get_st()) != nullptr;
+        const int depth = queued ? 0 : indent;
         std::string wait;
         if (get_dcontrol())
-            if (int r = get_dcontrol()->generate_cpp(wait, VR_STATEMENT_GEN, indent, gen::no_list())) return r;
+            if (int r = get_dcontrol()->generate_cpp(wait, VR_STATEMENT_GEN, depth, gen::no_list())) return r;
         if (get_econtrol() && get_r_exp()) {
             // repeat (n) @(e): n waits for e, the count taken once.
-            gen::tabs(wait, indent);
+            gen::tabs(wait, depth);
             wait += "for (int lumo_repeat = ";
-            if (int r = get_r_exp()->generate_cpp(wait, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+            if (int r = get_r_exp()->generate_cpp(wait, VR_RVALUE_GEN, depth, gen::no_list())) return r;
             wait += "; lumo_repeat > 0; --lumo_repeat)\n";
-            if (int r = get_econtrol()->generate_cpp(wait, VR_STATEMENT_GEN, indent + 1, gen::no_list())) return r;
+            if (int r = get_econtrol()->generate_cpp(wait, VR_STATEMENT_GEN, depth + 1, gen::no_list())) return r;
         } else if (get_econtrol()) {
-            if (int r = get_econtrol()->generate_cpp(wait, VR_STATEMENT_GEN, indent, gen::no_list())) return r;
+            if (int r = get_econtrol()->generate_cpp(wait, VR_STATEMENT_GEN, depth, gen::no_list())) return r;
+        }
+        if (queued) {
+            strs.push_back(wait);
+            return get_st()->generate_cpp(out, VR_QUEUED_WAIT_GEN, indent, strs);
         }
         out += wait;
     }

@@ -124,6 +124,7 @@ class VIR2SystemC_BlockingAssignment : public VIRCodeGen_BlockingAssignment {
     VIR_GENERATORS
 public:
     bool needs_thread = false;  // its own process waits: a thread, not a method
+    std::string process_name;   // its own process (option -n), unique in the module
 };
 class VIR_BlockingAssignment : public VIR2SystemC_BlockingAssignment {
     VIR_CONCRETE(BlockingAssignment)

@@ -1,5 +1,5 @@
 // Every folder under cases/ is one design that must translate, compile, run and print what
-// Icarus Verilog printed for it.
+// Icarus Verilog printed for it, translated as it stands and with option -n.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,6 +32,15 @@ class Design : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(Design, RunsAsIcarusDoes) {
     e2e::Result r = e2e::run_case(LUMO_E2E_DIR "/cases/" + GetParam(), setup());
+    EXPECT_EQ(r.outcome, e2e::Outcome::pass) << e2e::outcome_name(r.outcome) << ": " << r.detail;
+}
+
+// With -n every non-blocking assignment that can run as a process of its own does: the model
+// must print the same.
+TEST_P(Design, RunsAsIcarusDoesWithOwnNonblockingProcesses) {
+    e2e::Setup s = setup();
+    s.extra_args = {"-n"};
+    e2e::Result r = e2e::run_case(LUMO_E2E_DIR "/cases/" + GetParam(), s);
     EXPECT_EQ(r.outcome, e2e::Outcome::pass) << e2e::outcome_name(r.outcome) << ": " << r.detail;
 }
 

@@ -94,7 +94,33 @@ std::vector<std::string> files_with(const fs::path& dir, const char* extension) 
     return files;
 }
 
+// Translates the design files of dir with the case's `args` and the further options; returns
+// the line that shows a failure, or nothing.
+std::string translate(const fs::path& dir, const Setup& setup, const std::vector<std::string>& extra) {
+    std::vector<std::string> argv{setup.lumo, "-m", "top"};
+    if (fs::exists(dir / "args"))
+        for (const auto& a : lines_of(slurp(dir / "args")))
+            if (!a.empty()) argv.push_back(a);
+    argv.insert(argv.end(), extra.begin(), extra.end());
+    for (const auto& v : files_with(dir, ".v")) argv.push_back(v);
+    Run t = run(argv, dir, 120);
+    const bool summary =
+        t.out.find("Successfully done.") != std::string::npos || t.out.find("found.") != std::string::npos;
+    if (t.status != 0 || !summary || t.out.find("Error(s)") != std::string::npos) {
+        std::string line = first_line_with(t.out, "Error");
+        return line.empty() ? "lumo ended with status " + std::to_string(t.status) : line;
+    }
+    return "";
+}
+
 }  // namespace
+
+std::map<std::string, std::string> generated_files(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    for (const char* extension : {".h", ".cpp"})
+        for (const auto& f : files_with(dir, extension)) files[f] = slurp(fs::path(dir) / f);
+    return files;
+}
 
 const char* outcome_name(Outcome o) {
     static const char* const names[] = {"pass", "translate error", "compile error", "run crash",
@@ -183,17 +209,22 @@ Result run_case(const std::string& case_dir, const Setup& setup) {
 
     const bool hand_written = fs::exists(work / "model.cpp");
     if (!hand_written) {
-        std::vector<std::string> argv{setup.lumo, "-m", "top"};
-        if (fs::exists(work / "args"))
-            for (const auto& a : lines_of(slurp(work / "args")))
-                if (!a.empty()) argv.push_back(a);
-        for (const auto& v : files_with(work, ".v")) argv.push_back(v);
-        Run t = run(argv, work, 120);
-        const bool summary = t.out.find("Successfully done.") != std::string::npos ||
-                             t.out.find("found.") != std::string::npos;
-        if (t.status != 0 || !summary || t.out.find("Error(s)") != std::string::npos) {
-            std::string line = first_line_with(t.out, "Error");
-            return fail(Outcome::translate_error, line.empty() ? "lumo ended with status " + std::to_string(t.status) : line);
+        std::string error = translate(work, setup, setup.extra_args);
+        if (!error.empty()) return fail(Outcome::translate_error, error);
+    }
+    if (!hand_written && !setup.extra_args.empty() && setup.build_model) {
+        // The same text as without the further options is the same model.
+        const fs::path plain = work.string() + "_plain";
+        fs::remove_all(plain);
+        fs::create_directories(plain);
+        fs::copy(source, plain, fs::copy_options::recursive);
+        std::string error = translate(plain, setup, {});
+        const bool same = error.empty() && generated_files(plain.string()) == generated_files(work.string());
+        fs::remove_all(plain);
+        if (!error.empty()) return fail(Outcome::translate_error, "without the further options: " + error);
+        if (same) {
+            fs::remove_all(work);
+            return result;
         }
     }
     if (!setup.build_model) {

@@ -9,6 +9,7 @@
 // model.cpp instead of design files skips the translation and compiles model.cpp alone.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,9 +30,16 @@ struct Setup {
     std::string work_root;     // scratch folders go below it
     bool build_model = true;   // false: translate only (sanitizer builds)
     int run_seconds = 30;      // time limit of one model run
+    // Further lumo options for every case (after those of its `args`). With them, a case whose
+    // generated files are the same as without them passes untranslated by the compiler: its
+    // run without them shows the model's behaviour.
+    std::vector<std::string> extra_args;
 };
 
 Result run_case(const std::string& case_dir, const Setup& setup);
+
+// The generated SystemC files (*.h, *.cpp) below a folder: relative path -> contents.
+std::map<std::string, std::string> generated_files(const std::string& dir);
 
 // What the model printed on standard output without the SystemC kernel's Info and Warning
 // reports (a blank line, the report line, lines of its text that begin with a tab, then "In

@@ -41,6 +41,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Broken{"mismatch", e2e::Outcome::mismatch, "line 1: expected \"PASSED\""}),
     [](const ::testing::TestParamInfo<Broken>& info) { return std::string(info.param.folder); });
 
+TEST(FurtherOptions, BuildTheModelWhenTheyChangeTheText) {
+    if (!LUMO_E2E_BUILD_MODEL) GTEST_SKIP();
+    e2e::Setup s = setup();
+    s.extra_args = {"-n"};
+    e2e::Result r = e2e::run_case(LUMO_E2E_DIR "/broken/mismatch_with_n", s);
+    EXPECT_EQ(r.outcome, e2e::Outcome::mismatch) << e2e::outcome_name(r.outcome) << ": " << r.detail;
+    // The same text without them: the run without them is the judge.
+    EXPECT_EQ(e2e::run_case(LUMO_E2E_DIR "/broken/mismatch", s).outcome, e2e::Outcome::pass);
+}
+
 TEST(KernelReports, AreLeftOut) {
     const std::string out =
         "a\n\nInfo: (I702) something\nIn file: x.cpp:1\nIn process: top.p @ 0 s\nb\n\nWarning: (W715) w\n"
