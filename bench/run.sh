@@ -8,6 +8,7 @@
 #   bench/run.sh [build-folder]          (default: build-bench, an optimised build)
 #
 # Environment: SIZES (lines, default "10000 100000 1000000"), STYLES (default "netlist rtl synth"),
+# IVERILOG_LIMIT (seconds iverilog may take per run, default 600),
 # REPEAT (runs per size, the fastest counts; default 3, except 1 for whole runs of 1M lines
 # and more: the front-end figures are the targets, and one run on a busy machine can be far off).
 #
@@ -74,14 +75,18 @@ time_lumo() {
   awk -v ns="$best" -v kb="$peak" -v e="$errors" -v g="$generated" 'BEGIN { printf "%.4f %d %d %d\n", ns / 1e9, kb, e, g }'
 }
 
-# Times iverilog -t null on the file (the fastest of REPEAT runs); prints the seconds, or "-".
+# Times iverilog -t null on the file (the fastest of REPEAT runs); prints the seconds, "-" when
+# it is not installed or fails, or ">N" when it takes longer than IVERILOG_LIMIT seconds
+# (default 600: Icarus takes far longer than that on some of the 1M-line designs).
 time_iverilog() {
-  local file=$1 runs=$2 best=""
+  local file=$1 runs=$2 best="" limit=${IVERILOG_LIMIT:-600}
   if ! command -v iverilog >/dev/null; then echo "-"; return; fi
   for ((r = 0; r < runs; r++)); do
-    local t0 t1
+    local t0 t1 status=0
     t0=$(now_ns)
-    iverilog -t null -o /dev/null "$file" >/dev/null 2>&1 || { echo "-"; return; }
+    timeout "$limit" iverilog -t null -o /dev/null "$file" >/dev/null 2>&1 || status=$?
+    [ "$status" -eq 124 ] && { echo ">$limit"; return; }
+    [ "$status" -eq 0 ] || { echo "-"; return; }
     t1=$(now_ns)
     if [ -z "$best" ] || [ $((t1 - t0)) -lt "$best" ]; then best=$((t1 - t0)); fi
   done
@@ -148,8 +153,9 @@ for style in $STYLES; do
       -v first="$first_whole_us" 'BEGIN {
       us = s * 1e6 / l
       ratio = first == "" ? "" : sprintf("%.2fx", us / first)
-      ivs = iv == "-" ? "-" : sprintf("%.3f", iv)
-      vs = iv == "-" || iv == 0 ? "-" : sprintf("%.3f", s / iv)
+      over = substr(iv, 1, 1) == ">"
+      ivs = iv == "-" || over ? iv : sprintf("%.3f", iv)
+      vs = iv == "-" || iv == 0 ? "-" : over ? sprintf("<%.4f", s / substr(iv, 2)) : sprintf("%.3f", s / iv)
       printf "%9d %8.2f %8.3f %11.0f %8.2f %8.3f %6s %9.1f %7.1f %8.2f %8s %7s %7d|%.6f", l, b / 1e6, s, l / s,
         b / 1e6 / s, us, ratio, kb / 1024, kb * 1024 / b, g / 1e6, ivs, vs, e, us }')
     [ -z "$first_whole_us" ] && first_whole_us=${row##*|}
