@@ -107,6 +107,7 @@ TEST_P(CliCase, MatchesGolden) {
                           ("lumo_cli_" + std::to_string(getpid()) + "_" + replace_all(GetParam(), "/", "_"));
     fs::remove_all(work);
     fs::create_directories(work);
+    // A variant case may share another case's inputs through a link: the copy follows it.
     if (fs::exists(dir / "in")) fs::copy(dir / "in", work, fs::copy_options::recursive);
     const auto before = snapshot(work);
 
