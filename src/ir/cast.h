@@ -14,7 +14,10 @@ const T* vir_cast(const VIR* node) {
 }
 
 // The node that owns a scope interface: the scope kinds are the only classes with two bases.
-inline VIR* vir_of_scope(VIRCodeGen_Block* scope) { return dynamic_cast<VIR*>(scope); }
+inline VIR* vir_of_scope(VIRCodeGen_Block* scope) {
+    if (!scope) return nullptr;
+    return scope->get_scope_node() ? scope->get_scope_node() : dynamic_cast<VIR*>(scope);
+}
 template <class T>
 T* vir_scope_cast(VIRCodeGen_Block* scope) {
     return vir_cast<T>(vir_of_scope(scope));

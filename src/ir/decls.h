@@ -67,7 +67,7 @@ class VIRBase_ModuleDeclaration : public VIR_Declaration {
 };
 class VIRCodeGen_ModuleDeclaration : public VIRBase_ModuleDeclaration, public VIRCodeGen_Block {
 public:
-    VIRCodeGen_ModuleDeclaration() : VIRCodeGen_Block(VR_MODULE_DECLARATION_KIND) {}
+    VIRCodeGen_ModuleDeclaration() : VIRCodeGen_Block(VR_MODULE_DECLARATION_KIND, this) {}
     ~VIRCodeGen_ModuleDeclaration() override;
     int prune() override;
     int semantic_chk() override;
@@ -285,7 +285,7 @@ class VIRBase_TaskDeclaration : public VIR_Declaration {
 };
 class VIRCodeGen_TaskDeclaration : public VIRBase_TaskDeclaration, public VIRCodeGen_Block {
 public:
-    VIRCodeGen_TaskDeclaration() : VIRCodeGen_Block(VR_TASK_DECLARATION_KIND) {}
+    VIRCodeGen_TaskDeclaration() : VIRCodeGen_Block(VR_TASK_DECLARATION_KIND, this) {}
     int prune() override;
     int semantic_chk() override;
     VIR_SCOPE_LOOKUPS
@@ -434,7 +434,7 @@ public:
 };
 class VIRCodeGen_SourceText : public VIRBase_SourceText, public VIRCodeGen_Block {
 public:
-    VIRCodeGen_SourceText() : VIRCodeGen_Block(VR_SOURCE_TEXT_KIND) {}
+    VIRCodeGen_SourceText() : VIRCodeGen_Block(VR_SOURCE_TEXT_KIND, this) {}
     ~VIRCodeGen_SourceText() override;
     // Records the folder in every module and primitive of the description list.
     void set_file_path(const char* folder);

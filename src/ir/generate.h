@@ -43,7 +43,7 @@ class VIRBase_Generate : public VIR {
 // Every generate kind keeps the owner kind of this base.
 class VIRCodeGen_Generate : public VIRBase_Generate, public VIRCodeGen_Block {
 public:
-    VIRCodeGen_Generate() : VIRCodeGen_Block(VR_GENERATE_KIND) {}
+    VIRCodeGen_Generate() : VIRCodeGen_Block(VR_GENERATE_KIND, this) {}
     VIR_SCALAR(VIRCodeGen_Block*, parent_block)  // enclosing scope
 
     // A conditional or a case finds nothing itself: every lookup goes upward.

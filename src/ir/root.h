@@ -162,7 +162,9 @@ void vir_release_owned(VIR* child);
 class VIRCodeGen_Block {
 public:
     VIRCodeGen_Block() = default;
-    explicit VIRCodeGen_Block(VR_Kind owner) : owner_kind(owner) {}
+    // node: the node this interface is part of, kept so that reaching it costs no dynamic_cast
+    // (generation and elaboration do it for nearly every node).
+    VIRCodeGen_Block(VR_Kind owner, VIR* node) : owner_kind(owner), scope_node(node) {}
     virtual ~VIRCodeGen_Block() = default;
 
     // Each returns the node found, or null. line: limit for instances (0: none);
@@ -176,9 +178,11 @@ public:
 
     VR_Kind get_owner_kind() const { return owner_kind; }
     void set_owner_kind(VR_Kind k) { owner_kind = k; }
+    VIR* get_scope_node() const { return scope_node; }
 
 protected:
     VR_Kind owner_kind = VR_NO_KIND;
+    VIR* scope_node = nullptr;
 };
 
 // Stamps a node with its source line and file name; a null node is left alone.

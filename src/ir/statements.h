@@ -218,7 +218,7 @@ class VIRBase_BlockOfStatement : public VIR_Statement {
 };
 class VIRCodeGen_BlockOfStatement : public VIRBase_BlockOfStatement, public VIRCodeGen_Block {
 public:
-    VIRCodeGen_BlockOfStatement() : VIRCodeGen_Block(VR_BLOCK_OF_STATEMENT_KIND) {}
+    VIRCodeGen_BlockOfStatement() : VIRCodeGen_Block(VR_BLOCK_OF_STATEMENT_KIND, this) {}
     int prune() override;
     int semantic_chk() override;
     VIR_SCOPE_LOOKUPS

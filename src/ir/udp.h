@@ -90,7 +90,7 @@ class VIRBase_UDPDeclaration : public VIR_Declaration {
 };
 class VIRCodeGen_UDPDeclaration : public VIRBase_UDPDeclaration, public VIRCodeGen_Block {
 public:
-    VIRCodeGen_UDPDeclaration() : VIRCodeGen_Block(VR_UDP_DECLARATION_KIND) {}
+    VIRCodeGen_UDPDeclaration() : VIRCodeGen_Block(VR_UDP_DECLARATION_KIND, this) {}
 
     // The folder of the primitive's source file, ending in its separator; empty until set.
     void set_file_path(const char* folder) { file_path = folder ? folder : ""; }
