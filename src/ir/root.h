@@ -165,6 +165,7 @@ public:
     // node: the node this interface is part of, kept so that reaching it costs no dynamic_cast
     // (generation and elaboration do it for nearly every node).
     VIRCodeGen_Block(VR_Kind owner, VIR* node) : owner_kind(owner), scope_node(node) {}
+    explicit VIRCodeGen_Block(VR_Kind owner) : owner_kind(owner) {}
     virtual ~VIRCodeGen_Block() = default;
 
     // Each returns the node found, or null. line: limit for instances (0: none);
