@@ -8,6 +8,7 @@
 #include "gen/decl_types.h"
 #include "gen/expr_texts.h"
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "gen/literals.h"
 #include "ir/cast.h"
 
@@ -336,7 +337,10 @@ ExprType compute_type(const VIR_Expression* e) {
     }
     case VR_ID_EXPRESSION_KIND: {
         auto* ref = static_cast<const VIR_IdExpression*>(e);
-        return ref->get_next() ? ExprType{} : type_of_declaration(ref->get_declaration());
+        if (!ref->get_next()) return type_of_declaration(ref->get_declaration());
+        // A dotted name reads what its last part declares.
+        const VIR_IdExpression* last = gen::last_part(ref);
+        return last->get_kind() == VR_ID_EXPRESSION_KIND ? type_of_declaration(last->get_declaration()) : ExprType{};
     }
     case VR_ID_INDEXED_KIND:
         return select_type(*static_cast<const VIR_IdIndexed*>(e));

@@ -108,8 +108,15 @@ int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, V
     gen::take_runtime_helpers();
     if (int r = top_level_parameters(get_description_list(), parameters)) return r;
     const bool parameters_use_helpers = gen::take_runtime_helpers();
-    FileWriter files;
+    // Every module is analysed before any text is written: a dotted name in one module
+    // (wait (dut.done)) decides how a declaration of another is written.
     int result = 0;
+    each_unit(get_description_list(), [&](VIR_Declaration* unit) {
+        if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit); module && !result)
+            result = module->prepare_generation(indent);
+    });
+    if (result) return result;
+    FileWriter files;
     each_unit(get_description_list(), [&](VIR_Declaration* unit) {
         if (result) return;
         const bool is_module = unit->get_kind() == VR_MODULE_DECLARATION_KIND;

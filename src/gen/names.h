@@ -30,6 +30,14 @@ std::string enclosing_module_name(VIRCodeGen_Block* module_ptr);
 // declaration (system tasks and functions, the not-connected marker) as it stands.
 std::string written_name(const VIR_IdExpression* e);
 
+// The last part of a dotted name (dut.q: q); the reference itself when it has one part.
+const VIR_IdExpression* last_part(const VIR_IdExpression* e);
+// The declaration a reference names: that of its last part, so a dotted name (dut.q) gives
+// the declaration inside the instance.
+VIR_Declaration* named_declaration(const VIR_IdExpression* e);
+// The C++ path of a reference: the written names of its parts joined by '.' (dut_v.q).
+std::string reference_path(const VIR_IdExpression* e);
+
 // The C++ name of a module or primitive (its class name).
 std::string unit_cpp_name(const VIR_Declaration* unit);
 

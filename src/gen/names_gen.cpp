@@ -144,6 +144,28 @@ std::string written_name(const VIR_IdExpression* e) {
     return e->get_declaration() ? cpp_name(id) : std::string(id->get_name());
 }
 
+const VIR_IdExpression* last_part(const VIR_IdExpression* e) {
+    while (e && e->get_next()) {
+        auto* next = vir_cast<VIR_IdExpression>(e->get_next());
+        if (!next) break;
+        e = next;
+    }
+    return e;
+}
+
+VIR_Declaration* named_declaration(const VIR_IdExpression* e) {
+    const VIR_IdExpression* last = last_part(e);
+    return last ? vir_cast<VIR_Declaration>(last->get_declaration()) : nullptr;
+}
+
+std::string reference_path(const VIR_IdExpression* e) {
+    std::string path = written_name(e);
+    for (auto* part = e ? vir_cast<VIR_IdExpression>(e->get_next()) : nullptr; part;
+         part = vir_cast<VIR_IdExpression>(part->get_next()))
+        path += "." + written_name(part);
+    return path;
+}
+
 std::string unit_cpp_name(const VIR_Declaration* unit) {
     return unit && unit->get_name() && unit->get_name()->get_name() ? cpp_name(unit->get_name()->get_name()) : "";
 }
@@ -269,7 +291,8 @@ bool is_signal_like(const VIR* d) {
 
 int VIR2SystemC_IdExpression::generate_h(std::string& out, int mode, int indent, VR_StringList& list) {
     auto& self = *static_cast<VIR_IdExpression*>(this);
-    VIR_Declaration* decl = declaration_of(self);
+    // A dotted name (dut.q) stands for what its last part declares, inside the instance.
+    VIR_Declaration* decl = get_next() ? gen::named_declaration(&self) : declaration_of(self);
     switch (mode) {
     case VR_ANALYSIS_GEN:
         if (decl) decl->referenced = true;
@@ -280,7 +303,7 @@ int VIR2SystemC_IdExpression::generate_h(std::string& out, int mode, int indent,
     case VR_SENSITIVITY_GEN: {
         if (is_parameter || !get_id() || !get_id()->get_name()) return 0;
         if (std::strcmp(get_id()->get_name(), id_text::not_connected) == 0) return 0;
-        const std::string name = written_name(self);
+        const std::string name = gen::reference_path(&self);
         if (list.find(name)) return 0;
         out += id_text::sensitivity_item + name;
         list.push_back(name);
@@ -299,6 +322,19 @@ int VIR2SystemC_IdExpression::generate_cpp(std::string& out, int mode, int inden
     auto& self = *static_cast<VIR_IdExpression*>(this);
     VIR_Declaration* decl = declaration_of(self);
     const std::string name = written_name(self);
+    // A dotted name is written, waited on and assigned through its whole path.
+    if (get_next() && (mode == VR_EVENT_GEN || mode == VR_LVALUE_BEGIN_GEN)) {
+        const VIR_Declaration* target = gen::named_declaration(&self);
+        if (mode == VR_LVALUE_BEGIN_GEN) gen::tabs(out, indent);
+        out += gen::reference_path(&self);
+        if (mode == VR_LVALUE_BEGIN_GEN)
+            out += " = ";
+        else if (target && target->get_kind() == VR_SIGNAL_DECLARATION_KIND)
+            out += id_text::port_event;
+        else if (is_signal_like(target))
+            out += id_text::signal_event;
+        return 0;
+    }
     switch (mode) {
     case VR_LOCAL_DECL_GEN:
         return 0;

@@ -32,6 +32,7 @@ VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope) {
 
 VIR_Declaration* declaration_of(VIR* expression) {
     auto* e = vir_cast<VIR_IdExpression>(expression);
+    if (e && e->get_next()) return gen::named_declaration(e);
     return e ? vir_cast<VIR_Declaration>(e->get_declaration()) : nullptr;
 }
 

@@ -113,7 +113,7 @@ int wait_event(VIR_EventControl& ec, std::string& out, int indent) {
             out += event_text(Generated::signal, edge, false);
             return 0;
         }
-        out += gen::written_name(name);
+        out += gen::reference_path(name);
         out += event_text(proc_gen::generated_as(decl), edge, false);
         return 0;
     }
@@ -149,7 +149,7 @@ int edge_item(VIR_EventControl& ec, std::string& out, int indent, VR_StringList&
         if (multi_bit_name(e))
             item = bit0_temporary(ec, name, indent) + event_text(Generated::signal, edge, true);
         else
-            item = gen::written_name(name) + std::string(event_text(proc_gen::generated_as(decl), edge, true));
+            item = gen::reference_path(name) + std::string(event_text(proc_gen::generated_as(decl), edge, true));
     } else if (select && select->get_is_memory_select()) {
         int r = 0;
         std::string index = proc_gen::text_of(select->get_indx(), VR_RVALUE_GEN, indent, &r);
