@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "gen/decl_types.h"
+#include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/literals.h"
 #include "ir/cast.h"
@@ -269,7 +270,7 @@ std::string copy_type(const VIR_Declaration* d, const std::string& width) {
     if (four) return "sc_lv<" + width + "> ";
     const bool wide = d && d->wide, symbolic = d && d->symbolic_width;
     if (symbolic) gen::use_width_types(d->get_module_ptr());
-    return gen::integer_type(width, wide, symbolic, false);
+    return gen::integer_type(width, wide, symbolic, gen::type_of_declaration(d).is_signed);
 }
 
 bool is_signal_like(const VIR* d) {

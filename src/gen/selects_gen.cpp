@@ -259,7 +259,7 @@ void declare_copy(std::string& out, const Selected& v, int indent, VR_StringList
     if (v.four)
         out += "sc_lv<" + v.width + "> ";
     else
-        out += gen::integer_type(v.width, v.wide, v.symbolic, false);
+        out += gen::integer_type(v.width, v.wide, v.symbolic, v.is_signed);
     out += v.name + copy_suffix + "(" + v.name + v.suffix + ");\n";
 }
 

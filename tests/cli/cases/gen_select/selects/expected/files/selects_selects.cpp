@@ -62,7 +62,7 @@ void selects::always_process_28()
 	sc_uint<8> q_tmp(q.read());
 	sc_uint<8> up_tmp(up.read());
 	sc_uint<8> off_tmp(off.read());
-	sc_uint<32> n_tmp(n.read());
+	sc_int<32> n_tmp(n.read());
 	lumo_bit_ref(q_tmp, i.read(), 8) = d.read();
 	q = q_tmp;
 	q_tmp.range(7,6) = b.read().range(1,0);
