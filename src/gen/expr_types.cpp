@@ -69,6 +69,7 @@ struct Memo {
     Region pending;
     const VIR* target_node = nullptr;  // the conditional an owner assigns as if/else, and its target
     AssignTarget target;
+    bool text_strings = false;  // string operands are texts (see TextStrings)
 };
 Memo memo;
 
@@ -332,8 +333,8 @@ ExprType compute_type(const VIR_Expression* e) {
         return t;
     }
     case VR_STRING_EXPRESSION_KIND: {
-        auto* s = static_cast<const VIR_StringExpression*>(e);
-        return ExprType{BitWidth::of(8 * (s->get_str_length() > 0 ? s->get_str_length() : 1))};
+        const std::size_t n = string_bytes(*static_cast<const VIR_StringExpression*>(e)).size();
+        return ExprType{BitWidth::of(8 * long(n > 0 ? n : 1))};
     }
     case VR_ID_EXPRESSION_KIND: {
         auto* ref = static_cast<const VIR_IdExpression*>(e);
@@ -413,6 +414,7 @@ ExprType type_of_declaration(const VIR* d) {
 AssignTarget target_of(const VIR_Expression* lvalue) {
     ExprType t = type_of(lvalue);
     AssignTarget target{t.width, t.is_real};
+    target.is_text = expr::is_text(lvalue);
     if (auto* bit = vir_cast<VIR_IdIndexed>(lvalue))
         if (auto* d = vir_cast<VIR_Declaration>(bit->get_declaration()))
             target.logic_bit = d->four_valued && !bit->get_is_memory_select();
@@ -461,6 +463,16 @@ bool take_target(const VIR* node, AssignTarget& t) {
     memo.target_node = nullptr;
     return true;
 }
+
+bool is_text(const VIR_Expression* e) {
+    auto* ref = vir_cast<VIR_IdExpression>(e);
+    if (!ref || ref->get_kind() != VR_ID_EXPRESSION_KIND || ref->get_next()) return false;
+    auto* d = vir_cast<VIR_Declaration>(ref->get_declaration());
+    return d && d->is_string;
+}
+
+TextStrings::TextStrings(bool on) : saved_(memo.text_strings) { memo.text_strings = on; }
+TextStrings::~TextStrings() { memo.text_strings = saved_; }
 
 bool take_region(const VIR* node, Region& r) {
     if (!node || memo.pending_node != node) return false;
@@ -615,6 +627,12 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
         }
     }
     if (cast && mode == VR_OPERAND_GEN) mode = VR_RVALUE_GEN;  // the cast groups it
+    if (e->get_kind() == VR_STRING_EXPRESSION_KIND && !memo.text_strings) {
+        // An operand: the number its characters make.
+        out += string_value_text(*static_cast<VIR_StringExpression*>(e));
+        if (cast) close_cast(out, cast_width, r.constant);
+        return 0;
+    }
     if (is_operator(e)) {
         memo.pending_node = e;
         memo.pending = r;
@@ -667,6 +685,7 @@ int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTa
                          VR_StringList& list) {
     if (!value) return 0;
     expr::Pass pass;
+    expr::TextStrings strings(target.is_text);
     // A literal written to a four-valued target takes the form of its width (sc_logic, sc_lv).
     gen::FourValuedTarget hint(target.width.text);
     if (mode == VR_TRINARY_ASSIGN_GEN || mode == VR_TRINARY_ASSIGN_4V_GEN) {

@@ -51,6 +51,7 @@ struct AssignTarget {
     BitWidth width;
     bool is_real = false;
     bool logic_bit = false;  // a bit of a four-valued vector: takes an sc_logic
+    bool is_text = false;    // a string variable (std::string): takes string literals as text
 };
 AssignTarget target_of(const VIR_Expression* lvalue);
 AssignTarget target_of_declaration(const VIR* declaration);
@@ -99,6 +100,23 @@ bool branches_need_conversion(const VIR_TrinaryExpression& c);
 // evaluate at compile time. open_cast returns false (and writes nothing) when no cast applies.
 bool open_cast(std::string& out, const BitWidth& w, bool is_signed, bool constant);
 void close_cast(std::string& out, const BitWidth& w, bool constant);
+
+// A string-typed name (a std::string variable or parameter): compared with string literals as
+// texts.
+bool is_text(const VIR_Expression* e);
+
+// String literals that write_operand writes while one is held are C++ texts when on, else
+// numbers (their characters' bits), as every other operand reads them.
+class TextStrings {
+public:
+    explicit TextStrings(bool on);
+    ~TextStrings();
+    TextStrings(const TextStrings&) = delete;
+    TextStrings& operator=(const TextStrings&) = delete;
+
+private:
+    bool saved_;
+};
 
 // Keeps the memo of types and casts for one outermost expression; nest freely.
 class Pass {

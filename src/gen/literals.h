@@ -31,6 +31,11 @@ std::string literal_bits(const VIR_Number& n);
 // or is wider than 64 bits.
 bool literal_value(const VIR_Number& n, long long& value);
 
+// The bytes a string literal stands for, its escapes read as Verilog reads them.
+std::string string_bytes(const VIR_StringExpression& s);
+// A string literal read as a number: its bytes, the first one most significant.
+std::string string_value_text(const VIR_StringExpression& s);
+
 // In VR_RVALUE_4V_GEN the literal needs the width of the four-valued target it is assigned to:
 // a one-bit target (sc_logic) takes an sc_logic cast, a vector target (sc_lv) a number or a
 // bit string. Callers say which by handing a list whose last entry is the target's width text;

@@ -361,6 +361,44 @@ int VIR2SystemC_RealNumber::generate_cpp(std::string& out, int mode, int, VR_Str
 
 int VIR2SystemC_StringExpression::generate_h(std::string&, int, int, VR_StringList&) { return 0; }
 
+namespace gen {
+
+std::string string_bytes(const VIR_StringExpression& s) {
+    std::string bytes;
+    for (const char* c = s.get_str() ? s.get_str() : ""; *c; ++c) {
+        if (c[0] != '\\' || !c[1]) {
+            bytes += *c;
+            continue;
+        }
+        ++c;
+        if (*c >= '0' && *c <= '7') {
+            unsigned v = 0;
+            for (int k = 0; k < 3 && *c >= '0' && *c <= '7'; ++k, ++c) v = v * 8 + unsigned(*c - '0');
+            --c;
+            bytes += char(v & 0xff);
+        } else {
+            bytes += *c == 'n' ? '\n' : *c == 't' ? '\t' : *c;
+        }
+    }
+    return bytes;
+}
+
+std::string string_value_text(const VIR_StringExpression& s) {
+    std::string bytes = string_bytes(s);
+    if (bytes.empty()) bytes.assign(1, '\0');  // "" is one byte of zeros
+    static const char digits[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char c : bytes) {
+        hex += digits[c >> 4];
+        hex += digits[c & 15];
+    }
+    const std::size_t width = 8 * bytes.size();
+    if (width > 64) return "sc_biguint<" + std::to_string(width) + ">(\"0x0" + hex + "\")";
+    return "0x" + hex + (width > 32 ? "ULL" : "");
+}
+
+}  // namespace gen
+
 int VIR2SystemC_StringExpression::generate_cpp(std::string& out, int mode, int, VR_StringList&) {
     if (mode == VR_LOCAL_DECL_GEN) return 0;
     out += '"';
