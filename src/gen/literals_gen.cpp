@@ -178,9 +178,13 @@ std::string decimal_text(const VIR_Number& n, bool minus) {
     const std::string digits = n.get_digits() ? n.get_digits() : "";
     const std::size_t needed = decimal_bits(digits).size();
     std::string text = minus ? "-" : "";
+    const std::size_t size = std::max<std::size_t>(needed, std::size_t(read_decimal(width_of(n))));
     if (needed <= 32) return text + digits;
-    if (needed <= 64) return text + digits + "ULL";
-    const std::string w = std::to_string(std::max<std::size_t>(needed, std::size_t(read_decimal(width_of(n)))));
+    // A negated value keeps its sign in a signed 64-bit text; an unsigned one would be negated
+    // modulo 2^64, which a target wider than that would read as positive.
+    if (minus && needed < 64) return text + digits + "LL";
+    if (needed <= 64 && (!minus || size <= 64)) return text + digits + "ULL";
+    const std::string w = std::to_string(size);
     return text + (n.get_is_signed() ? "sc_bigint<" : "sc_biguint<") + w + ">(\"" + digits + "\")";
 }
 
