@@ -198,10 +198,16 @@ std::string port_type(const VIR2SystemC_Declaration& decl, VR_PortType dir, VR_V
 }
 
 std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableType var, bool is_signed) {
-    if (var == VR_INTEGER_VARIABLE || var == VR_TIME_VARIABLE)
-        return "sc_signal<" + variable_cpp_type(var, TypeForm::plain) + ">";
     if (decl.four_valued) return decl.width_text == "1" ? "sc_signal_resolved" : "sc_signal_rv<" + decl.width_text + ">";
-    return "sc_signal<" + value_type(decl, is_signed, TypeForm::plain) + ">";
+    // A variable port is written by the processes of its module, maybe more than one; so may
+    // a net port driven by such a port further down.
+    const bool several = var == VR_REG_VARIABLE || decl.several_writers;
+    if (var == VR_INTEGER_VARIABLE || var == VR_TIME_VARIABLE)
+        return "sc_signal<" + variable_cpp_type(var, TypeForm::plain) + type_text::many_writers;
+    std::string plain = value_type(decl, is_signed, TypeForm::plain);
+    if (!several) return "sc_signal<" + plain + ">";
+    erase_trailing_blank(plain);
+    return "sc_signal<" + plain + type_text::many_writers;
 }
 
 int dimension_width(std::string& out, VIR_Expression* msb, VIR_Expression* lsb, int indent) {

@@ -148,7 +148,8 @@ int VIR2SystemC_NetDeclaration::generate_h(std::string& out, int mode, int inden
         return 0;
     }
     const bool signal = mode == VR_DEFAULT_GEN;
-    const std::string type = gen::value_type(*this, get_is_signed(), signal ? gen::TypeForm::signal : gen::TypeForm::plain);
+    const std::string type = gen::value_type(*this, get_is_signed(), signal ? gen::TypeForm::signal : gen::TypeForm::plain,
+                                             several_writers ? gen::Writers::many : gen::Writers::one);
     if (int r = member_line(out, indent, type, *this, mode)) return r;
     if (signal) reads_as_signal(*this);
 

@@ -201,9 +201,16 @@ void analyse_connection(VIR_Expression* connection, const VIR_SignalDeclaration*
     if (!connection) return;
     std::string scratch;
     connection->generate_h(scratch, VR_ANALYSIS_GEN, indent, no_list());
-    if (!output || !port || !port->four_valued || is_not_connected(connection)) return;
+    if (!output || !port || is_not_connected(connection)) return;
+    const VR_VariableType var = port->get_var_type();
+    const bool several = port->several_writers || var == VR_REG_VARIABLE || var == VR_INTEGER_VARIABLE ||
+                         var == VR_TIME_VARIABLE;
+    if (!port->four_valued && !several) return;
     if (const VIR_IdExpression* name = plain_name(connection))
-        if (auto* decl = vir_cast<VIR_Declaration>(name->get_declaration())) decl->four_valued = true;
+        if (auto* decl = vir_cast<VIR_Declaration>(name->get_declaration())) {
+            if (port->four_valued) decl->four_valued = true;
+            if (several) decl->several_writers = true;
+        }
 }
 
 VIR_SignalDeclaration* port_declaration(VIR_Declaration* entry) {

@@ -19,13 +19,13 @@ int sc_main(int ac, char *av[])
 	dut.clk(clk);
 	sc_signal<sc_uint<8> > d;
 	dut.d(d);
-	sc_signal<sc_uint<8> > q;
+	sc_signal<sc_uint<8>, SC_MANY_WRITERS> q;
 	dut.q(q);
-	sc_signal<int> n;
+	sc_signal<int, SC_MANY_WRITERS> n;
 	dut.n(n);
 	sc_signal_rv<4> bus;
 	dut.bus(bus);
-	sc_signal<sc_dt::uint64> t;
+	sc_signal<sc_dt::uint64, SC_MANY_WRITERS> t;
 	dut.t(t);
 	sc_signal<sc_biguint<100> > big;
 	dut.big(big);

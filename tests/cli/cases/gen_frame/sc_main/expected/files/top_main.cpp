@@ -16,7 +16,7 @@ int sc_main(int ac, char *av[])
 	//Top Module Ports...
 	sc_signal<bool> clk;
 	dut.clk(clk);
-	sc_signal<sc_uint<8> > q;
+	sc_signal<sc_uint<8>, SC_MANY_WRITERS> q;
 	dut.q(q);
 
 	//VCD File...
