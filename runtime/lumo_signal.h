@@ -13,8 +13,17 @@
 
 #include "systemc.h"
 
+// What an output port commits through, whatever the type of its channel.
+class lumo_committable {
+public:
+    virtual void commit() = 0;
+
+protected:
+    ~lumo_committable() = default;
+};
+
 template <class T, sc_core::sc_writer_policy POL = SC_DEFAULT_WRITER_POLICY>
-class lumo_signal : public sc_core::sc_signal<T, POL> {
+class lumo_signal : public sc_core::sc_signal<T, POL>, public lumo_committable {
     typedef sc_core::sc_signal<T, POL> base;
 
 public:
@@ -25,7 +34,7 @@ public:
 
     using base::operator=;
 
-    void commit() {
+    void commit() override {
         if (!committed_) {
             committed_ = true;
             before_ = this->m_cur_val;
@@ -54,6 +63,16 @@ private:
 template <class T, sc_core::sc_writer_policy POL>
 inline void lumo_commit(lumo_signal<T, POL>& s) {
     s.commit();
+}
+// An output port that blocking assignments write commits the lumo_signal it is bound to (the
+// signal of the instantiating module), so that its module reads the new value at once.
+template <class T>
+inline void lumo_commit(sc_core::sc_inout<T>& port) {
+    if (auto* s = dynamic_cast<lumo_committable*>(port.get_interface())) s->commit();
+}
+template <class T>
+inline void lumo_commit(sc_core::sc_out<T>& port) {
+    lumo_commit(static_cast<sc_core::sc_inout<T>&>(port));
 }
 template <class C>
 inline void lumo_commit(C&) {}

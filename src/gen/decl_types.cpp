@@ -143,7 +143,7 @@ std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, Type
     const std::string& w = decl.width_text;
     // A signal of a plain type T: the default policy for nets, several writers otherwise. One
     // that blocking assignments write shows their writes at once (lumo_signal).
-    const bool at_once = written_at_once(decl);
+    const bool at_once = written_at_once(decl) || decl.port_commits;
     if (form == TypeForm::signal && at_once) use_runtime(module_of(decl.get_module_ptr()), runtime_signal);
     auto signal_of = [writers, at_once](std::string plain) {
         const std::string cls = at_once ? "lumo_signal<" : "sc_signal<";
@@ -202,12 +202,13 @@ std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableTy
     // A variable port is written by the processes of its module, maybe more than one; so may
     // a net port driven by such a port further down.
     const bool several = var == VR_REG_VARIABLE || decl.several_writers;
+    const std::string cls = commits_through(decl) ? "lumo_signal<" : "sc_signal<";
     if (var == VR_INTEGER_VARIABLE || var == VR_TIME_VARIABLE)
-        return "sc_signal<" + variable_cpp_type(var, TypeForm::plain) + type_text::many_writers;
+        return cls + variable_cpp_type(var, TypeForm::plain) + type_text::many_writers;
     std::string plain = value_type(decl, is_signed, TypeForm::plain);
-    if (!several) return "sc_signal<" + plain + ">";
+    if (!several) return cls + plain + ">";
     erase_trailing_blank(plain);
-    return "sc_signal<" + plain + type_text::many_writers;
+    return cls + plain + type_text::many_writers;
 }
 
 int dimension_width(std::string& out, VIR_Expression* msb, VIR_Expression* lsb, int indent) {

@@ -116,6 +116,8 @@ int VIR2SystemC_SignalDeclaration::generate_h(std::string& out, int mode, int in
         gen::tabs(out, indent);
         out += type + '\t' + name_of(*this) + ";\n";
         reads_as_signal(*this);
+        if (gen::output_port(*static_cast<VIR_SignalDeclaration*>(this)) && gen::written_at_once(*this))
+            gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_signal);  // lumo_commit
         return 0;
     }
     case VR_OBJECT_DECL_GEN:

@@ -76,6 +76,14 @@ bool written_at_once(const VIR2SystemC_Declaration& decl) {
     return decl.blocking_written && decl.referenced && !decl.four_valued;
 }
 
+bool output_port(const VIR_SignalDeclaration& port) {
+    return port.get_port_type() == VR_OUTPUT_PORT || port.get_port_type() == VR_INOUT_PORT;
+}
+
+bool commits_through(const VIR2SystemC_Declaration& decl) {
+    return (written_at_once(decl) || decl.port_commits) && !decl.four_valued;
+}
+
 void process_definition_head(std::string& out, const VIR_ModuleDeclaration* module,
                              const std::string& process_name) {
     out += module->template_header;

@@ -57,6 +57,11 @@ void use_runtime(VIR_ModuleDeclaration* module, RuntimeHeader header);
 
 // A signal that blocking assignments write: a lumo_signal, whose writes they commit at once.
 bool written_at_once(const VIR2SystemC_Declaration& decl);
+// An output or inout port.
+bool output_port(const VIR_SignalDeclaration& port);
+// The channel of a port, or a net, is a lumo_signal that the port's writes commit: the port's
+// module writes it with "=" and reads it, here or further down the hierarchy.
+bool commits_through(const VIR2SystemC_Declaration& decl);
 
 // The head of an out-of-class member definition: the module's template head, "\nvoid ",
 // the class name with its template arguments, "::", the name and "() \n{\n".

@@ -205,11 +205,13 @@ void analyse_connection(VIR_Expression* connection, const VIR_SignalDeclaration*
     const VR_VariableType var = port->get_var_type();
     const bool several = port->several_writers || var == VR_REG_VARIABLE || var == VR_INTEGER_VARIABLE ||
                          var == VR_TIME_VARIABLE;
-    if (!port->four_valued && !several) return;
+    const bool commits = commits_through(*port);
+    if (!port->four_valued && !several && !commits) return;
     if (const VIR_IdExpression* name = plain_name(connection))
         if (auto* decl = vir_cast<VIR_Declaration>(name->get_declaration())) {
             if (port->four_valued) decl->four_valued = true;
             if (several) decl->several_writers = true;
+            if (commits) decl->port_commits = true;
         }
 }
 

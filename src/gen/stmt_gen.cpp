@@ -32,6 +32,9 @@ void each_target(VIR* target, F f) {
 // A module variable that is not a memory or an event: one that can be a signal whose blocking
 // writes commit at once.
 bool commit_candidate(const VIR_IdExpression* e, const VIR_Declaration* d) {
+    if (auto* port = vir_cast<VIR_SignalDeclaration>(d))
+        return gen::output_port(*port) && port->get_var_type() != VR_EVENT_VARIABLE && !e->get_next() &&
+               d->get_parent_block() && d->get_parent_block() == d->get_module_ptr();  // not a task's
     auto* v = vir_cast<VIR_VariableDeclaration>(d);
     if (!v || v->get_var_type() == VR_EVENT_VARIABLE || d->get_kind() == VR_MEM_VAR_DECLARATION_KIND) return false;
     if (auto* r = vir_cast<VIR_RegisterDeclaration>(d))

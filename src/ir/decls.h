@@ -54,6 +54,9 @@ public:
     // Driven by an output port that several processes of an instance may write (an output
     // reg: an initial and an always block): its signal allows several writers.
     bool several_writers = false;
+    // Driven by an output port whose module writes it with "=" and reads it: a lumo_signal,
+    // which the port commits.
+    bool port_commits = false;
 };
 class VIR_Declaration : public VIR2SystemC_Declaration {
     VIR_CONCRETE_ABSTRACT(Declaration)
