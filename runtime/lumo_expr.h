@@ -154,7 +154,7 @@ struct has_uint64<T, std::void_t<decltype(std::declval<const T&>().to_uint64())>
 
 // A value's low 64 bits, whatever SystemC or C++ type holds it.
 template <class V>
-sc_dt::uint64 bits64(const V& v) {
+constexpr sc_dt::uint64 bits64(const V& v) {
     if constexpr (std::is_same<V, sc_dt::sc_logic>::value)
         return v.to_bool();
     else if constexpr (has_uint64<V>::value)
@@ -177,8 +177,9 @@ sc_dt::sc_biguint<W> big(const V& v) {
 }
 }  // namespace lumo
 
+// Parts that are C++ constants make a constant (a parameter's value).
 template <int... W, class... V>
-auto lumo_cat(const V&... part) {
+constexpr auto lumo_cat(const V&... part) {
     constexpr int total = (W + ...);
     if constexpr (total <= 64) {
         sc_dt::uint64 value = 0;
@@ -193,7 +194,7 @@ auto lumo_cat(const V&... part) {
 
 // {N{part}}: the part's W bits N times over.
 template <int N, int W, class V>
-auto lumo_rep(const V& part) {
+constexpr auto lumo_rep(const V& part) {
     if constexpr (N * W <= 64) {
         const sc_dt::uint64 bits = lumo::bits64(part) & lumo::mask64<W>();
         sc_dt::uint64 value = 0;
