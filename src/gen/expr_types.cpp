@@ -139,7 +139,9 @@ ExprType parameter_type(const VIR_ParameterDeclaration& p) {
         if (t.is_real) return t;
         if (p.get_is_signed()) t.is_signed = true;
     }
-    t.native_signed = p.get_is_signed();
+    // A signed range narrower than the C++ type holds the value as written ({1'b1, 7'b0} is
+    // 128): only a full-width one is sure to be sign-extended.
+    t.native_signed = p.get_is_signed() && (!p.get_msb() || t.width.bits == 32 || t.width.bits == 64);
     return t;
 }
 
