@@ -29,6 +29,32 @@ void each_target(VIR* target, F f) {
         if (VIR_Declaration* d = proc_gen::declaration_of(e)) f(e, d);
 }
 
+// What an assignment reads besides its value, for @*: the indexes of its target's selects
+// (next[sel] = 1 reads sel).
+int target_sensitivity(VIR* target, std::string& out, int indent, VR_StringList& list) {
+    if (auto* c = vir_cast<VIR_Concatenation>(target)) {
+        if (c->get_exps())
+            for (VIR_Expression* part : *c->get_exps())
+                if (int r = target_sensitivity(part, out, indent, list)) return r;
+        return 0;
+    }
+    std::vector<VIR_Expression*> indexes;
+    VIR_List<VIR_Expression>* words = nullptr;
+    if (auto* s = vir_cast<VIR_IdIndexed>(target)) {
+        words = s->get_indexes();
+        indexes.push_back(s->get_indx());
+    } else if (auto* s = vir_cast<VIR_IdVectored>(target)) {
+        words = s->get_indexes();
+        indexes.push_back(s->get_msb());
+        indexes.push_back(s->get_lsb());
+    }
+    if (words) indexes.insert(indexes.end(), words->begin(), words->end());
+    for (VIR_Expression* e : indexes)
+        if (e && !e->get_is_const())
+            if (int r = proc_gen::sensitivity_of(e, out, indent, list)) return r;
+    return 0;
+}
+
 // A module variable that is not a memory or an event: one that can be a signal whose blocking
 // writes commit at once.
 bool commit_candidate(const VIR_IdExpression* e, const VIR_Declaration* d) {
@@ -232,6 +258,7 @@ int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int i
         return 0;
     }
     case VR_SENSITIVITY_GEN:
+        if (int r = target_sensitivity(target, out, indent, strs)) return r;
         return proc_gen::sensitivity_of(get_exp(), out, indent, strs);
     case VR_DEFAULT_GEN:
         return nb_gen::own_process(self) ? nb_gen::declare(self, mode, indent) : 0;
@@ -257,7 +284,10 @@ int VIR2SystemC_Assignment::generate_h(std::string& out, int mode, int indent, V
         mark_blocking_target(get_lval());
         return 0;
     }
-    if (mode == VR_SENSITIVITY_GEN) return proc_gen::sensitivity_of(get_exp(), out, indent, strs);
+    if (mode == VR_SENSITIVITY_GEN) {
+        if (int r = target_sensitivity(get_lval(), out, indent, strs)) return r;
+        return proc_gen::sensitivity_of(get_exp(), out, indent, strs);
+    }
     return 0;
 }
 
