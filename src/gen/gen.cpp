@@ -1,6 +1,10 @@
 #include "gen/gen.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 #include "gen/names.h"
 #include "gen/texts.h"
@@ -105,6 +109,71 @@ bool take_runtime_helpers() {
     bool noted = runtime_helpers_noted;
     runtime_helpers_noted = false;
     return noted;
+}
+
+std::string substitute_names(const std::string& text,
+                             const std::function<const std::string*(const std::string&)>& value_of) {
+    std::string out;
+    out.reserve(text.size());
+    auto ident_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    auto after_member_access = [&out] {
+        const std::size_t n = out.size();
+        return n >= 1 && (out[n - 1] == '.' || (n >= 2 && (out.compare(n - 2, 2, "->") == 0 || out.compare(n - 2, 2, "::") == 0)));
+    };
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        std::size_t j = i + 1;
+        if (c == '"' || c == '\'') {
+            while (j < text.size() && text[j] != c) j += text[j] == '\\' ? 2 : 1;
+            j = std::min(j + 1, text.size());
+            out.append(text, i, j - i);
+        } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            while (j < text.size() && ident_char(text[j])) ++j;
+            const std::string word = text.substr(i, j - i);
+            const std::string* value = after_member_access() ? nullptr : value_of(word);
+            out += value ? *value : word;
+        } else if (std::isdigit(static_cast<unsigned char>(c))) {
+            while (j < text.size() && (ident_char(text[j]) || text[j] == '.')) ++j;
+            out.append(text, i, j - i);
+        } else {
+            out += c;
+        }
+        i = j;
+    }
+    return out;
+}
+
+std::string expand_local_parameters(VIR_ModuleDeclaration& module, const std::string& text, int indent) {
+    if (!module.local_parameters_indexed) {
+        module.local_parameters_indexed = true;
+        if (VIR_List<VIR>* items = module.get_other_items())
+            for (VIR* item : *items)
+                if (auto* p = vir_cast<VIR_ParameterDeclaration>(item))
+                    if (p->get_name()) module.local_parameters.emplace(cpp_name(p->get_name()), p);
+    }
+    if (module.local_parameters.empty()) return text;
+    // Values made in this call; a local parameter whose value names itself, directly or
+    // through others, keeps its name there.
+    std::unordered_map<std::string, std::string> made;
+    std::vector<const VIR*> open;
+    std::function<std::string(const std::string&)> expand = [&](const std::string& t) {
+        return substitute_names(t, [&](const std::string& word) -> const std::string* {
+            auto found = module.local_parameters.find(word);
+            if (found == module.local_parameters.end()) return nullptr;
+            auto* p = vir_cast<VIR_ParameterDeclaration>(found->second);
+            for (const VIR* o : open)
+                if (o == p) return nullptr;
+            auto done = made.find(word);
+            if (done != made.end()) return &done->second;
+            std::string value;
+            if (p && p->get_exp()) p->get_exp()->generate_cpp(value, VR_RVALUE_GEN, indent, no_list());
+            open.push_back(p);
+            value = "(" + expand(value) + ")";
+            open.pop_back();
+            return &made.emplace(word, std::move(value)).first->second;
+        });
+    };
+    return expand(text);
 }
 
 int analyse_once(VIR* subprogram, VIRCodeGen_Block* module_ptr, std::string& out, int indent) {

@@ -1,6 +1,7 @@
 // Helpers that every generator of SystemC text shares.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ir/nodes.h"
@@ -72,6 +73,17 @@ void process_definition_head(std::string& out, const VIR_ModuleDeclaration* modu
 void note_runtime_helpers();
 // Whether they were noted since the last call, which forgets them.
 bool take_runtime_helpers();
+
+// Replaces every identifier of a C++ text for which value_of gives a text; member names (after
+// '.', "->" or "::"), numbers and the insides of string and character literals stay. One pass.
+std::string substitute_names(const std::string& text,
+                             const std::function<const std::string*(const std::string&)>& value_of);
+
+// text, written inside the class of module, with the names of the module's local parameters
+// replaced by their values in parentheses (their names again replaced): for text written where
+// those members are not declared, such as the template head's defaults and instances in
+// other modules.
+std::string expand_local_parameters(VIR_ModuleDeclaration& module, const std::string& text, int indent);
 
 // The analysis pass (VR_ANALYSIS_GEN) of a called function or task, once per module: the first
 // call runs it and keeps what it wrote into its output ("1" for a body that waits); every call

@@ -47,46 +47,12 @@ std::size_t size_of(VIR_List<T>* list) {
     return list ? list->size() : 0;
 }
 
-// Replaces every identifier of text for which value_of gives a text; member names (after
-// '.', "->" or "::"), numbers and the insides of string and character literals stay. One pass.
-template <class ValueOf>
-std::string substitute_names(const std::string& text, ValueOf value_of) {
-    std::string out;
-    out.reserve(text.size());
-    auto ident_char = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
-    auto after_member_access = [&out] {
-        const std::size_t n = out.size();
-        return n >= 1 && (out[n - 1] == '.' || (n >= 2 && (out.compare(n - 2, 2, "->") == 0 || out.compare(n - 2, 2, "::") == 0)));
-    };
-    for (std::size_t i = 0; i < text.size();) {
-        const char c = text[i];
-        std::size_t j = i + 1;
-        if (c == '"' || c == '\'') {
-            while (j < text.size() && text[j] != c) j += text[j] == '\\' ? 2 : 1;
-            j = std::min(j + 1, text.size());
-            out.append(text, i, j - i);
-        } else if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
-            while (j < text.size() && ident_char(text[j])) ++j;
-            const std::string word = text.substr(i, j - i);
-            const std::string* value = after_member_access() ? nullptr : value_of(word);
-            out += value ? *value : word;
-        } else if (std::isdigit(static_cast<unsigned char>(c))) {
-            while (j < text.size() && (ident_char(text[j]) || text[j] == '.')) ++j;
-            out.append(text, i, j - i);
-        } else {
-            out += c;
-        }
-        i = j;
-    }
-    return out;
-}
-
 // The parameters of an instantiated module as this instance sets them: the text of each
 // value, and up to where they must be written as template arguments.
 class ParameterValues {
 public:
     ParameterValues(VIR_ModuleInstantiation& inst, VIR_ModuleDeclaration* module, int indent)
-        : inst_(inst), params_(module ? module->get_list_of_parameters() : nullptr), indent_(indent) {}
+        : inst_(inst), module_(module), params_(module ? module->get_list_of_parameters() : nullptr), indent_(indent) {}
 
     // Reads the values the instance gives; a value generator's failure is returned.
     int read() {
@@ -145,7 +111,8 @@ public:
 
     // text, a parameter expression of the module, in the terms of the instantiating module.
     std::string substitute(const std::string& text) {
-        return substitute_names(text, [this](const std::string& word) -> const std::string* {
+        const std::string expanded = module_ ? gen::expand_local_parameters(*module_, text, indent_) : text;
+        return gen::substitute_names(expanded, [this](const std::string& word) -> const std::string* {
             auto found = position_.find(word);
             if (found == position_.end()) return nullptr;
             const std::size_t k = found->second;
@@ -178,6 +145,7 @@ private:
     }
 
     VIR_ModuleInstantiation& inst_;
+    VIR_ModuleDeclaration* module_;
     VIR_List<VIR_Declaration>* params_;
     int indent_;
     std::vector<bool> given_;

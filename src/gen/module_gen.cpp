@@ -156,7 +156,10 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
             template_args += sep;
             template_args += name;
             out += sep + type + name + " = ";
-            if (int r = p->generate_h(out, mode, indent, no_list())) return r;
+            // The local parameters are members, not declared yet in the template head.
+            std::string value;
+            if (int r = p->generate_h(value, mode, indent, no_list())) return r;
+            out += gen::expand_local_parameters(self, value, indent);
         }
         out += ">";
         template_header += ">";
@@ -172,12 +175,15 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
         if (!params_written) out += gen_text::local_parameters;
         params_written = true;
     };
-    // Parameters that are not template parameters (all of them with -p) are members.
+    // Parameters that are not template parameters (all of them with -p) are members, declared
+    // before the local parameters that their values may name.
     for (std::size_t k = 0; k < size_of(get_list_of_parameters()); ++k) {
         VIR_Declaration* p = (*get_list_of_parameters())[k];
         if (as_template && gen::is_template_parameter(p)) continue;
         parameters_comment();
-        if (int r = p->generate_h(out, VR_OBJECT_DECL_GEN, indent + 1, no_list())) return r;
+        std::string member;
+        if (int r = p->generate_h(member, VR_OBJECT_DECL_GEN, indent + 1, no_list())) return r;
+        out += gen::expand_local_parameters(self, member, indent);
     }
     if (int r = items.each(local_param, [&](VIR* it) { return it->generate_h(out, VR_OBJECT_DECL_GEN, indent + 1, no_list()); },
                            parameters_comment))

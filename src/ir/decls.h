@@ -150,6 +150,9 @@ public:
     std::unordered_set<std::string> member_names;  // instance members, so that gate names differ
     // The analysis result of each function and task body, once analysed (gen::analyse_once).
     std::unordered_map<const VIR*, std::string> analysed_subprograms;
+    // The local parameters by C++ name (gen::expand_local_parameters), indexed once.
+    std::unordered_map<std::string, VIR*> local_parameters;
+    bool local_parameters_indexed = false;
     // Initial values of registers, given once when the module is built: signals take theirs
     // in the constructor's initialiser list ("r(\"r\", 5)"), plain members by an assignment
     // at the start of the constructor's body.

@@ -1,3 +1,4 @@
 module counter #(parameter WIDTH = 8, parameter signed STEP = -1, parameter integer LIMIT = 100) (input clk, output [3:0] q);
   localparam HALF = 4;
+  parameter LAST = HALF + WIDTH;
 endmodule

@@ -9,7 +9,7 @@
 
 #include "systemc.h"
 
-template<unsigned WIDTH = 8, int STEP = -1, int LIMIT = 100>
+template<unsigned WIDTH = 8, int STEP = -1, int LIMIT = 100, unsigned LAST = (4) + WIDTH>
 SC_MODULE(counter) 
 {
 	//Local Parameters Declaration...

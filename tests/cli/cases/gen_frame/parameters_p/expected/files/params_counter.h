@@ -15,6 +15,7 @@ SC_MODULE(counter)
 	static constexpr unsigned WIDTH = 8;
 	static constexpr int STEP = -1;
 	static constexpr int LIMIT = 100;
+	static constexpr unsigned LAST = (4) + WIDTH;
 	static constexpr unsigned HALF = 4;
 
 	//Interface Ports...
