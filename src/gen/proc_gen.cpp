@@ -30,6 +30,19 @@ VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope) {
     return nullptr;
 }
 
+bool in_subprogram(VIRCodeGen_Block* scope) {
+    for (VIR* node = scope ? vir_of_scope(scope) : nullptr; node;) {
+        if (vir_cast<VIR_TaskDeclaration>(node)) return true;  // functions too
+        VIRCodeGen_Block* up = nullptr;
+        if (auto* st = vir_cast<VIR_Statement>(node))
+            up = st->get_parent_block();
+        else if (auto* d = vir_cast<VIR_Declaration>(node))
+            up = d->get_parent_block();
+        node = up ? vir_of_scope(up) : nullptr;
+    }
+    return false;
+}
+
 VIR_Declaration* declaration_of(VIR* expression) {
     auto* e = vir_cast<VIR_IdExpression>(expression);
     if (e && e->get_next()) return gen::named_declaration(e);

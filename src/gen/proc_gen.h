@@ -17,6 +17,8 @@ const std::string& process_name(std::string& name, const char* prefix, const VIR
 
 // The module around a scope (a block, task or function of it); null outside modules.
 VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope);
+// Whether a scope is (inside) the body of a task or function.
+bool in_subprogram(VIRCodeGen_Block* scope);
 
 // The declaration a name or select resolves to; null for other expressions.
 VIR_Declaration* declaration_of(VIR* expression);

@@ -298,11 +298,12 @@ int readmem(VIR_TaskEnable& call, const std::string& name, std::string& out, int
 int system_call_cpp(VIR_TaskEnable& call, const std::string& name, std::string& out, int indent) {
     switch (task_of(name)) {
     case Task::stop:
-        // Nothing after $finish or $stop runs.
+        // Nothing after $finish or $stop runs. In a task or function a return would go on in the
+        // caller: the calling process is killed instead, which unwinds it from here.
         gen::tabs(out, indent);
         out += "sc_stop();\n";
         gen::tabs(out, indent);
-        out += "return;\n";
+        out += proc_gen::in_subprogram(call.get_parent_block()) ? "sc_get_current_process_handle().kill();\n" : "return;\n";
         return 0;
     case Task::print: {
         const PrintTask& task = *print_task(name);

@@ -24,7 +24,7 @@ module sub(input clk, input [7:0] a, output [7:0] y);
     output [7:0] s;
     inout [1:0] n;
     reg t;
-    s = x;
+    begin if (x == 0) $finish; s = x; end
   endtask
   task tick;
     @(posedge clk);

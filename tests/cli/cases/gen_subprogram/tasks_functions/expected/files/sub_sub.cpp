@@ -42,6 +42,11 @@ int sub::count(sc_uint<8> v)
 void sub::swap(sc_uint<8> x, sc_uint<8> &s, sc_uint<2> &n)
 {
 	bool	t;
+	if( x == 0 ) 
+	{
+		sc_stop();
+		sc_get_current_process_handle().kill();
+	}
 	s = x;
 }
 
