@@ -66,12 +66,33 @@ int VIRCodeGen_IdExpression::prune() {
     return VIRCodeGen_LValue::prune();
 }
 
+namespace {
+
+// A select that ends a dotted name (s.mem[i]) reads its indexes where the name is written, not
+// in the instance it reaches. The first part of the name runs first and decides.
+void select_indexes_here(VIR_IdExpression* head) {
+    VIR* last = head ? head->get_next() : nullptr;
+    while (auto* part = vir_cast<VIR_IdExpression>(last)) {
+        if (!part->get_next()) break;
+        last = part->get_next();
+    }
+    VIRCodeGen_Block* here = head ? head->get_parent_block() : nullptr;
+    if (auto* bit = vir_cast<VIR_IdIndexed>(last)) {
+        if (!bit->get_index_scope()) bit->set_index_scope(here);
+    } else if (auto* range = vir_cast<VIR_IdVectored>(last)) {
+        if (!range->get_index_scope()) range->set_index_scope(here);
+    }
+}
+
+}  // namespace
+
 int VIRCodeGen_LValue::prune() {
     if (next) {
         if (kind == VR_CONCATENATION_KIND) {
             elab_error(elab_msg::lvalue_required, this);
         } else {
             auto* self = vir_cast<VIR_IdExpression>(static_cast<VIR*>(this));
+            select_indexes_here(self);
             VIR* d = self ? self->get_declaration() : nullptr;
             if (d && elab_is_declaration(d)) {
                 elab_error(elab_msg::lvalue_required, d);
@@ -189,14 +210,15 @@ int VIRCodeGen_IdExpression::semantic_chk() {
 }
 
 int VIRCodeGen_IdIndexed::prune() {
+    VIRCodeGen_Block* scope = index_scope ? index_scope : parent_block;
     bool indx_listed = false;
     if (indexes)
         for (VIR_Expression* e : *indexes) {
-            elab_prune_in(e, parent_block);
+            elab_prune_in(e, scope);
             indx_listed = indx_listed || e == indx;
         }
     // The last index is normally the same node as indx: elaborated once.
-    if (!indx_listed) elab_prune_in(indx, parent_block);
+    if (!indx_listed) elab_prune_in(indx, scope);
     return VIRCodeGen_IdExpression::prune();
 }
 
@@ -215,10 +237,11 @@ int VIRCodeGen_IdIndexed::semantic_chk() {
 }
 
 int VIRCodeGen_IdVectored::prune() {
+    VIRCodeGen_Block* scope = index_scope ? index_scope : parent_block;
     if (indexes)
-        for (VIR_Expression* e : *indexes) elab_prune_in(e, parent_block);
-    elab_prune_in(msb, parent_block);
-    elab_prune_in(lsb, parent_block);
+        for (VIR_Expression* e : *indexes) elab_prune_in(e, scope);
+    elab_prune_in(msb, scope);
+    elab_prune_in(lsb, scope);
     return VIRCodeGen_IdExpression::prune();
 }
 

@@ -343,7 +343,8 @@ ExprType compute_type(const VIR_Expression* e) {
         if (!ref->get_next()) return type_of_declaration(ref->get_declaration());
         // A dotted name reads what its last part declares.
         const VIR_IdExpression* last = gen::last_part(ref);
-        return last->get_kind() == VR_ID_EXPRESSION_KIND ? type_of_declaration(last->get_declaration()) : ExprType{};
+        return last->get_kind() == VR_ID_EXPRESSION_KIND ? type_of_declaration(last->get_declaration())
+                                                         : compute_type(last);  // a select (s.mem[3])
     }
     case VR_ID_INDEXED_KIND:
         return select_type(*static_cast<const VIR_IdIndexed*>(e));

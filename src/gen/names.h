@@ -38,6 +38,12 @@ VIR_Declaration* named_declaration(const VIR_IdExpression* e);
 // The C++ path of a reference: the written names of its parts joined by '.' (dut_v.q).
 std::string reference_path(const VIR_IdExpression* e);
 
+// The select that ends a dotted name (s.mem[3]: mem[3]), told the C++ path before it ("s."),
+// which it writes before its vector's name; null when the name has one part or ends in a name.
+VIR_IdExpression* dotted_select(const VIR_IdExpression* e);
+// That path of a select; empty for a select that no dotted name leads to.
+const std::string& select_path(const VIR_IdExpression& s);
+
 // The C++ name of a module or primitive (its class name).
 std::string unit_cpp_name(const VIR_Declaration* unit);
 

@@ -167,6 +167,35 @@ std::string reference_path(const VIR_IdExpression* e) {
     return path;
 }
 
+VIR_IdExpression* dotted_select(const VIR_IdExpression* e) {
+    if (!e || !e->get_next()) return nullptr;
+    std::string path = written_name(e) + ".";
+    for (auto* part = vir_cast<VIR_IdExpression>(e->get_next()); part;
+         part = vir_cast<VIR_IdExpression>(part->get_next())) {
+        if (part->get_next()) {
+            path += written_name(part) + ".";
+            continue;
+        }
+        if (auto* bit = vir_cast<VIR_IdIndexed>(part)) {
+            bit->path_prefix = path;
+            return bit;
+        }
+        if (auto* range = vir_cast<VIR_IdVectored>(part)) {
+            range->path_prefix = path;
+            return range;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+const std::string& select_path(const VIR_IdExpression& s) {
+    static const std::string none;
+    if (auto* bit = vir_cast<VIR_IdIndexed>(&s)) return bit->path_prefix;
+    if (auto* range = vir_cast<VIR_IdVectored>(&s)) return range->path_prefix;
+    return none;
+}
+
 std::string unit_cpp_name(const VIR_Declaration* unit) {
     return unit && unit->get_name() && unit->get_name()->get_name() ? cpp_name(unit->get_name()->get_name()) : "";
 }
@@ -292,6 +321,8 @@ bool is_signal_like(const VIR* d) {
 
 int VIR2SystemC_IdExpression::generate_h(std::string& out, int mode, int indent, VR_StringList& list) {
     auto& self = *static_cast<VIR_IdExpression*>(this);
+    // A dotted name that ends in a select (s.mem[3]) is that select, reached through the path.
+    if (VIR_IdExpression* select = gen::dotted_select(&self)) return select->generate_h(out, mode, indent, list);
     // A dotted name (dut.q) stands for what its last part declares, inside the instance.
     VIR_Declaration* decl = get_next() ? gen::named_declaration(&self) : declaration_of(self);
     switch (mode) {
@@ -321,6 +352,7 @@ int VIR2SystemC_IdExpression::generate_h(std::string& out, int mode, int indent,
 
 int VIR2SystemC_IdExpression::generate_cpp(std::string& out, int mode, int indent, VR_StringList& list) {
     auto& self = *static_cast<VIR_IdExpression*>(this);
+    if (VIR_IdExpression* select = gen::dotted_select(&self)) return select->generate_cpp(out, mode, indent, list);
     VIR_Declaration* decl = declaration_of(self);
     const std::string name = written_name(self);
     // A dotted name is written, waited on and assigned through its whole path.

@@ -99,7 +99,7 @@ Index plus(const Index& i, const Index& delta, bool minus) {
 Selected selected_of(const VIR_IdExpression& s) {
     Selected v;
     v.decl = vir_cast<VIR_Declaration>(s.get_declaration());
-    v.name = written_name(&s);
+    v.name = select_path(s) + written_name(&s);
     v.suffix = s.get_id() ? s.get_id()->read_suffix : "";
     const ExprType t = type_of_declaration(s.get_declaration());
     v.width = v.decl && !v.decl->width_text.empty() ? v.decl->width_text : t.width.text;
@@ -217,6 +217,9 @@ using gen::Selected;
 
 const char* const copy_suffix = "_tmp";
 
+// The local copy of a vector that assignments write in parts; a dotted path (s.q) joins with '_'.
+std::string copy_of(const Selected& v) { return gen::file_safe(v.name) + copy_suffix; }
+
 // The words of a memory select: each index rebased to its dimension.
 struct Word {
     std::string access;   // N[i][j], or lumo_mem(N, i) to read one of a one-dimension memory
@@ -252,7 +255,7 @@ void declare_copy(std::string& out, const Selected& v, int indent, VR_StringList
         const bool bound = &list == &m->temp_signal_names;
         const std::string own = gen::driver_member(*v.decl, bound ? "bound" : std::to_string(line));
         if (m->temp_signal_set.count(own)) {
-            out += "sc_lv<" + v.width + ">& " + v.name + copy_suffix + " = " + own + ";\n";
+            out += "sc_lv<" + v.width + ">& " + copy_of(v) + " = " + own + ";\n";
             return;
         }
     }
@@ -260,7 +263,7 @@ void declare_copy(std::string& out, const Selected& v, int indent, VR_StringList
         out += "sc_lv<" + v.width + "> ";
     else
         out += gen::integer_type(v.width, v.wide, v.symbolic, v.is_signed);
-    out += v.name + copy_suffix + "(" + v.name + v.suffix + ");\n";
+    out += copy_of(v) + "(" + v.name + v.suffix + ");\n";
 }
 
 void end_assignment(std::string& out, const Selected& v, int mode, int indent, VR_StringList& list) {
@@ -271,12 +274,12 @@ void end_assignment(std::string& out, const Selected& v, int mode, int indent, V
     }
     if (list.find(v.name)) {
         gen::tabs(out, indent);
-        out += v.name + " = " + v.name + copy_suffix + ";\n";
+        out += v.name + " = " + copy_of(v) + ";\n";
     }
 }
 
 std::string target_vector(const Selected& v, const VR_StringList& list) {
-    return list.find(v.name) ? v.name + copy_suffix : v.name;
+    return list.find(v.name) ? copy_of(v) : v.name;
 }
 
 // Sensitivity of a select: the vector (a memory: the word of constant indexes, else every word),

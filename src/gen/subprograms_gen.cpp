@@ -175,13 +175,15 @@ int VIR2SystemC_FunctionDeclaration::generate_cpp(std::string& out, int, int ind
 namespace {
 
 // The task a call names: a plain name that elaboration resolved to a task of the call's own
-// module. Tasks of other modules and hierarchical names are not called with copies.
+// module, or a dotted name through instances (s.get) that ends in a task of that instance.
 VIR_TaskDeclaration* called_task(VIR_TaskEnable& call) {
     auto* name = vir_cast<VIR_IdExpression>(call.get_name());
-    if (!name || name->get_next() || name->get_kind() != VR_ID_EXPRESSION_KIND) return nullptr;
-    auto* task = vir_cast<VIR_TaskDeclaration>(name->get_declaration());
+    if (!name || name->get_kind() != VR_ID_EXPRESSION_KIND) return nullptr;
+    const VIR_IdExpression* last = gen::last_part(name);
+    if (!last || last->get_kind() != VR_ID_EXPRESSION_KIND) return nullptr;
+    auto* task = vir_cast<VIR_TaskDeclaration>(last->get_declaration());
     if (!task || task->get_kind() != VR_TASK_DECLARATION_KIND) return nullptr;
-    return task->get_module_ptr() == call.get_module_ptr() ? task : nullptr;
+    return name->get_next() || task->get_module_ptr() == call.get_module_ptr() ? task : nullptr;
 }
 
 // The direction declarations of a task, in order: the formals of its calls.

@@ -190,11 +190,15 @@ public:
     int semantic_chk() override;
     void setup() override;
     VIR_SCALAR(bool, is_memory_select)  // selects a memory word rather than bits of a vector
+    // Where the indexes are read when a dotted name leads here (s.mem[i]: i is the caller's);
+    // null: the select's own scope.
+    VIR_SCALAR_INIT(VIRCodeGen_Block*, index_scope, nullptr)
 };
 class VIR2SystemC_IdIndexed : public VIRCodeGen_IdIndexed {
     VIR_GENERATORS
 public:
     std::string index_text;  // the generated bit position, built once
+    std::string path_prefix;  // "s." when reached through a dotted name (s.mem[3])
 };
 class VIR_IdIndexed : public VIR2SystemC_IdIndexed {
     VIR_CONCRETE(IdIndexed)
@@ -217,6 +221,8 @@ public:
     bool get_direct_range() const { return direct_range; }
     void set_direct_range(bool f) { direct_range = f; }
     VIR_SCALAR(bool, is_full_range)  // the select names exactly the declared range
+    // Where the bounds and indexes are read when a dotted name leads here (s.q[i+:2]).
+    VIR_SCALAR_INIT(VIRCodeGen_Block*, index_scope, nullptr)
 
 protected:
     bool direct_range = true;    // owned by generation: select on the vector's own type
@@ -226,6 +232,7 @@ class VIR2SystemC_IdVectored : public VIRCodeGen_IdVectored {
 public:
     std::string msb_text;  // generated bit positions of the bounds, built once
     std::string lsb_text;
+    std::string path_prefix;  // "s." when reached through a dotted name (s.q[3:0])
 };
 class VIR_IdVectored : public VIR2SystemC_IdVectored {
     VIR_CONCRETE(IdVectored)

@@ -1,0 +1,26 @@
+/******************************************************************
+	hier_leaf.h
+	This file is generated from hier.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#ifndef _HIER_LEAF_H
+#define _HIER_LEAF_H
+
+#include "systemc.h"
+
+SC_MODULE(leaf) 
+{
+	//Internal Signals...
+	sc_uint<8> 	mem[4];
+	sc_uint<8> 	q;
+
+	//Tasks & Functions Declaration...
+	void get(sc_uint<2> i, sc_uint<8> &v);
+
+	//Constructor Declaration...
+	SC_CTOR(leaf)
+	{	}
+};
+
+#endif

@@ -1,0 +1,21 @@
+/******************************************************************
+	hier_top.cpp
+	This file is generated from hier.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#include "hier_top.h"
+#include "lumo_expr.h"
+
+void top::initial_process_15() 
+{
+	i = 1;
+	{
+	sc_uint<8> v_tmp;
+	s.get(i, v_tmp);
+	v = v_tmp;
+	}
+	lumo_word(s.mem, sc_uint<32>(i + 1)) = lumo_mem(s.mem, i) + v;
+	lumo_bit_ref(s.q, i, 8) = 1;
+	v = lumo_bits(s.q, i + 1, i, 8);
+}
