@@ -9,6 +9,7 @@
 //                                        // unsigned unless is_signed is 1
 //     lumo_val(real)                     // a real
 //     lumo_str(text)                     // the value of a string variable
+//     lumo_str(text, width)              // a register of `width` bits holding a text
 //     lumo_unit(sc_time)                 // the time unit of %t values (not printed)
 //     lumo_radix('h')                    // values that no conversion takes print with %h
 //                                        // ('b', 'o'; $displayh and the like)
@@ -161,7 +162,7 @@ inline arg as_integer(const arg& a) {
     return n;
 }
 
-// A text made of the value's bytes, leading zero bytes left out.
+// A text made of the value's bytes: leading zero bytes left out, later ones printed as blanks.
 inline std::string as_text(const arg& a) {
     if (a.kind == arg::text) return a.s;
     if (a.kind == arg::literal) return a.lit;
@@ -170,9 +171,15 @@ inline std::string as_text(const arg& a) {
     for (int pos = ((n.width + 7) / 8 - 1) * 8; pos >= 0; pos -= 8) {
         unsigned c = 0;
         for (int b = 7; b >= 0; --b) c = c * 2 + (pos + b < n.width && bit(n, pos + b));
-        if (c || !s.empty()) s += char(c);
+        if (c || !s.empty()) s += c ? char(c) : ' ';
     }
     return s;
+}
+
+// The automatic width of %s: a vector prints right-aligned in one column per byte.
+inline std::size_t text_width(const arg& a) {
+    if (a.kind == arg::text || a.kind == arg::literal) return 0;
+    return std::size_t(as_integer(a).width + 7) / 8;
 }
 
 struct spec {
@@ -304,7 +311,7 @@ inline std::string format(const std::vector<arg>& args) {
             case 'o': case 'O': out += format_radix(v, sp, 3); break;
             case 'b': case 'B': out += format_radix(v, sp, 1); break;
             case 'c': case 'C': out += justify(std::string(1, char(as_integer(v).w[0] & 0xff)), sp, 0); break;
-            case 's': case 'S': out += justify(as_text(v), sp, 0); break;
+            case 's': case 'S': out += justify(as_text(v), sp, text_width(v)); break;
             case 't': case 'T': out += format_time(v, sp, unit); break;
             default: out += format_real(to_double(v), sp, char(std::tolower(c))); break;
             }
@@ -422,6 +429,14 @@ inline lumo::arg lumo_str(const std::string& s) {
     lumo::arg a;
     a.kind = lumo::arg::text;
     a.s = s;
+    return a;
+}
+// A register of `width` bits that holds a text: the characters are its bytes, the last one
+// lowest; it prints as a vector of that width (leading zero bytes, characters cut above it).
+inline lumo::arg lumo_str(const std::string& s, int width) {
+    lumo::arg a = lumo::detail::as_integer(lumo_str(s));
+    a.width = width > 0 ? width : 1;
+    lumo::detail::trim(a);
     return a;
 }
 // A text value (a string parameter or variable) prints as its characters.

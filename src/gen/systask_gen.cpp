@@ -174,7 +174,9 @@ int argument_text(VIR_Expression* e, const VIR_ModuleDeclaration* module, int in
     if (r) return r;
     const VIR_Declaration* d = proc_gen::declaration_of(e);
     if (d && d->is_string && proc_gen::is_plain_name(e)) {
-        out += "lumo_str(" + value + ")";
+        // A register keeps the bits of its declared width, as Verilog stores the text.
+        const bool reg = d->get_kind() == VR_REGISTER_DECLARATION_KIND && !d->width_text.empty();
+        out += "lumo_str(" + value + (reg ? ", " + d->width_text : std::string()) + ")";
         return 0;
     }
     // The value at its Verilog width and signedness (an unsized literal: 32 bits, signed).
