@@ -4,6 +4,8 @@
 //                                 after its non-blocking updates ($strobe)
 //     lumo_nb_after(delay, fn)    runs fn after delay, in the order of the calls for one time;
 //                                 the process that asked goes on at once (q <= #d v)
+//     lumo_wait_zero()            #0: waits for the processes that can run now, not for
+//                                 the non-blocking updates of this time step
 //     lumo_monitor_on(obj, name)  makes monitor process `name` of module obj the one active
 //                                 $monitor
 //     lumo_monitor(obj, name, fn) a change seen by that monitor: while it is active, fn
@@ -99,6 +101,35 @@ private:
     std::multimap<sc_core::sc_time, std::function<void()> > pending_;
 };
 
+// #0: the process waits until the processes that can run at this moment have run, but
+// before the non-blocking updates of the time step (a wait of zero time would come after
+// them). A helper method woken at once wakes the waiting processes at once in turn.
+class zero_delay {
+public:
+    static zero_delay& get() {
+        static zero_delay instance;
+        return instance;
+    }
+    void wait() {
+        start();
+        request_.notify();
+        sc_core::wait(resume_);
+    }
+
+private:
+    void start() {
+        if (started_) return;
+        started_ = true;
+        sc_core::sc_spawn_options opts;
+        opts.spawn_method();
+        opts.dont_initialize();
+        opts.set_sensitivity(&request_);
+        sc_core::sc_spawn([this] { resume_.notify(); }, "lumo_zero_delay", &opts);
+    }
+    bool started_ = false;
+    sc_core::sc_event request_, resume_;
+};
+
 class monitors {
 public:
     static monitors& get() {
@@ -127,6 +158,8 @@ inline void lumo_at_step_end(std::function<void()> fn) { lumo::step_end::get().a
 inline void lumo_nb_after(const sc_core::sc_time& delay, std::function<void()> fn) {
     lumo::delayed_writes::get().add(delay, std::move(fn));
 }
+
+inline void lumo_wait_zero() { lumo::zero_delay::get().wait(); }
 
 inline void lumo_monitor_on(const void* obj, const char* name) { lumo::monitors::get().activate(obj, name); }
 

@@ -46,6 +46,8 @@ std::string edge_temporary(VIR_ModuleDeclaration* module, VIR_IdExpression* name
 
 // A delay as a time value: "sc_time(5*10, SC_NS)".
 int delay_time(const VIR_DelayControl& d, std::string& out, int mode, int indent);
+// A delay written as the literal 0 (lumo_wait_zero of runtime/lumo_sched.h).
+bool zero_delay(const VIR_DelayControl& d);
 
 // The text of a child into a fresh string.
 std::string text_of(VIR* node, int mode, int indent, int* result = nullptr);

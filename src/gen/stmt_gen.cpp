@@ -327,6 +327,11 @@ int VIR2SystemC_ProceduralTimingControl::generate_h(std::string& out, int mode, 
         if (get_r_exp())
             if (int r = get_r_exp()->generate_h(scratch, mode, indent, gen::no_list())) return r;
         if (!honour_delays() || (!get_econtrol() && !get_dcontrol())) return 0;
+        if (auto* d = vir_cast<VIR_DelayControl>(get_dcontrol()))
+            if (proc_gen::zero_delay(*d)) {
+                VIR_ModuleDeclaration* m = proc_gen::module_around(get_parent_block());
+                gen::use_runtime(m ? m : gen::module_of(d->get_delayval1()->get_module_ptr()), gen::runtime_sched);
+            }
         // In front of an assignment with a process of its own, that process waits.
         if (VIR_BlockingAssignment* own = own_process_statement(get_st()))
             own->needs_thread = true;

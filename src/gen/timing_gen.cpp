@@ -1,5 +1,8 @@
 // Delays and event controls: the waits of process bodies and the sensitivity items of process
 // registrations.
+#include <cmath>
+#include <cstdlib>
+
 #include "gen/expr_texts.h"
 #include "gen/gen.h"
 #include "gen/names.h"
@@ -17,8 +20,34 @@ bool simple_value(const VIR* v) {
     return v && (v->get_kind() == VR_NUMBER_KIND || v->get_kind() == VR_REAL_NUMBER_KIND || proc_gen::is_plain_name(v));
 }
 
+// A real literal delay rounded to the precision of its module, as Verilog rounds it:
+// "3,SC_NS" for #0.26 under `timescale 10ns/1ns. Empty when it is not such a literal.
+std::string rounded_real_delay(const VIR_DelayControl& d, const char* separator) {
+    auto* real = vir_cast<VIR_RealNumber>(d.get_delayval1());
+    if (!real || !real->get_rawValue()) return std::string();
+    VIR_ModuleDeclaration* module = gen::module_of(real->get_module_ptr());
+    if (!module) return std::string();
+    const VIR_ModuleDeclaration::TimeStep precision = module->get_time_precision();
+    const int unit_base = d.get_time_scale_base1();
+    if (precision.magnitude <= 0 || precision.base < unit_base || precision.base > VR_FS_TB) return std::string();
+    std::string digits;
+    for (const char* c = real->get_rawValue(); *c; ++c)
+        if (*c != '_') digits += *c;
+    double steps = std::strtod(digits.c_str(), nullptr) * d.get_time_scale1();
+    for (int k = unit_base; k < precision.base; ++k) steps *= 1000;
+    steps /= precision.magnitude;
+    if (!(steps >= 0) || steps > 1e15) return std::string();
+    const long long whole = std::llround(steps) * precision.magnitude;
+    return std::to_string(whole) + separator + gen_text::time_unit(precision.base);
+}
+
 // The value, its scale, the separator and the unit: "5*10,SC_NS".
 int delay_value(const VIR_DelayControl& d, std::string& out, int mode, int indent, const char* separator) {
+    const std::string rounded = rounded_real_delay(d, separator);
+    if (!rounded.empty()) {
+        out += rounded;
+        return 0;
+    }
     VIR_Expression* value = d.get_delayval1();
     const bool scaled = d.get_time_scale1() != 1;
     // The scale multiplies the whole value: #(P+1) under 10 ns waits (P+1)*10.
@@ -35,6 +64,10 @@ int delay_value(const VIR_DelayControl& d, std::string& out, int mode, int inden
 
 int wait_line(const VIR_DelayControl& d, std::string& out, int mode, int indent, const char* separator) {
     gen::tabs(out, indent);
+    if (proc_gen::zero_delay(d)) {
+        out += "lumo_wait_zero();\n";
+        return 0;
+    }
     out += "wait(";
     if (int r = delay_value(d, out, mode, indent, separator)) return r;
     out += ");\n";
@@ -42,6 +75,16 @@ int wait_line(const VIR_DelayControl& d, std::string& out, int mode, int indent,
 }
 
 }  // namespace
+
+// #0 waits for the other processes of the moment, not for the next delta cycle: written as a
+// literal, it is the usual way to order a process after them.
+bool proc_gen::zero_delay(const VIR_DelayControl& d) {
+    const VIR_Expression* value = d.get_delayval1();
+    if (!value || value->get_kind() != VR_NUMBER_KIND) return false;
+    std::string text;
+    const_cast<VIR_Expression*>(value)->generate_cpp(text, VR_RVALUE_GEN, 0, gen::no_list());
+    return text == "0";
+}
 
 int proc_gen::delay_time(const VIR_DelayControl& d, std::string& out, int mode, int indent) {
     out += "sc_time(";

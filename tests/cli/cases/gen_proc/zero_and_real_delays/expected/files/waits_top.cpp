@@ -1,0 +1,20 @@
+/******************************************************************
+	waits_top.cpp
+	This file is generated from waits.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#include "waits_top.h"
+
+void top::initial_process_5() 
+{
+	lumo_wait_zero();
+	r = 1;
+	wait(3,SC_NS);
+	r = 0;
+	wait(2*10,SC_NS);
+	r = 1;
+	wait(15,SC_NS);
+	s = "ab";
+	lumo_println("%s", lumo_str(s, 8 * 4));
+}
