@@ -703,6 +703,14 @@ int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTa
     if (!r.is_real && !target.is_real) r.width = wider(target.width, r.width);
     // A real target converts the exact value; a one-bit target (bool, sc_logic) takes the low bit.
     if (target.is_real) return expr::write_operand(out, value, r, true, mode, indent);
+    if (r.is_real && mode != VR_RVALUE_4V_GEN) {
+        // A real rounds to the nearest integer, halves away from zero, where C++ truncates.
+        const bool one = target.width.bits == 1;
+        out += one ? "sc_uint<1>(std::llround(" : "std::llround(";
+        int result = expr::write_operand(out, value, r, true, mode, indent);
+        out += one ? "))" : ")";
+        return result;
+    }
     const bool one_bit = target.width.bits == 1 && !r.is_real && mode != VR_RVALUE_4V_GEN;
     auto* literal = vir_cast<VIR_Number>(value);
     const bool zero_or_one = literal && literal->get_kind() == VR_NUMBER_KIND && expr::literal_value(*literal) <= 1;

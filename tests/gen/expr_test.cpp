@@ -307,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{call_ports, "$time", "lumo_time(1, SC_NS)"},
                       TextCase{call_ports, "$stime", "lumo_stime(1, SC_NS)"},
                       TextCase{call_ports, "$rtoi($realtime)", "int(lumo_realtime(1, SC_NS))"},
-                      TextCase{call_ports, "$itor(a)", "double(a.read())"},
+                      TextCase{call_ports, "$itor(a)", "std::llround(double(a.read()))"},
                       TextCase{call_ports, "$unsigned(a + 1)", "sc_uint<32>(a.read() + 1)"},
                       TextCase{call_ports, "$signed(b)", "sc_int<4>(b.read())"},
                       TextCase{call_ports, "a + $foo(a)", "a.read() + \n#error System function $foo is not translated\n"}));
