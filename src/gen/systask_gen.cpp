@@ -72,16 +72,18 @@ bool is_monitor_name(const std::string& name) {
     return t && t->when == When::monitor;
 }
 
+bool empty_position(const VIR_Expression* e) {
+    auto* id = vir_cast<VIR_IdExpression>(e);
+    return id && !id->get_declaration() && std::strcmp(proc_gen::name_text(id), proc_text::not_connected) == 0;
+}
+
+// `$display()` has no argument; an empty position among others prints a blank.
 std::vector<VIR_Expression*> arguments(VIR_TaskEnable& call) {
     std::vector<VIR_Expression*> args;
     if (call.get_params())
         for (VIR_Expression* a : *call.get_params()) args.push_back(a);
+    if (args.size() == 1 && empty_position(args[0])) args.clear();
     return args;
-}
-
-bool empty_position(const VIR_Expression* e) {
-    auto* id = vir_cast<VIR_IdExpression>(e);
-    return id && !id->get_declaration() && std::strcmp(proc_gen::name_text(id), proc_text::not_connected) == 0;
 }
 
 std::string unit_text(const VIR_ModuleDeclaration* module) {

@@ -1,6 +1,7 @@
 // Texts held in registers print as Verilog prints vectors with %s: one column per byte of the
 // register, leading zero bytes as blanks (none with %0s), later zero bytes as blanks, and a
-// text longer than the register keeps its last characters.
+// text longer than the register keeps its last characters. `$display()` prints an empty line,
+// an empty argument among others a blank.
 module top;
   reg [8*16:1] name;
   reg [8*3:1] short;
@@ -24,6 +25,8 @@ module top;
     $display("%c%c|%5s|%-5s|%0d|%4d|%08h|%o|%b", 8'h4f, 8'h4b, "ab", "cd", -17, 42, 32'hbeef, 9'o017, 5'b00101);
     $write("tab\t quote\" back\\ ");
     $write("%e %f %g %%\n", 3.25, 3.25, 3.25);
+    $display();
+    $display(7,,"|", ,8'd9);
     #1 $display("PASSED");
     $finish;
   end
