@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gen/decl_types.h"
+#include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/names.h"
 #include "ir/cast.h"
@@ -266,10 +267,15 @@ int user_task_call_cpp(VIR_TaskEnable& call, std::string& out, int mode, int ind
     for (std::size_t k = 0; k < n; ++k) {
         if (k > 0) out += ", ";
         const Passing p = passing(k);
-        if (p != Passing::value)
+        if (p != Passing::value) {
             out += copy_name(arg(k), formal(k), p);
-        else if (int r = arg(k)->generate_cpp(out, VR_RVALUE_GEN, indent + 1, no_list()))
-            return r;
+            continue;
+        }
+        // An input takes the value as an assignment to it would (sized, rounded from a real):
+        // C++ converts no SystemC integer of one width into another of another.
+        gen::AssignTarget target;
+        if (formal(k)) target = gen::target_of_declaration(formal(k));
+        if (int r = gen::write_assigned_value(out, arg(k), target, VR_RVALUE_GEN, indent + 1, no_list())) return r;
     }
     out += ");\n";
     if (!copies) return 0;
