@@ -54,6 +54,14 @@ void take_net_type(VIR_SignalDeclaration* port, VIR_NetDeclaration* net) {
     if (!port->get_is_signed()) port->set_is_signed(net->get_is_signed());
 }
 
+// `output q; reg q = 1;`: the port takes the register's starting value with its name.
+void take_starting_value(VIR_SignalDeclaration* port, VIR_RegisterDeclaration* reg) {
+    auto* name = vir_cast<VIR_RegisterIdentifier>(reg->get_name());
+    if (!name || !name->get_exp() || vir_cast<VIR_RegisterIdentifier>(port->get_name())) return;
+    VIRBase::release(port->get_name());
+    port->set_name(name->get_a_copy());
+}
+
 // The continuous assignment that drives a port from its net declaration's value.
 VIR_ContinuousAssignment* assignment_from(VIR_DrivingNetDeclaration* net) {
     int line = net->get_line_number();
@@ -219,6 +227,8 @@ void VIRCodeGen_ModuleDeclaration::merge_ports() {
                     auto* reg = static_cast<VIR_RegisterDeclaration*>(item);
                     signal->set_var_type(reg->get_var_type());
                     if (!signal->get_is_signed()) signal->set_is_signed(reg->get_is_signed());
+                    take_starting_value(signal, reg);
+                    name = signal->get_name();  // the old name node may be gone
                 } else {
                     take_net_type(signal, static_cast<VIR_NetDeclaration*>(item));
                 }

@@ -506,6 +506,23 @@ VIR_SignalDeclaration* ansi_port(const verilog_parser& p, VIR_Identifier* name, 
     return signal(p, name, spec, spec.msb, spec.lsb);
 }
 
+VIR_List<VIR_Identifier>* without_values(const verilog_parser& p, VIR_List<VIR_Identifier>* names) {
+    if (!names) return names;
+    bool reported = false;
+    for (VIR_Identifier*& name : names->get_elements()) {
+        auto* with_value = vir_cast<VIR_RegisterIdentifier>(name);
+        if (!with_value) continue;
+        if (!reported) p.syntax_error(vl_msg::output_decl);
+        reported = true;
+        auto* plain = VIR_Identifier::get();
+        Set_LineFileName(plain, with_value->get_line_number(), with_value->get_file_name());
+        plain->set_name(with_value->get_name());
+        VIRBase::release(with_value);
+        name = plain;
+    }
+    return names;
+}
+
 // ---- Directives ----
 
 void default_nettype_word(verilog_parser& p, VIR_Identifier* word) {

@@ -161,6 +161,9 @@ PortSpec typed_port(VR_PortType port_type, long var_type);
 VIR_List<VIR_Declaration>* port_declarations(const verilog_parser& p, VIR_List<VIR_Identifier>* names,
                                              const PortSpec& spec);
 VIR_SignalDeclaration* ansi_port(const verilog_parser& p, VIR_Identifier* name, const PortSpec& spec);
+// The names of an output net: only a variable starts with a value, so a value written here is
+// reported (once) and left out.
+VIR_List<VIR_Identifier>* without_values(const verilog_parser& p, VIR_List<VIR_Identifier>* names);
 
 // ---- Directives ----
 // `default_nettype followed by a name: "none" selects no net type, any other name nothing.

@@ -342,6 +342,16 @@ DeclList* udp_port_list(VIR_List<VIR_Identifier>* names) {
     return ports;
 }
 
+DeclList* udp_outputs_without_value(const verilog_parser& p, DeclList* outputs) {
+    if (outputs)
+        for (VIR_Declaration* d : *outputs)
+            if (auto* name = d ? vir_cast<VIR_RegisterIdentifier>(d->get_name()) : nullptr; name && name->get_exp()) {
+                p.syntax_error(structure_msg::udp_declaration);
+                break;
+            }
+    return outputs;
+}
+
 VIR_UDPDeclaration* udp_declaration(int keyword_line, VIR_Identifier* name, DeclList* ports,
                                     DeclList* port_declarations, VIR_UDPBodyDeclaration* body,
                                     Pos pos) {

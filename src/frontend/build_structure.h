@@ -115,6 +115,9 @@ VIR_GenerateCaseItem* generate_case_item(ExpList* exps, bool is_default, VIR* it
 // ---- user-defined primitives -----------------------------------------------------------
 // One unstamped PortDeclaration per name; the identifier list node is deleted.
 DeclList* udp_port_list(VIR_List<VIR_Identifier>* names);
+// A primitive's output starts from the table's initial statement only: a starting value
+// written with the output's declaration (output reg q = 1) is reported. Returns the list.
+DeclList* udp_outputs_without_value(const verilog_parser& p, DeclList* outputs);
 // The declaration, stamped with the line of its keyword. The first port is the output, the
 // rest the inputs.
 VIR_UDPDeclaration* udp_declaration(int keyword_line, VIR_Identifier* name, DeclList* ports,

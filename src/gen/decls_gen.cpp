@@ -76,16 +76,30 @@ void initial_value(VIR_Declaration& d, const std::string& value, bool signal) {
         m->constructor_assignments += "\t\t" + name + " = " + value + ";\n";
 }
 
+// The value written with a declared name (reg r = 5;), in the declaration's value type.
+std::string written_value(VIR_Declaration& d, VIR_RegisterIdentifier& name, int indent) {
+    std::string value;
+    if (d.four_valued)
+        gen::four_valued_value(value, name.get_exp(), d.width_text, indent);
+    else
+        name.get_exp()->generate_cpp(value, VR_RVALUE_GEN, indent, gen::no_list());
+    return value;
+}
+
 // The initial value written with the declaration (reg r = 5;); memories have none.
 void declared_initial_value(VIR_Declaration& d, bool signal, int indent) {
     auto* reg = vir_cast<VIR_RegisterIdentifier>(d.get_name());
     if (!reg || !reg->get_exp() || has_dimensions(reg)) return;
-    std::string value;
-    if (d.four_valued)
-        gen::four_valued_value(value, reg->get_exp(), d.width_text, indent);
-    else
-        reg->get_exp()->generate_cpp(value, VR_RVALUE_GEN, indent, gen::no_list());
-    initial_value(d, value, signal);
+    initial_value(d, written_value(d, *reg, indent), signal);
+}
+
+// An output variable's starting value (output reg q = 1): the port hands it to the channel it
+// is bound to once elaboration ends, before any process runs.
+void port_initial_value(VIR_Declaration& d, int indent) {
+    auto* reg = vir_cast<VIR_RegisterIdentifier>(d.get_name());
+    VIR_ModuleDeclaration* m = gen::module_of(d.get_module_ptr());
+    if (!reg || !reg->get_exp() || !m) return;
+    m->constructor_assignments += "\t\t" + name_of(d) + ".initialize(" + written_value(d, *reg, indent) + ");\n";
 }
 
 // Every bit set, in a form that every integer, bit-vector and logic type of the width takes.
@@ -118,6 +132,7 @@ int VIR2SystemC_SignalDeclaration::generate_h(std::string& out, int mode, int in
         reads_as_signal(*this);
         if (gen::output_port(*static_cast<VIR_SignalDeclaration*>(this)) && gen::written_at_once(*this))
             gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_signal);  // lumo_commit
+        port_initial_value(*this, indent);
         return 0;
     }
     case VR_OBJECT_DECL_GEN:

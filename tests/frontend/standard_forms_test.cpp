@@ -38,6 +38,8 @@ const Form kForms[] = {
     {"time unit sec", "`timescale 1 sec / 1 s\nmodule m; endmodule"},
     {"decimal x and z", "module m; initial begin a = 'dx; a = 'dZ; a = 4'd?; a = 8'sd x_; end endmodule"},
     {"hex and binary x and z", "module m; initial begin a = 'hz; a = 'bx; a = 'oz; end endmodule"},
+    {"ansi output variables with starting values", "module m(output reg [3:0] q = 4'd5, output integer n = -1); endmodule"},
+    {"output variables with starting values", "module m(q, r, n); output reg q = 1, r; output time n = 2; endmodule"},
 };
 
 TEST(StandardForms, ParseWithoutADiagnostic) {
@@ -99,6 +101,49 @@ TEST(StandardForms, APlainNameTakesTheAnsiDeclarationBeforeIt) {
     EXPECT_NE(port_at(p, 3)->get_msb(), port_at(p, 2)->get_msb());
     EXPECT_EQ(port_at(p, 3)->get_msb()->get_reference_count(), 1);
     EXPECT_EQ(render(port_at(p, 5)->get_lsb()), "0");
+}
+
+// An output variable's starting value is held by its name, as a register's is; an output
+// net or a primitive's output takes none.
+TEST(StandardForms, OutputVariablesKeepTheirStartingValues) {
+    Parsed p("module m(output reg [3:0] q = 4'd5, output integer n = -1, output reg s);\nendmodule");
+    ASSERT_EQ(p.log, "");
+    const char* const values[] = {"+4'd5", "-1", "<null>"};
+    for (size_t i = 0; i < std::size(values); ++i) {
+        VIR_SignalDeclaration* port = port_at(p, i);
+        ASSERT_NE(port, nullptr);
+        auto* name = vir_cast<VIR_RegisterIdentifier>(port->get_name());
+        EXPECT_EQ(name ? render(name->get_exp()) : "<null>", values[i]) << i;
+    }
+    Parsed body("module m(q, r); output reg [1:0] q = 2'b10, r; endmodule");
+    ASSERT_EQ(body.log, "");
+    VIR* list = body.item(0);
+    ASSERT_TRUE(list && list->list_size() == 2);
+    auto* q = vir_cast<VIR_SignalDeclaration>(list->list_at(0));
+    auto* r = vir_cast<VIR_SignalDeclaration>(list->list_at(1));
+    ASSERT_TRUE(q && r);
+    auto* q_name = vir_cast<VIR_RegisterIdentifier>(q->get_name());
+    ASSERT_NE(q_name, nullptr);
+    EXPECT_EQ(render(q_name->get_exp()), "+2'b10");
+    EXPECT_EQ(vir_cast<VIR_RegisterIdentifier>(r->get_name()), nullptr);
+    EXPECT_EQ(q->get_var_type(), VR_REG_VARIABLE);
+
+    const struct {
+        const char* text;
+        const char* log;
+    } refused[] = {
+        {"module m(q); output [3:0] q = 5; endmodule", "Error 2559 t.v 1: Syntax error occured on output declaration.\n"},
+        {"module m(q, r); output wire q, r = 1, s = 2; endmodule",
+         "Error 2559 t.v 1: Syntax error occured on output declaration.\n"},
+        {"primitive u(output reg q = 1, input a); table 0 : ? : 0; endtable endprimitive",
+         "Error 2733 t.v 1: Syntax error occured on UDP declaration.\n"},
+        {"primitive u(q, a); output reg q = 1; input a; table 0 : ? : 0; endtable endprimitive",
+         "Error 2733 t.v 1: Syntax error occured on UDP declaration.\n"},
+    };
+    for (const auto& r : refused) {
+        Parsed bad(r.text);
+        EXPECT_EQ(bad.log, r.log) << r.text;
+    }
 }
 
 // What the dump writes of a node, children included, without ids.

@@ -213,20 +213,37 @@ ansi_input_declaration
     ;
 
 output_declaration
-    : "output" net_type_opt signed_opt range_opt list_of_identifiers semi_r6
-        { $$.list = frame::port_declarations(p, $5.list, frame::net_port(VR_OUTPUT_PORT, $2.code, $3.flag, $4.msb, $4.lsb)); }
-    | "output" "reg" signed_opt range_opt list_of_identifiers semi_r6
+    : "output" net_type_opt signed_opt range_opt list_of_variable_port_identifiers semi_r6
+        { $$.list = frame::port_declarations(p, frame::without_values(p, $5.list), frame::net_port(VR_OUTPUT_PORT, $2.code, $3.flag, $4.msb, $4.lsb)); }
+    | "output" "reg" signed_opt range_opt list_of_variable_port_identifiers semi_r6
         { $$.list = frame::port_declarations(p, $5.list, frame::var_port(VR_OUTPUT_PORT, VR_REG_VARIABLE, $3.flag, $4.msb, $4.lsb)); }
-    | "output" port_variable_type list_of_identifiers semi_r6
+    | "output" port_variable_type list_of_variable_port_identifiers semi_r6
         { $$.list = frame::port_declarations(p, $3.list, frame::typed_port(VR_OUTPUT_PORT, $2.code)); }
+    ;
+
+/* An output variable may start with a value (output reg [3:0] q = 5): the name carries it, as
+   a register's does. */
+list_of_variable_port_identifiers
+    : list_of_variable_port_identifiers "," variable_port_identifier
+        { $$.list = frame::append<VIR_Identifier>($1.list, $3.node); }
+    | variable_port_identifier
+        { $$.list = vl_new_list<VIR_Identifier>($1.node); }
+    | list_of_variable_port_identifiers error variable_port_identifier
+        { p.syntax_error(structure_msg::identifier_list); yyerrok; vl_drop($3.node); }
+    ;
+
+variable_port_identifier
+    : identifier
+    | identifier "=" expression
+        { $$.node = behaviour::register_identifier($1.node, $3.node, nullptr, behaviour::here(p)); }
     ;
 
 ansi_output_declaration
     : "output" net_type_opt signed_opt range_opt identifier
         { $$.node = frame::ansi_port(p, $5.node, frame::net_port(VR_OUTPUT_PORT, $2.code, $3.flag, $4.msb, $4.lsb)); }
-    | "output" "reg" signed_opt range_opt identifier
+    | "output" "reg" signed_opt range_opt variable_port_identifier
         { $$.node = frame::ansi_port(p, $5.node, frame::var_port(VR_OUTPUT_PORT, VR_REG_VARIABLE, $3.flag, $4.msb, $4.lsb)); }
-    | "output" port_variable_type identifier
+    | "output" port_variable_type variable_port_identifier
         { $$.node = frame::ansi_port(p, $3.node, frame::typed_port(VR_OUTPUT_PORT, $2.code)); }
     ;
 
@@ -289,7 +306,7 @@ input_declaration
     ;
 
 output_declaration
-    : "output" error list_of_identifiers semi_r6
+    : "output" error list_of_variable_port_identifiers semi_r6
         { p.syntax_error(vl_msg::output_decl); yyerrok; vl_drop($3.list); }
     ;
 

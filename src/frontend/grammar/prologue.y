@@ -254,10 +254,13 @@
    bison's report when the parser is built (patch_engine.cmake; bison's own %expect-rr serves
    GLR parsers only), so that a rule added, lost or reshaped fails the build. The rule count
    includes rule 0, the generator's own "$accept: source_text $end", as yacc counts its rules.
-   One rule more than the design notes' 1,170: a parameter port list continues with a bare
-   assignment after a comma (#(parameter A = 1, B = 2)), which no rule of the notes reads.
-   expect-rules: 1171
-   expect-states: 2506
+   Six rules more than the design notes' 1,170: a parameter port list continues with a bare
+   assignment after a comma (#(parameter A = 1, B = 2)), which no rule of the notes reads; and
+   the names of an output declaration may carry a starting value (output reg q = 1), a list
+   of its own (five rules) that takes the place of the plain name list there, so that its
+   error recovery states replace the old ones and the conflicts stay as they were.
+   expect-rules: 1176
+   expect-states: 2513
    expect-shift-reduce: 697
    expect-reduce-reduce: 11
 

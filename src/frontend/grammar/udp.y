@@ -48,6 +48,7 @@ udp_port_declaration_list
 
 udp_port_declaration
     : output_declaration
+        { $$.list = structure::udp_outputs_without_value(p, $1.list); }
     | input_declaration
     | reg_declaration
     | compiler_directive
@@ -57,7 +58,7 @@ udp_port_declaration
 /* Declarations in the header: the output first, then the inputs. */
 udp_declaration_port_list
     : ansi_output_declaration "," udp_input_declaration_list
-        { $$.list = structure::splice(vl_new_list<VIR_Declaration>($1.node), $3.list); }
+        { $$.list = structure::splice(structure::udp_outputs_without_value(p, vl_new_list<VIR_Declaration>($1.node)), $3.list); }
     ;
 
 udp_input_declaration_list
