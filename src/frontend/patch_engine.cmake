@@ -1,8 +1,10 @@
-# Mends the error recovery of the parser engine that bison generates (yacc.c skeleton):
+# Mends the parser engine that bison generates (yacc.c skeleton), chiefly its error recovery:
 #  - a rule without right-hand side starts from a zeroed value (bison leaves it undefined);
 #  - once recovery has shifted `error` and the next token still cannot be used, that token
 #    is dropped and the next one read in the same state, as yacc does (bison instead shifts
 #    `error` once more, which reduces the error rule again and logs its message again);
+#  - a gate's delay written as a bare name and followed by '(' (and #D (y, a, b)) is read
+#    in parentheses, #(D): the '(' opens an instance without a name, not a call of D;
 #  - a '+:' or '-:' found where the state shifts only its sign (a path polarity followed by
 #    ':') is read as the sign and a ':', instead of being a syntax error;
 #  - a syntax error found again in the same state, at the same stack depth, on the same token
@@ -72,6 +74,14 @@ endfunction()
 
 replace_once("  yyval = yyvsp[1-yylen];\n"
              "  yyval = yylen ? yyvsp[1-yylen] : vl_value{};\n")
+
+replace_once("  /* If the proper action on seeing token YYTOKEN is to reduce or to\n     detect an error, take that action.  */\n"
+"  /* Mended: a gate's delay written as a bare name before an instance that has no name
+     (and #D (y, a, b)) is read as #(D), so that the '(' opens the instance. */
+  if (vl_parenthesise_gate_delay (yystate, yyssp, &yychar, p))
+    yytoken = YYTRANSLATE (yychar);
+  /* If the proper action on seeing token YYTOKEN is to reduce or to
+     detect an error, take that action.  */\n")
 
 replace_once("  /* If not already recovering from an error, report this error.  */\n"
 "  /* Mended: a '+:' or '-:' that fits only as its sign followed by ':' is read as those

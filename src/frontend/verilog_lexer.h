@@ -22,6 +22,9 @@ public:
 
     // The next token code; 0 at the end of the input (and when no input is open).
     int yylex();
+    // The code of the token after the last one returned, read ahead: the texts and position
+    // stay those of the last token until yylex() hands the peeked one over.
+    int peek();
 
     // Text of the last IDENTIFIER or ESCAPED_IDENTIFIER token, or of the last one-letter token
     // (b, x, r, f, p, n in the case written). An escaped identifier keeps its backslash and
@@ -49,6 +52,17 @@ private:
     // Whether a token's text holds a character that ends the run after a backslash.
     static bool ends_escape_run(const char* text, size_t length);
 
+    // What a token leaves behind for the parser's actions: its texts and position.
+    struct Token {
+        int code = 0;
+        bool at_end = false;
+        std::string identifier_text, number_text, string_text, token_text;
+        std::string file_name;
+        int line = 0;
+    };
+    Token current() const;
+    void take(Token& token);
+
     void* scanner_ = nullptr;
     FILE* input_ = nullptr;
     int last_token_ = 0;
@@ -63,4 +77,6 @@ private:
     std::string marker_text_;  // body of the marker being read
     std::string current_file_name_;
     int current_line_ = 0;
+    bool peeked_ = false;  // peeked_token_ is read ahead and not yet handed over
+    Token peeked_token_;
 };

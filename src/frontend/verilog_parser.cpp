@@ -38,7 +38,7 @@ bool verilog_parser::zzsetup() {
 int verilog_parser::yyparse() {
     assert(lexer_ && "a parser reads from an attached lexer");
     tokens_read_ = 0;
-    pending_token_ = 0;
+    pending_count_ = 0;
     last_error_state_ = -1;
     last_error_depth_ = -1;
     last_error_token_ = -1;
@@ -68,8 +68,10 @@ int verilog_parser::yygettoken(vl_value* value) {
     assert(lexer_ && "a parser reads from an attached lexer");
     *value = vl_value{};
     ++tokens_read_;
-    if (const int token = pending_token_) {
-        pending_token_ = 0;
+    if (pending_count_ > 0) {
+        const int token = pending_[0];
+        --pending_count_;
+        for (int i = 0; i < pending_count_; ++i) pending_[i] = pending_[i + 1];
         return token;
     }
     return lexer_->yylex();

@@ -73,10 +73,13 @@ public:
     }
 
     // ---- For the engine ----
-    // The next token, its value record zeroed: a token put back by push_token first.
+    // The next token, its value record zeroed: the tokens put back by push_token first.
     int yygettoken(vl_value* value);
-    // Makes `token` (one without a text) the next token read.
-    void push_token(int token) { pending_token_ = token; }
+    // Makes `token` the next token read, after those pushed before it (at most three wait).
+    // A token with a text must be the lexer's last one: its text is read from the lexer.
+    void push_token(int token) {
+        if (pending_count_ < kMaxPending) pending_[pending_count_++] = token;
+    }
     // True when a syntax error is found in the same state, at the same stack depth and on the
     // same input token as the one before: the engine then drops the token instead of
     // recovering (and reporting) once more, which would go on forever.
@@ -86,7 +89,9 @@ public:
 
 private:
     verilog_lexer* lexer_ = nullptr;
-    int pending_token_ = 0;
+    static constexpr int kMaxPending = 3;
+    int pending_[kMaxPending] = {};
+    int pending_count_ = 0;
     long tokens_read_ = 0;
     int last_error_state_ = -1;
     long last_error_depth_ = -1;

@@ -4,6 +4,7 @@
 // continuous assignment's list.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "../ir/dump_probe.h"
@@ -40,6 +41,9 @@ const Form kForms[] = {
     {"hex and binary x and z", "module m; initial begin a = 'hz; a = 'bx; a = 'oz; end endmodule"},
     {"ansi output variables with starting values", "module m(output reg [3:0] q = 4'd5, output integer n = -1); endmodule"},
     {"output variables with starting values", "module m(q, r, n); output reg q = 1, r; output time n = 2; endmodule"},
+    {"gate delays named before unnamed instances",
+     "module m; and #D (y, a, b), (z, a, b); not #D (y, a); bufif1 (strong0, strong1) #D (y, a, e);\n"
+     "nmos #\\D  (y, a, e); and #p (y, a, b); and #D g(y, a, b); endmodule"},
 };
 
 TEST(StandardForms, ParseWithoutADiagnostic) {
@@ -255,6 +259,43 @@ TEST(StandardForms, AnEmptyConnectionBeforeTheClosingParenthesis) {
     // An expression that goes wrong before the comma is still an error of the port map.
     Parsed bad("module t; m u1(a+, ); endmodule");
     EXPECT_EQ(bad.log, "Error 2627 t.v 1: Syntax error occured on module instantiation port map.\n");
+}
+
+// `and #D (y, a, b)`: the name is the whole delay and the parenthesis opens the instance, as
+// in `and #(D) (y, a, b)`; a name before anything but a gate's instance is read as before.
+TEST(StandardForms, AGateDelayNamedBeforeAnUnnamedInstance) {
+    const struct {
+        const char* bare;
+        const char* parenthesised;
+    } pairs[] = {
+        {"and #D (y, a, b), (z, b, a);", "and #(D) (y, a, b), (z, b, a);"},
+        {"buf #D (y, z, a);", "buf #(D) (y, z, a);"},
+        {"notif0 (weak0, weak1) #D (y, a, e);", "notif0 (weak0, weak1) #(D) (y, a, e);"},
+        {"rtranif1 #D (a, b, c);", "rtranif1 #(D) (a, b, c);"},
+        {"xor #\\D  (y, a, b);", "xor #(\\D ) (y, a, b);"},
+        {"and #D\n (y, a, b);", "and #(D)\n (y, a, b);"},
+    };
+    for (const auto& pair : pairs) {
+        Parsed bare(std::string("module m;\n") + pair.bare + "\nendmodule");
+        Parsed parenthesised(std::string("module m;\n") + pair.parenthesised + "\nendmodule");
+        ASSERT_EQ(bare.log, "") << pair.bare;
+        ASSERT_EQ(bare.stderr_text, "") << pair.bare;
+        ASSERT_EQ(parenthesised.log, "") << pair.parenthesised;
+        // A node met again is written as a reference to its id, which differs between the two.
+        const std::regex reference("@[0-9]+");
+        EXPECT_EQ(std::regex_replace(dump_of(bare.item(0)), reference, "@"),
+                  std::regex_replace(dump_of(parenthesised.item(0)), reference, "@"))
+            << pair.bare;
+    }
+    // A name followed by anything else, and a name after any other '#', reads as it did.
+    Parsed named("module m; and #D g1(y, a, b); endmodule");
+    ASSERT_EQ(named.log, "");
+    auto* g1 = vir_cast<VIR_NInputGateInstantiation>(named.item(0)->list_at(0));
+    ASSERT_NE(g1, nullptr);
+    EXPECT_EQ(name_of(g1->get_label()), "g1");
+    EXPECT_EQ(render_list(g1->get_inputs()), "a,b");
+    Parsed call("module m; initial #f(2) x = 1; endmodule");
+    EXPECT_EQ(call.log, "");
 }
 
 // ---- Directives and literals ----

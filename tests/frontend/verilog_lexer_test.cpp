@@ -356,6 +356,37 @@ TEST_F(VerilogLexerTest, TokenTextIsTheLastTokenAsWritten) {
     EXPECT_EQ(lx.token_text(), "");
 }
 
+// A token read ahead leaves the last one's texts and position as they were, markers in
+// between included, and comes out next with its own.
+TEST_F(VerilogLexerTest, PeekKeepsTheLastTokenUntilThePeekedOneIsRead) {
+    write("/*t.v,1*/x1 8'hF\n/*u.v,2*/\"s\" ( y");
+    verilog_lexer lx;
+    ASSERT_TRUE(lx.zzlexinit(path.c_str()));
+    ASSERT_EQ(lx.yylex(), VL_IDENTIFIER);
+    EXPECT_EQ(lx.peek(), VL_HEX_NUMBER);
+    EXPECT_EQ(lx.peek(), VL_HEX_NUMBER) << "asked twice";
+    EXPECT_EQ(lx.identifier_text(), "x1");
+    EXPECT_EQ(lx.token_text(), "x1");
+    ASSERT_EQ(lx.yylex(), VL_HEX_NUMBER);
+    EXPECT_EQ(lx.number_text(), "8'hF");
+    EXPECT_EQ(lx.peek(), VL_STRING);
+    EXPECT_EQ(lx.token_text(), "8'hF");
+    EXPECT_EQ(lx.current_line(), 1);
+    EXPECT_EQ(lx.current_file_name(), "t.v");
+    ASSERT_EQ(lx.yylex(), VL_STRING);
+    EXPECT_EQ(lx.string_text(), "s");
+    EXPECT_EQ(lx.current_line(), 2);
+    EXPECT_EQ(lx.current_file_name(), "u.v");
+    EXPECT_EQ(lx.yylex(), VL_LPAREN);
+    EXPECT_EQ(lx.peek(), VL_IDENTIFIER);
+    EXPECT_EQ(lx.yylex(), VL_IDENTIFIER);
+    EXPECT_EQ(lx.identifier_text(), "y");
+    EXPECT_EQ(lx.peek(), 0);
+    EXPECT_EQ(lx.identifier_text(), "y");
+    EXPECT_EQ(lx.yylex(), 0);
+    EXPECT_EQ(lx.peek(), 0);
+}
+
 // The input is read in blocks; markers and tokens that straddle two blocks come out whole.
 TEST_F(VerilogLexerTest, LongInputKeepsEveryPosition) {
     std::string text;

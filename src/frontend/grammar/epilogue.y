@@ -30,3 +30,34 @@ static bool vl_split_select_operator(int state, int* token, verilog_parser& p) {
     p.push_token(VL_COLON);
     return true;
 }
+
+/* A name right after the '#' of a gate's delay (the '#' follows the gate type, or its drive
+   strength) with '(' next: the delay is that name alone and the '(' opens an instance without
+   a name (and #D (y, a, b)). The delay rules would read D ( ... ) as a call; the name is
+   handed over in parentheses instead, #(D), which they read as the delay. */
+template <class State>
+static bool vl_parenthesise_gate_delay(int state, const State* top, int* token, verilog_parser& p) {
+    switch (*token) {
+        case VL_IDENTIFIER: case VL_ESCAPED_IDENTIFIER:
+        case VL_LETTER_B: case VL_LETTER_X: case VL_LETTER_R:
+        case VL_LETTER_F: case VL_LETTER_P: case VL_LETTER_N:
+            break;
+        default:
+            return false;
+    }
+    if (YY_ACCESSING_SYMBOL(state) != YYSYMBOL_HASH) return false;
+    int below = top[-1];
+    if (YY_ACCESSING_SYMBOL(below) == YYSYMBOL_drive_strength) below = top[-2];
+    switch (YY_ACCESSING_SYMBOL(below)) {
+        case YYSYMBOL_n_input_gatetype: case YYSYMBOL_n_output_gatetype: case YYSYMBOL_enable_gatetype:
+        case YYSYMBOL_mos_switchtype: case YYSYMBOL_cmos_switchtype: case YYSYMBOL_pass_en_switchtype:
+            break;
+        default:
+            return false;
+    }
+    if (p.lex().peek() != VL_LPAREN) return false;
+    p.push_token(*token);  /* its text stays the lexer's until the peeked '(' is read */
+    p.push_token(VL_RPAREN);
+    *token = VL_LPAREN;
+    return true;
+}

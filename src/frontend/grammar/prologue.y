@@ -317,6 +317,10 @@ static bool vl_list_goes_on(int rule, int state_below);
 /* For the engine's error path: reads a '+:' or '-:' as two tokens where only that fits (see
    the epilogue and patch_engine.cmake). */
 static bool vl_split_select_operator(int state, int* token, verilog_parser& p);
+/* For the engine's reading of a token: reads `and #D (` as `and #(D) (` (see the epilogue
+   and patch_engine.cmake). */
+template <class State>
+static bool vl_parenthesise_gate_delay(int state, const State* top, int* token, verilog_parser& p);
 }
 
 /* Values dropped by error recovery (the entries it pops) are released: nodes and lists. */
