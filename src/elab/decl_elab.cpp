@@ -48,6 +48,10 @@ int VIRCodeGen_PortDeclaration::prune() {
 }
 
 int VIRCodeGen_RegisterIdentifier::prune() {
+    // Each reference elaborates the declared name again; one inside the name's own initial
+    // value (reg [3:0] r = r + 1) would do so without end.
+    if (prune_state == 1) return 0;
+    prune_state = 1;
     elab_prune_in(exp, parent_block);
     if (ranges)
         for (VIR_Range* r : *ranges) elab_prune_in(r, parent_block);

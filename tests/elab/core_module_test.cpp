@@ -214,6 +214,41 @@ TEST(CoreModule, DeclarationsElaborateTheirExpressions) {
     EXPECT_EQ(d.unlinked(), "");
 }
 
+// A starting value stays with its name: a register's merged into its port goes with it, and
+// a value that reads its own name is elaborated once.
+TEST(CoreModule, StartingValuesOfPortsAndRegisters) {
+    Design d(
+        "module m(q, w, o);\n"
+        "  parameter W = 3;\n"
+        "  output [3:0] q;\n"
+        "  output w;\n"
+        "  output reg [3:0] o = W;\n"
+        "  reg [3:0] q = W + 1;\n"
+        "  reg w;\n"
+        "  reg [3:0] c = c + 1;\n"
+        "endmodule\n");
+    ASSERT_EQ(d.errors, 0) << d.log;
+    VIR_ModuleDeclaration* m = d.module();
+    auto* w = decl<VIR_ParameterDeclaration>(m, "W");
+    const struct {
+        size_t port;
+        bool has_value;
+    } ports[] = {{0, true}, {1, false}, {2, true}};
+    for (const auto& p : ports) {
+        VIR_SignalDeclaration* s = port(m, p.port);
+        ASSERT_NE(s, nullptr) << p.port;
+        EXPECT_EQ(s->get_var_type(), VR_REG_VARIABLE) << p.port;
+        auto* name = vir_cast<VIR_RegisterIdentifier>(s->get_name());
+        EXPECT_EQ(name && name->get_exp(), p.has_value) << p.port;
+        if (p.has_value) EXPECT_EQ(ref(s, "W")->get_declaration(), w) << p.port;
+    }
+    EXPECT_EQ(item_kinds(m), "RegisterDeclaration");
+    auto* c = decl<VIR_RegisterDeclaration>(m, "c");
+    EXPECT_EQ(ref(c, "c")->get_declaration(), c);
+    EXPECT_EQ(c->get_name()->get_prune_state(), 2);
+    EXPECT_EQ(d.unlinked(), "");
+}
+
 TEST(CoreModule, DeclarationWithoutNameIsStillElaborated) {
     auto* m = VIR_ModuleDeclaration::get();
     auto* items = new VIR_List<VIR>();
