@@ -70,6 +70,7 @@ struct Memo {
     const VIR* target_node = nullptr;  // the conditional an owner assigns as if/else, and its target
     AssignTarget target;
     bool text_strings = false;  // string operands are texts (see TextStrings)
+    int operator_depth = 0;     // operators being written around the current operand
 };
 Memo memo;
 
@@ -522,7 +523,8 @@ bool trinary_branches_converted(const VIR_TrinaryExpression& c);
 }  // namespace
 
 bool clean_in(const VIR_Expression* e, const Region& r) {
-    if (!e || r.is_real || !r.width.known() || r.width.bits >= 64) return true;
+    // 64 bits wrap as C++ does; sc_biguint and sc_bigint arithmetic carries on beyond the width.
+    if (!e || r.is_real || !r.width.known() || r.width.bits == 64) return true;
     Pass pass;
     auto found = memo.clean.find(e);
     if (found != memo.clean.end()) return found->second;
@@ -629,20 +631,39 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
             }
         }
     }
+    // An operand of at most 64 bits in a wider region: C++ would compute in 64 bits, so it
+    // joins the region's big-integer type (after its own cast, which extends it as Verilog does).
+    bool widen = false;
+    if (memo.operator_depth > 0 && !is_operator(e) && !r.is_real && mode != VR_RVALUE_4V_GEN &&
+        r.width.bits > 64) {
+        const ExprType t = type_of(e);
+        // (A literal is a C++ number unless its value needs more than 64 bits: 72'd1 is 1.)
+        widen = !t.is_real && ((t.width.bits > 0 && t.width.bits <= 64) || e->get_kind() == VR_NUMBER_KIND);
+    }
+    if (widen) {
+        std::string type = integer_type(r.width.text, true, false, r.is_signed);
+        while (!type.empty() && type.back() == ' ') type.pop_back();
+        out += type + "(";
+    }
     if (cast && mode == VR_OPERAND_GEN) mode = VR_RVALUE_GEN;  // the cast groups it
+    if (widen && mode == VR_OPERAND_GEN) mode = VR_RVALUE_GEN;
+    int result = 0;
     if (e->get_kind() == VR_STRING_EXPRESSION_KIND && !memo.text_strings) {
         // An operand: the number its characters make.
         out += string_value_text(*static_cast<VIR_StringExpression*>(e));
-        if (cast) close_cast(out, cast_width, r.constant);
-        return 0;
+    } else {
+        const bool op = is_operator(e);
+        if (op) {
+            memo.pending_node = e;
+            memo.pending = r;
+            ++memo.operator_depth;
+        }
+        result = e->generate_cpp(out, mode, indent, no_list());
+        if (op) --memo.operator_depth;
+        if (memo.pending_node == e) memo.pending_node = nullptr;
     }
-    if (is_operator(e)) {
-        memo.pending_node = e;
-        memo.pending = r;
-    }
-    int result = e->generate_cpp(out, mode, indent, no_list());
-    if (memo.pending_node == e) memo.pending_node = nullptr;
     if (cast) close_cast(out, cast_width, r.constant);
+    if (widen) out += ')';
     return result;
 }
 
