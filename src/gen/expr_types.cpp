@@ -342,10 +342,13 @@ ExprType compute_type(const VIR_Expression* e) {
     case VR_ID_EXPRESSION_KIND: {
         auto* ref = static_cast<const VIR_IdExpression*>(e);
         if (!ref->get_next()) return type_of_declaration(ref->get_declaration());
-        // A dotted name reads what its last part declares.
+        // A dotted name reads what its last part declares. A width of the instance's parameters
+        // means nothing here: it is unknown (the value's own type tells it).
         const VIR_IdExpression* last = gen::last_part(ref);
-        return last->get_kind() == VR_ID_EXPRESSION_KIND ? type_of_declaration(last->get_declaration())
-                                                         : compute_type(last);  // a select (s.mem[3])
+        if (last->get_kind() != VR_ID_EXPRESSION_KIND) return compute_type(last);  // a select (s.mem[3])
+        ExprType t = type_of_declaration(last->get_declaration());
+        if (t.width.bits == 0) t.width = BitWidth{};
+        return t;
     }
     case VR_ID_INDEXED_KIND:
         return select_type(*static_cast<const VIR_IdIndexed*>(e));
