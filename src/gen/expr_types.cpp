@@ -709,7 +709,7 @@ bool branches_need_conversion(const VIR_TrinaryExpression& c) { return trinary_b
 // ---- Assignments -------------------------------------------------------------------------
 
 int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTarget& target, int mode, int indent,
-                         VR_StringList& list) {
+                         VR_StringList& list, const ExprType* context) {
     if (!value) return 0;
     expr::Pass pass;
     expr::TextStrings strings(target.is_text);
@@ -724,6 +724,10 @@ int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTa
         return result;
     }
     Region r = expr::region_of(value);
+    if (context && !context->is_real && !r.is_real) {
+        r.width = wider(context->width, r.width);
+        r.is_signed = r.is_signed && context->is_signed;
+    }
     if (!r.is_real && !target.is_real) r.width = wider(target.width, r.width);
     // A real target converts the exact value; a one-bit target (bool, sc_logic) takes the low bit.
     if (target.is_real) return expr::write_operand(out, value, r, true, mode, indent);

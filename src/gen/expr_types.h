@@ -52,6 +52,7 @@ struct AssignTarget {
     bool is_real = false;
     bool logic_bit = false;  // a bit of a four-valued vector: takes an sc_logic
     bool is_text = false;    // a string variable (std::string): takes string literals as text
+    bool unsigned_context = false;  // a branch of an unsigned conditional: extends unsigned
 };
 AssignTarget target_of(const VIR_Expression* lvalue);
 AssignTarget target_of_declaration(const VIR* declaration);
@@ -59,8 +60,10 @@ AssignTarget target_of_declaration(const VIR* declaration);
 // Writes the right-hand side of an assignment to target, sized as Verilog sizes it (by the
 // wider of target and value), in the owner's mode: a value mode, or the conditional's
 // assignment modes (VR_TRINARY_ASSIGN_GEN, VR_TRINARY_ASSIGN_4V_GEN) with the owner's list.
+// A branch of a conditional passes the conditional's own type as context: the branch is sized
+// and signed with it (an unsigned conditional zero-extends a signed branch).
 int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTarget& target, int mode, int indent,
-                         VR_StringList& list);
+                         VR_StringList& list, const ExprType* context = nullptr);
 
 // ---- For the expression generators ---------------------------------------------------------
 namespace expr {

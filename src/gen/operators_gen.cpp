@@ -439,13 +439,17 @@ int write_conditional_assignment(VIR_TrinaryExpression& c, std::string& out, int
     out += " )\n" + t + "{\n";
     start.insert(0, "\t");
     const int value_mode = mode == VR_TRINARY_ASSIGN_4V_GEN ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN;
+    gen::ExprType own = gen::type_of(&c);  // both branches' width and signedness
+    if (target.unsigned_context) own.is_signed = false;
+    gen::AssignTarget inner = target;
+    inner.unsigned_context = !own.is_signed;
     auto branch = [&](VIR_Expression* e) {
         if (is_kind(e, VR_TRINARY_EXPRESSION_KIND)) {
             list.push_back(start);
-            gen::write_assigned_value(out, e, target, mode, indent + 1, list);
+            gen::write_assigned_value(out, e, inner, mode, indent + 1, list);
         } else {
             out += start;
-            gen::write_assigned_value(out, e, target, value_mode, indent, no_list());
+            gen::write_assigned_value(out, e, target, value_mode, indent, no_list(), &own);
         }
     };
     branch(c.get_then_exp());
