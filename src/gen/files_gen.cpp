@@ -108,6 +108,11 @@ int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, V
     gen::take_runtime_helpers();
     if (int r = top_level_parameters(get_description_list(), parameters)) return r;
     const bool parameters_use_helpers = gen::take_runtime_helpers();
+    std::vector<std::string> unit_names;
+    each_unit(get_description_list(), [&](VIR_Declaration* unit) {
+        if (unit->get_name() && unit->get_name()->get_name()) unit_names.push_back(unit->get_name()->get_name());
+    });
+    gen::set_unit_names(unit_names);
     // Every module is analysed before any text is written: a dotted name in one module
     // (wait (dut.done)) decides how a declaration of another is written.
     int result = 0;

@@ -12,6 +12,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ir/nodes.h"
 
@@ -19,6 +20,11 @@ namespace gen {
 
 // The C++ name of a Verilog name written inside module `module_name` (empty: none).
 std::string cpp_name(std::string_view verilog_name, std::string_view module_name = std::string_view());
+
+// The names of the design's modules and primitives: a member named like one of them (an
+// instance `ram` of a module `dpram` beside a module `ram`) would hide that class, so it is
+// marked as a member named like its own module is. Set before any name is written.
+void set_unit_names(const std::vector<std::string>& names);
 
 // The C++ name of a declared name, in the module that declares it.
 std::string cpp_name(const VIR_Identifier* id);

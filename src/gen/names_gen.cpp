@@ -111,6 +111,12 @@ std::string escaped(std::string_view text) {
 
 namespace gen {
 
+namespace {
+std::unordered_set<std::string> unit_names;
+}  // namespace
+
+void set_unit_names(const std::vector<std::string>& names) { unit_names = {names.begin(), names.end()}; }
+
 std::string cpp_name(std::string_view verilog_name, std::string_view module_name) {
     std::string_view name = verilog_name;
     if (!simple_name(name)) {
@@ -120,9 +126,10 @@ std::string cpp_name(std::string_view verilog_name, std::string_view module_name
         while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\n')) name.remove_suffix(1);
         if (!simple_name(name)) return escaped(name);
     }
-    // A member may not be named like its class; "v_" and "_v" keep these apart from the names
-    // that only gain the suffix.
-    if ((!module_name.empty() && name == module_name) || generated_form(name)) return marked(name);
+    // A member may not be named like its class, nor like another unit's class, which it would
+    // hide; "v_" and "_v" keep these apart from the names that only gain the suffix.
+    const bool hides_class = !module_name.empty() && (name == module_name || unit_names.count(std::string(name)));
+    if (hides_class || generated_form(name)) return marked(name);
     std::string out(name);
     return reserved(name) ? out += name_table::mapped_suffix : out;
 }

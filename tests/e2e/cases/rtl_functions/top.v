@@ -38,6 +38,13 @@ module top;
   integer i, errors = 0;
   dp u (.clk(clk), .sel(sel), .a(a), .b(b), .c(c), .d(d), .m(m), .r(r), .total(total));
   dpram ram (.clk(clk), .we(we), .wa(wa), .wd(wd), .ra(ra), .rb(rb), .qa(qa), .qb(qb));
+  reg rwe = 0; reg [3:0] raddr = 0; reg [15:0] rdin = 0; wire [15:0] rdout; wire [7:0] v1, v2;
+  reg mc, mc2; reg signed [3:0] sn, sn2; reg [3:0] un; wire [7:0] mix, nested, pmix; wire signed [7:0] smix;
+  ram #(4, 16) r16 (.clk(clk), .we(rwe), .addr(raddr), .din(rdin), .dout(rdout));
+  dflt d1 (.v(v1));
+  dflt #(7) d2 (.v(v2));
+  defparam d1.P = 3;
+  signmux sm (.c(mc), .c2(mc2), .sn(sn), .sn2(sn2), .un(un), .mix(mix), .smix(smix), .nested(nested), .pmix(pmix));
   always #5 clk = ~clk;
   initial begin
     a = 8'd200; b = 8'd201; c = 8'd3; d = 8'd255;
@@ -52,6 +59,14 @@ module top;
       ra = i; rb = 15 - i; @(negedge clk) $display("qa=%0d qb=%0d", qa, qb);
       if (qa != i * 17) errors = errors + 1;
     end
+    sn = -3; sn2 = -4; un = 4'd13; mc = 1; mc2 = 0;
+    #1 $display("v1=%0d v2=%0d mix=%h smix=%0d nested=%h pmix=%h", v1, v2, mix, smix, nested, pmix);
+    if (v1 != 6 || v2 != 14 || mix != 8'h0d || smix != -3 || nested != 8'h0d || pmix != 8'h0d) errors = errors + 1;
+    mc = 0; #1 $display("mix=%h smix=%0d nested=%h", mix, smix, nested);
+    @(negedge clk) raddr = 3; @(negedge clk) $display("rdout=%0d", rdout);
+    if (rdout != 11) errors = errors + 1;
+    rwe = 1; rdin = 16'hbeef; @(negedge clk) rwe = 0; @(negedge clk) $display("rdout=%h", rdout);
+    if (rdout != 16'hbeef) errors = errors + 1;
     if (errors == 0) $display("PASSED"); else $display("FAILED %0d", errors);
     $finish;
   end
