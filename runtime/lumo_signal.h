@@ -93,15 +93,19 @@ protected:
 
 }  // namespace lumo
 
+// Verilog lets any process write a variable with "=" at any time, the last write counting;
+// with the writes shown at once, a process woken by one may write again in the same delta
+// cycle, which the kernel's writer checks would stop. POL names the policy the declaration
+// asked for; the writes are not checked.
 template <class T, sc_core::sc_writer_policy POL = SC_DEFAULT_WRITER_POLICY>
-class lumo_signal : public lumo::signal_events<T, POL>, public lumo_committable {
-    typedef lumo::signal_events<T, POL> base;
+class lumo_signal : public lumo::signal_events<T, sc_core::SC_UNCHECKED_WRITERS>, public lumo_committable {
+    typedef lumo::signal_events<T, sc_core::SC_UNCHECKED_WRITERS> base;
 
 public:
-    lumo_signal() {}
-    explicit lumo_signal(const char* name) : base(name) {}
+    lumo_signal() { quiet_self_wakeups(); }
+    explicit lumo_signal(const char* name) : base(name) { quiet_self_wakeups(); }
     // A register declared with a value starts with it (reg clk = 1;).
-    lumo_signal(const char* name, const T& initial) : base(name, initial) {}
+    lumo_signal(const char* name, const T& initial) : base(name, initial) { quiet_self_wakeups(); }
 
     using base::operator=;
 
@@ -127,12 +131,20 @@ protected:
             committed_ = false;
             this->m_cur_val = before_;
         }
-        sc_core::sc_signal<T, POL>::update();
+        sc_core::sc_signal<T, sc_core::SC_UNCHECKED_WRITERS>::update();
         // A non-blocking write after the blocking ones.
         if (!(this->m_cur_val == shown)) this->changed(shown, this->m_cur_val, false);
     }
 
 private:
+    // A process does not wake itself by its own write, as in Verilog, where it is not waiting
+    // while it runs; the kernel would warn each time (W536).
+    static void quiet_self_wakeups() {
+        static const bool done = (sc_core::sc_report_handler::set_actions(sc_core::SC_ID_IMMEDIATE_SELF_NOTIFICATION_,
+                                                                         sc_core::SC_DO_NOTHING),
+                                  true);
+        (void)done;
+    }
     bool committed_ = false;
     T before_ = T();
 };

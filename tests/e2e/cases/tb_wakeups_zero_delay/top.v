@@ -1,7 +1,9 @@
 `timescale 1ns/100ps
 // Testbench idioms whose order within one time step matters: a process woken by a blocking
 // assignment (wait, @ of a variable, a named event) and one after #0 both run before the
-// non-blocking updates of that step, so they read the registers' old values.
+// non-blocking updates of that step, so they read the registers' old values. A process does
+// not wake itself by writing what it waits on, and may write a variable in the step another
+// process wrote it.
 module top;
   reg clk = 0;
   always #5 clk = ~clk;
@@ -53,10 +55,16 @@ module top;
     seen_ev = cnt;
   end
 
+  reg [3:0] x = 0, y;
+  always @(x) if (x < 5 && x > 0) x = x + 1;
+  always @(x) y = x + 1;
+  initial #3 x = 1;
+
   initial begin
     #60;
     $display("seen: wait %0d, posedge %0d, event %0d, #0 %0d, cnt now %0d", seen_wait, seen_go, seen_ev, seen_zero, cnt);
-    if (r1 != 4 || r2 != 11) failed = 1;
+    $display("x=%0d y=%0d", x, y);
+    if (r1 != 4 || r2 != 11 || x != 2 || y != 3) failed = 1;
     if (seen_wait != 3 || seen_go != 3 || seen_ev != 3 || seen_zero != 3) failed = 1;
     if (failed) $display("FAILED"); else $display("PASSED");
     $finish;
