@@ -359,8 +359,13 @@ int VIR2SystemC_ProceduralTimingControl::generate_cpp(std::string& out, int mode
         const bool queued = own_process_statement(get_st()) != nullptr;
         const int depth = queued ? 0 : indent;
         std::string wait;
-        if (get_dcontrol())
+        auto* delay = vir_cast<VIR_DelayControl>(get_dcontrol());
+        if (delay && proc_gen::zero_delay(*delay)) {
+            gen::tabs(wait, depth);
+            wait += "lumo_wait_zero();\n";
+        } else if (get_dcontrol()) {
             if (int r = get_dcontrol()->generate_cpp(wait, VR_STATEMENT_GEN, depth, gen::no_list())) return r;
+        }
         if (get_econtrol() && get_r_exp()) {
             // repeat (n) @(e): n waits for e, the count taken once.
             gen::tabs(wait, depth);

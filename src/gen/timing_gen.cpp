@@ -64,10 +64,6 @@ int delay_value(const VIR_DelayControl& d, std::string& out, int mode, int inden
 
 int wait_line(const VIR_DelayControl& d, std::string& out, int mode, int indent, const char* separator) {
     gen::tabs(out, indent);
-    if (proc_gen::zero_delay(d)) {
-        out += "lumo_wait_zero();\n";
-        return 0;
-    }
     out += "wait(";
     if (int r = delay_value(d, out, mode, indent, separator)) return r;
     out += ");\n";

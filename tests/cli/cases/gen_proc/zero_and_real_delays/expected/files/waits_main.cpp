@@ -16,6 +16,7 @@ int sc_main(int ac, char *av[])
 	//VCD File...
 	sc_trace_file *tf = sc_create_vcd_trace_file("waits");
 	sc_trace(tf, dut.r, "r");
+	sc_trace(tf, dut.z, "z");
 
 	//Start Simulation...
 	sc_set_stop_mode(SC_STOP_IMMEDIATE);

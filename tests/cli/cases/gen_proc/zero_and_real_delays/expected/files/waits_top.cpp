@@ -6,14 +6,27 @@
 
 #include "waits_top.h"
 
-void top::initial_process_5() 
+void top::assign_process_z_6() 
+{
+	while(1)
+	{
+		wait(0*10, SC_NS);
+		z = r.read();
+		wait();
+	}
+}
+
+void top::initial_process_7() 
 {
 	lumo_wait_zero();
 	r = 1;
+	lumo_commit(r);
 	wait(3,SC_NS);
 	r = 0;
+	lumo_commit(r);
 	wait(2*10,SC_NS);
 	r = 1;
+	lumo_commit(r);
 	wait(15,SC_NS);
 	s = "ab";
 	lumo_println("%s", lumo_str(s, 8 * 4));

@@ -10,20 +10,26 @@
 #include "systemc.h"
 #include "lumo_sched.h"
 #include "lumo_print.h"
+#include "lumo_signal.h"
 
 SC_MODULE(top) 
 {
 	//Internal Signals...
 	std::string	s;
-	bool	r;
+	lumo_signal<bool, SC_MANY_WRITERS>	r;
+	sc_signal<bool>	z;
 
 	//Processes Declaration...
-	void initial_process_5();
+	void assign_process_z_6();
+	void initial_process_7();
 
 	//Constructor Declaration...
 	SC_CTOR(top)
 	{
-		SC_THREAD(initial_process_5);
+		SC_THREAD(assign_process_z_6);
+		sensitive << r;
+
+		SC_THREAD(initial_process_7);
 	}
 };
 
