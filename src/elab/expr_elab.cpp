@@ -50,7 +50,9 @@ int VIRCodeGen_IdExpression::prune() {
             return 0;  // unresolved: a later prune tries again
         }
         if (VIR_Identifier* own = elab_name_of(declaration)) {
-            if (own != id) {
+            // A name still being elaborated is not taken: the reference lies in its own initial
+            // value (reg r = r + 1), which the name holds, and would hold the name in turn.
+            if (own != id && own->get_prune_state() != 1) {
                 VIR_Identifier* old = id;
                 id = own->get_a_copy();
                 VIRBase::release(old);

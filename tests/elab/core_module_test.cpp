@@ -243,9 +243,12 @@ TEST(CoreModule, StartingValuesOfPortsAndRegisters) {
         if (p.has_value) EXPECT_EQ(ref(s, "W")->get_declaration(), w) << p.port;
     }
     EXPECT_EQ(item_kinds(m), "RegisterDeclaration");
+    // A reference in a value that reads its own name keeps its identifier, so that the name
+    // and its value do not hold each other (the sanitizer build finds such a leak).
     auto* c = decl<VIR_RegisterDeclaration>(m, "c");
-    EXPECT_EQ(ref(c, "c")->get_declaration(), c);
     EXPECT_EQ(c->get_name()->get_prune_state(), 2);
+    EXPECT_EQ(ref(c, "c")->get_declaration(), c);
+    EXPECT_NE(ref(c, "c")->get_id(), c->get_name());
     EXPECT_EQ(d.unlinked(), "");
 }
 

@@ -225,12 +225,27 @@ private:
         }
     }
 
+    // A reference in the initial value of the very name it denotes (reg r = r + 1) keeps its
+    // own identifier: the name holds the value.
+    static bool in_own_value(VIR* ref, VIR_Identifier* name) {
+        auto* declared = vir_cast<VIR_RegisterIdentifier>(name);
+        if (!declared || !declared->get_exp()) return false;
+        bool found = false;
+        std::function<void(VIR*)> look = [&](VIR* n) {
+            found = found || n == ref;
+            if (!found) for_each_child(n, look);
+        };
+        look(declared->get_exp());
+        return found;
+    }
+
     void check_reference(VIR_IdExpression* ref) {
         VIR* d = ref->get_declaration();
         link(ref, "declaration", d);
         if (ref->get_prune_state() != 2) return;
         if (ref->get_id() && !d) fail(ref, "elaborated name without declaration");
-        if (d && ref->get_id() != elab_name_of(d)) fail(ref, "name not shared with what it denotes");
+        if (d && ref->get_id() != elab_name_of(d) && !in_own_value(ref, elab_name_of(d)))
+            fail(ref, "name not shared with what it denotes");
         if (d && !ref->get_next() && ref->get_target() != d) fail(ref, "target differs from declaration");
     }
 };
