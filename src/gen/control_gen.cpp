@@ -238,6 +238,20 @@ VIR_Identifier* encloses(VIRCodeGen_Block* scope, const char* name) {
     return nullptr;
 }
 
+// The task named `name` encloses the statement through blocks that are no processes of their
+// own: disabling it ends the call, a return from the task's function.
+bool in_task(VIRCodeGen_Block* scope, const char* name) {
+    for (VIR* node = scope ? vir_of_scope(scope) : nullptr; node;) {
+        if (auto* task = vir_cast<VIR_TaskDeclaration>(node))
+            return task->get_name() && task->get_name()->get_name() && std::string(task->get_name()->get_name()) == name;
+        auto* block = vir_cast<VIR_BlockOfStatement>(node);
+        if (!block || block->parallel_waits) return false;
+        VIRCodeGen_Block* up = block->get_parent_block();
+        node = up ? vir_of_scope(up) : nullptr;
+    }
+    return false;
+}
+
 }  // namespace
 
 int VIR2SystemC_DisableStatement::generate_h(std::string&, int, int, VR_StringList&) { return 0; }
@@ -247,6 +261,11 @@ int VIR2SystemC_DisableStatement::generate_cpp(std::string& out, int mode, int i
     auto* target = vir_cast<VIR_IdExpression>(get_task_or_block());
     const char* name = proc_gen::name_text(target);
     VIR_Identifier* block = target ? encloses(get_parent_block(), name) : nullptr;
+    if (!block && target && in_task(get_parent_block(), name)) {
+        gen::tabs(out, indent);
+        out += "return;\n";
+        return 0;
+    }
     if (!block) {
         gen::refuse(out, format_msg(proc_text::disable_refused, name).c_str());
         return 0;

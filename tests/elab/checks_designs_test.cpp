@@ -54,11 +54,18 @@ const std::set<std::string> binds_expressions_to_ports = {
     "grammar_structure/structural_design",
 };
 
+// Cases that disable the task around a statement, which generation translates and the checks
+// report (2603: not a block) by design.
+const std::set<std::string> disables_tasks = {
+    "gen_control/disable_task",
+};
+
 TEST(CleanDesigns, CommandLineCasesThatRunCleanPassTheChecks) {
     int checked = 0;
     const fs::path cases = fs::path(LUMO_TESTS_DIR) / "cli" / "cases";
     for (const fs::path& dir : clean_cli_cases()) {
-        if (binds_expressions_to_ports.count(fs::relative(dir, cases).generic_string())) continue;
+        const std::string name = fs::relative(dir, cases).generic_string();
+        if (binds_expressions_to_ports.count(name) || disables_tasks.count(name)) continue;
         EXPECT_EQ(check_case(dir), "") << dir;
         ++checked;
     }
