@@ -166,7 +166,23 @@ VIR_Declaration* named_declaration(const VIR_IdExpression* e) {
     return last ? vir_cast<VIR_Declaration>(last->get_declaration()) : nullptr;
 }
 
+// A dotted name whose first part is a named block of a process that encloses the reference
+// (`init.acc` inside `begin : init`): the name is a local of the process's function, reached
+// by its own name. From outside the block nothing reaches it.
+const VIR_IdExpression* local_of_enclosing_block(const VIR_IdExpression* e) {
+    const VIR* block = e && e->get_next() ? vir_cast<VIR_BlockOfStatement>(e->get_declaration()) : nullptr;
+    if (!block) return nullptr;
+    for (VIR* node = e->get_parent_block() ? vir_of_scope(e->get_parent_block()) : nullptr; node;) {
+        if (node == block) return last_part(e);
+        auto* b = vir_cast<VIR_BlockOfStatement>(node);
+        VIRCodeGen_Block* up = b ? b->get_parent_block() : nullptr;
+        node = up ? vir_of_scope(up) : nullptr;
+    }
+    return nullptr;
+}
+
 std::string reference_path(const VIR_IdExpression* e) {
+    if (const VIR_IdExpression* local = local_of_enclosing_block(e)) return written_name(local);
     std::string path = written_name(e);
     for (auto* part = e ? vir_cast<VIR_IdExpression>(e->get_next()) : nullptr; part;
          part = vir_cast<VIR_IdExpression>(part->get_next()))
@@ -360,6 +376,8 @@ int VIR2SystemC_IdExpression::generate_h(std::string& out, int mode, int indent,
 int VIR2SystemC_IdExpression::generate_cpp(std::string& out, int mode, int indent, VR_StringList& list) {
     auto& self = *static_cast<VIR_IdExpression*>(this);
     if (VIR_IdExpression* select = gen::dotted_select(&self)) return select->generate_cpp(out, mode, indent, list);
+    if (auto* local = const_cast<VIR_IdExpression*>(gen::local_of_enclosing_block(&self)))
+        if (local != &self) return local->generate_cpp(out, mode, indent, list);
     VIR_Declaration* decl = declaration_of(self);
     const std::string name = written_name(self);
     // A dotted name is written, waited on and assigned through its whole path.
