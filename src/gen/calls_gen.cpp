@@ -109,6 +109,7 @@ int write_system_call(const VIR_FunctionCall& call, std::string& out, int indent
         return 0;
     }
     default:
+        if (out.empty()) out += '\n';  // the value may be placed inside a line
         gen::refuse(out, format_msg(gen_text::system_function_refused, name).c_str());
         return 0;
     }
@@ -138,6 +139,13 @@ int VIR2SystemC_FunctionCall::generate_cpp(std::string& out, int mode, int inden
     }
     expr::Pass pass;
     if (IsSystem) return write_system_call(self, out, indent);
+    if (gen::ConstantValue::held()) {
+        // A constant function would have to be evaluated by the translator. The refusal starts
+        // a line of its own also in a value written apart (a template argument).
+        if (out.empty()) out += '\n';
+        gen::refuse(out, format_msg(gen_text::constant_call_refused, called_name(self, indent)).c_str());
+        return 0;
+    }
     out += called_name(self, indent);
     return write_user_arguments(self, out, indent);
 }

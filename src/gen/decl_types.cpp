@@ -34,6 +34,7 @@ long long bound_value(const VIR_Expression* e, const std::string& text) {
 
 std::string value_text(VIR_Expression* e, int indent, int* result = nullptr) {
     std::string text;
+    ConstantValue constant;  // a bound
     int r = e ? e->generate_cpp(text, VR_RVALUE_GEN, indent, no_list()) : 0;
     if (result) *result = r;
     return text;

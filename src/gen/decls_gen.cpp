@@ -259,7 +259,10 @@ int VIR2SystemC_ParameterDeclaration::generate_h(std::string& out, int mode, int
     if (type == "std::string ") is_string = true;  // read as text, as string variables are
     // A declared range gives the width its reads have (printed digits, operand widths).
     if (get_msb() && get_lsb()) gen::compute_width(*this, get_msb(), get_lsb(), false, indent);
-    auto value = [&]() { return get_exp() ? get_exp()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list()) : 0; };
+    auto value = [&]() {
+        gen::ConstantValue constant;
+        return get_exp() ? get_exp()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list()) : 0;
+    };
     switch (mode) {
     case VR_DEFAULT_GEN:
         return value();

@@ -116,5 +116,6 @@ const char* const output_bound_unary = "\n#error Output port can not be bound to
 const char* const output_bound_trinary = "\n#error Output port can not be bound to a trinary expression!";
 const char* const output_bound_call = "\n#error Output port can not be bound to a function call!";
 const char* const system_function_refused = "System function $%s is not translated";
+const char* const constant_call_refused = "Function %s is called in a constant expression, which is not translated";
 
 }  // namespace gen_text

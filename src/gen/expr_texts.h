@@ -69,5 +69,6 @@ SystemCall system_call(const char* name);
 // The SystemC time unit of a Verilog one: "SC_NS" and the like.
 const char* time_unit(VR_TimeBaseType base);
 extern const char* const system_function_refused;  // "System function $%s is not translated"
+extern const char* const constant_call_refused;    // "Function %s is called in a constant expression, ..."
 
 }  // namespace gen_text

@@ -111,6 +111,14 @@ bool take_runtime_helpers() {
     return noted;
 }
 
+namespace {
+bool constant_value_held = false;
+}  // namespace
+
+ConstantValue::ConstantValue() : saved_(constant_value_held) { constant_value_held = true; }
+ConstantValue::~ConstantValue() { constant_value_held = saved_; }
+bool ConstantValue::held() { return constant_value_held; }
+
 std::string substitute_names(const std::string& text,
                              const std::function<const std::string*(const std::string&)>& value_of) {
     std::string out;
@@ -166,6 +174,7 @@ std::string expand_local_parameters(VIR_ModuleDeclaration& module, const std::st
             auto done = made.find(word);
             if (done != made.end()) return &done->second;
             std::string value;
+            ConstantValue constant;
             if (p && p->get_exp()) p->get_exp()->generate_cpp(value, VR_RVALUE_GEN, indent, no_list());
             open.push_back(p);
             value = "(" + expand(value) + ")";

@@ -74,6 +74,21 @@ void note_runtime_helpers();
 // Whether they were noted since the last call, which forgets them.
 bool take_runtime_helpers();
 
+// Held while a constant expression is written (a parameter's value as a constant member, a
+// template argument or default; a declared bound), where a call of a user function, a member
+// function, cannot stand.
+class ConstantValue {
+public:
+    ConstantValue();
+    ~ConstantValue();
+    ConstantValue(const ConstantValue&) = delete;
+    ConstantValue& operator=(const ConstantValue&) = delete;
+    static bool held();
+
+private:
+    bool saved_;
+};
+
 // Replaces every identifier of a C++ text for which value_of gives a text; member names (after
 // '.', "->" or "::"), numbers and the insides of string and character literals stay. One pass.
 std::string substitute_names(const std::string& text,

@@ -124,6 +124,7 @@ private:
     int give(std::size_t k, VIR_Expression* e) {
         if (!e) return 0;
         std::string text;
+        gen::ConstantValue constant;
         if (int r = e->generate_cpp(text, VR_RVALUE_GEN, indent_, gen::no_list())) return r;
         texts_[k] = "(" + text + ")";
         given_[k] = true;
@@ -138,6 +139,7 @@ private:
         state_[k] = 1;
         auto* p = vir_cast<VIR_ParameterDeclaration>((*params_)[k]);
         std::string text;
+        gen::ConstantValue constant;
         if (p && p->get_exp()) p->get_exp()->generate_cpp(text, VR_RVALUE_GEN, indent_, gen::no_list());
         texts_[k] = "(" + substitute(text) + ")";
         state_[k] = 2;

@@ -60,12 +60,18 @@ const std::set<std::string> disables_tasks = {
     "gen_control/disable_task",
 };
 
+// A case that calls a function in constant expressions, which the checks report (2008) and
+// generation refuses.
+const std::set<std::string> calls_functions_in_constants = {"gen_frame/constant_calls"};
+
 TEST(CleanDesigns, CommandLineCasesThatRunCleanPassTheChecks) {
     int checked = 0;
     const fs::path cases = fs::path(LUMO_TESTS_DIR) / "cli" / "cases";
     for (const fs::path& dir : clean_cli_cases()) {
         const std::string name = fs::relative(dir, cases).generic_string();
-        if (binds_expressions_to_ports.count(name) || disables_tasks.count(name)) continue;
+        if (binds_expressions_to_ports.count(name) || disables_tasks.count(name) ||
+            calls_functions_in_constants.count(name))
+            continue;
         EXPECT_EQ(check_case(dir), "") << dir;
         ++checked;
     }

@@ -1,0 +1,64 @@
+/******************************************************************
+	consts_leaf.h
+	This file is generated from consts.v by LUMO
+	Do not edit: translate the Verilog source again instead.
+*******************************************************************/
+
+#ifndef _CONSTS_LEAF_H
+#define _CONSTS_LEAF_H
+
+#include "systemc.h"
+#include "lumo_types.h"
+
+template<unsigned W = 8, unsigned LOG = 
+#error Function clog is called in a constant expression, which is not translated
+>
+SC_MODULE(leaf) 
+{
+	//Local Parameters Declaration...
+	static constexpr unsigned HALF = 
+#error Function clog is called in a constant expression, which is not translated
+ / 2;
+
+	//Interface Ports...
+	sc_out<lumo_uint<sc_int<32>(
+#error Function clog is called in a constant expression, which is not translated
+ - 1) + 1> >	y;
+
+	//Processes Declaration...
+	void assign_process_y_12();
+
+	//Tasks & Functions Declaration...
+	int clog(int v);
+
+	//Constructor Declaration...
+	SC_CTOR(leaf)
+	{
+		SC_METHOD(assign_process_y_12);
+		sensitive << y;
+	}
+};
+
+template<unsigned W, unsigned LOG>
+int leaf<W, LOG>::clog(int v) 
+{
+	int clog;
+
+	int	k;
+	clog = 0;
+	for(k = sc_int<32>(v - 1); k > 0; k = sc_int<32>(sc_uint<32>(k) >> 1)) 
+	{
+		clog = clog + 1;
+	}
+	return clog;
+}
+
+template<unsigned W, unsigned LOG>
+void leaf<W, LOG>::assign_process_y_12() 
+{
+	y = HALF + 
+#error System function $bits is not translated
+;
+}
+
+#endif
