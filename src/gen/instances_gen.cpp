@@ -60,7 +60,10 @@ public:
         given_.assign(n, false);
         texts_.assign(n, std::string());
         state_.assign(n, 0);
-        for (std::size_t k = 0; k < n; ++k) position_.emplace(name_of((*params_)[k]), k);
+        for (std::size_t k = 0; k < n; ++k) {
+            position_.emplace(name_of((*params_)[k]), k);
+            cpp_position_.emplace(gen::cpp_name((*params_)[k]->get_name()), k);
+        }
         if (VIR_List<VIR_Expression>* values = inst_.get_parameter_values()) {
             // Values beyond the module's parameters have nothing to set.
             for (std::size_t k = 0; k < values->size() && k < n; ++k)
@@ -113,8 +116,8 @@ public:
     std::string substitute(const std::string& text) {
         const std::string expanded = module_ ? gen::expand_local_parameters(*module_, text, indent_) : text;
         return gen::substitute_names(expanded, [this](const std::string& word) -> const std::string* {
-            auto found = position_.find(word);
-            if (found == position_.end()) return nullptr;
+            auto found = cpp_position_.find(word);
+            if (found == cpp_position_.end()) return nullptr;
             const std::size_t k = found->second;
             return !given_[k] && state_[k] == 1 ? nullptr : &value(k);  // a default naming itself stays
         });
@@ -153,7 +156,8 @@ private:
     std::vector<bool> given_;
     std::vector<std::string> texts_;
     std::vector<int> state_;  // of a default's text: 0 not made, 1 being made, 2 made
-    std::unordered_map<std::string, std::size_t> position_;
+    std::unordered_map<std::string, std::size_t> position_;      // by Verilog name (named values)
+    std::unordered_map<std::string, std::size_t> cpp_position_;  // by C++ name (texts)
 };
 
 // The port of the module at a position or with a name, with its type for this instance.
