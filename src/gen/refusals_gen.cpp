@@ -2,6 +2,7 @@
 // the generated text, so that the C++ compiler that builds the model stops there. Strengths,
 // specify items and timing checks write theirs after whatever their children write.
 #include "gen/gen.h"
+#include "ir/cast.h"
 #include "ir/nodes.h"
 
 #include <vector>
@@ -88,9 +89,24 @@ GEN_SILENT(GenerateCaseItem)
 GEN_REFUSED(TimingCheckEventControl)
 GEN_REFUSED(TimingCheckEdgeControl)
 
-// Genvars belong to generate constructs and defparams are applied by elaboration.
+// Genvars belong to generate constructs.
 GEN_SILENT(GenvarDeclaration)
-GEN_SILENT(DefParam)
+
+// Elaboration applies a defparam of a parameter of an instance of this module (u.P) to the
+// instance. One that reaches further down (u.v.P) would give that inner instance a value of its
+// own in this instance only, which the shared class of u's module cannot hold: it is refused.
+int VIR2SystemC_DefParam::generate_h(std::string& out, int mode, int, VR_StringList&) {
+    auto* head = vir_cast<VIR_IdExpression>(get_lval());
+    auto* second = head ? vir_cast<VIR_IdExpression>(head->get_next()) : nullptr;
+    if (mode != VR_DEFAULT_GEN || !second || !second->get_next()) return 0;
+    std::string text = "defparam " + head->GetDottedName() + " sets a parameter inside instance " +
+                       (head->get_id() && head->get_id()->get_name() ? head->get_id()->get_name() : "") +
+                       ", which is not translated";
+    gen::refuse(out, text.c_str());
+    return 0;
+}
+
+int VIR2SystemC_DefParam::generate_cpp(std::string&, int, int, VR_StringList&) { return 0; }
 
 // A dotted name's later parts first, then the refusal.
 int VIR2SystemC_LValue::generate_h(std::string& out, int mode, int indent, VR_StringList&) {

@@ -9,6 +9,7 @@
 
 #include "systemc.h"
 #include "refused_leaf.h"
+#include "refused_pair.h"
 
 SC_MODULE(top) 
 {
@@ -18,22 +19,29 @@ SC_MODULE(top)
 	//Instantiated Modules Object Declaration...
 #error instance array cells is not translated: instantiate its elements one by one
 #error instance m names no module of the design
-	leaf	ok;
+	leaf<(3)>	ok;
+	pair	p;
+#error defparam p.inner.W sets a parameter inside instance p, which is not translated
 
 	//Local Temporary Signals...
 	sc_signal<bool> a_0;
+	sc_signal<bool> a_1;
 
 	//Signal Handler...
 	void signal_handler() 
 	{
 		a_0 = a.read()[0];
+		a_1 = a.read()[1];
 	}
 
 	//Constructor Declaration...
 	SC_CTOR(top) :
-		ok("OK")
+		ok("OK") ,
+		p("P")
 	{
 		ok(a_0);
+
+		p(a_1);
 
 		SC_METHOD(signal_handler);
 		sensitive << a;
