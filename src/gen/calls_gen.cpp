@@ -7,6 +7,7 @@
 #include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/port_temps.h"
+#include "gen/proc_gen.h"
 #include "ir/cast.h"
 
 namespace {
@@ -146,6 +147,8 @@ int VIR2SystemC_FunctionCall::generate_cpp(std::string& out, int mode, int inden
         gen::refuse(out, format_msg(gen_text::constant_call_refused, called_name(self, indent)).c_str());
         return 0;
     }
+    // In its own body the function's name is the local that holds its result.
+    if (func_decl && proc_gen::enclosing_subprogram(parent_block) == func_decl) out += "this->";
     out += called_name(self, indent);
     return write_user_arguments(self, out, indent);
 }

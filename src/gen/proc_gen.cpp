@@ -30,9 +30,9 @@ VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope) {
     return nullptr;
 }
 
-bool in_subprogram(VIRCodeGen_Block* scope) {
+VIR_TaskDeclaration* enclosing_subprogram(VIRCodeGen_Block* scope) {
     for (VIR* node = scope ? vir_of_scope(scope) : nullptr; node;) {
-        if (vir_cast<VIR_TaskDeclaration>(node)) return true;  // functions too
+        if (auto* t = vir_cast<VIR_TaskDeclaration>(node)) return t;  // functions too
         VIRCodeGen_Block* up = nullptr;
         if (auto* st = vir_cast<VIR_Statement>(node))
             up = st->get_parent_block();
@@ -40,7 +40,7 @@ bool in_subprogram(VIRCodeGen_Block* scope) {
             up = d->get_parent_block();
         node = up ? vir_of_scope(up) : nullptr;
     }
-    return false;
+    return nullptr;
 }
 
 VIR_Declaration* declaration_of(VIR* expression) {

@@ -17,8 +17,9 @@ const std::string& process_name(std::string& name, const char* prefix, const VIR
 
 // The module around a scope (a block, task or function of it); null outside modules.
 VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope);
-// Whether a scope is (inside) the body of a task or function.
-bool in_subprogram(VIRCodeGen_Block* scope);
+// The task or function whose body a scope is or is inside; null for none.
+VIR_TaskDeclaration* enclosing_subprogram(VIRCodeGen_Block* scope);
+inline bool in_subprogram(VIRCodeGen_Block* scope) { return enclosing_subprogram(scope) != nullptr; }
 
 // The declaration a name or select resolves to; null for other expressions.
 VIR_Declaration* declaration_of(VIR* expression);

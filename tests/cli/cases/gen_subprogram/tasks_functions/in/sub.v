@@ -5,7 +5,7 @@ module sub(input clk, input [7:0] a, output [7:0] y);
   function [7:0] inc;
     input [7:0] v;
     integer k;
-    inc = v;
+    inc = v == 0 ? v : inc(v - 1) + 1;
   endfunction
   function signed [3:0] neg;
     input signed [3:0] v;

@@ -11,7 +11,14 @@ sc_uint<8> sub::inc(sc_uint<8> v)
 	sc_uint<8> inc;
 
 	int	k;
-	inc = v;
+	if( v == 0 )
+	{
+		inc = v;
+	}
+	else
+	{
+		inc = this->inc(v - 1) + 1;
+	};
 	return inc;
 }
 
