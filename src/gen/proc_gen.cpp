@@ -1,5 +1,7 @@
 #include "gen/proc_gen.h"
 
+#include <vector>
+
 #include "driver/settings.h"
 #include "gen/gen.h"
 #include "gen/names.h"
@@ -41,6 +43,61 @@ VIR_TaskDeclaration* enclosing_subprogram(VIRCodeGen_Block* scope) {
         node = up ? vir_of_scope(up) : nullptr;
     }
     return nullptr;
+}
+
+namespace {
+
+// Calls f with the declaration of every name that a target writes.
+template <class F>
+void each_target(VIR* target, F f) {
+    if (auto* c = vir_cast<VIR_Concatenation>(target)) {
+        if (c->get_exps())
+            for (VIR_Expression* part : *c->get_exps()) each_target(part, f);
+        return;
+    }
+    if (auto* e = vir_cast<VIR_IdExpression>(target))
+        if (VIR_Declaration* d = proc_gen::declaration_of(e)) f(e, d);
+}
+
+// A module variable that is not a memory or an event: one that can be a signal whose blocking
+// writes commit at once.
+bool commit_candidate(const VIR_IdExpression* e, const VIR_Declaration* d) {
+    if (auto* port = vir_cast<VIR_SignalDeclaration>(d))
+        return gen::output_port(*port) && port->get_var_type() != VR_EVENT_VARIABLE && !e->get_next() &&
+               d->get_parent_block() && d->get_parent_block() == d->get_module_ptr();  // not a task's
+    auto* v = vir_cast<VIR_VariableDeclaration>(d);
+    if (!v || v->get_var_type() == VR_EVENT_VARIABLE || d->get_kind() == VR_MEM_VAR_DECLARATION_KIND) return false;
+    if (auto* r = vir_cast<VIR_RegisterDeclaration>(d))
+        if (r->get_is_memory()) return false;
+    if (auto* select = vir_cast<VIR_IdIndexed>(e))
+        if (select->get_is_memory_select()) return false;
+    return d->get_parent_block() && d->get_parent_block() == d->get_module_ptr();
+}
+
+}  // namespace
+
+std::vector<std::string> committed(VIR* target) {
+    std::vector<std::string> names;
+    each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
+        if (commit_candidate(e, d) && gen::written_at_once(*d)) names.push_back(gen::reference_path(e));
+    });
+    return names;
+}
+
+// After a blocking assignment: the signals it wrote show their new values at once.
+void commit_lines(VIR* target, std::string& out, int indent) {
+    for (const std::string& name : committed(target)) {
+        gen::tabs(out, indent);
+        out += "lumo_commit(" + name + ");\n";
+    }
+}
+
+// A blocking write: its variables may become signals whose writes are committed. (Their
+// declarations include the runtime header when they write the lumo_signal type.)
+void mark_blocking_target(VIR* target) {
+    each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
+        if (commit_candidate(e, d)) d->blocking_written = true;
+    });
 }
 
 VIR_Declaration* declaration_of(VIR* expression) {

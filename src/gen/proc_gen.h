@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ir/nodes.h"
 
@@ -20,6 +21,13 @@ VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope);
 // The task or function whose body a scope is or is inside; null for none.
 VIR_TaskDeclaration* enclosing_subprogram(VIRCodeGen_Block* scope);
 inline bool in_subprogram(VIRCodeGen_Block* scope) { return enclosing_subprogram(scope) != nullptr; }
+
+// Blocking writes of a target (an assignment, a task's output or inout): in the analysis its
+// variables are marked to become signals whose writes commit at once (lumo_signal); after the
+// write, lumo_commit of each such signal makes the next statement read the new value.
+void mark_blocking_target(VIR* target);
+std::vector<std::string> committed(VIR* target);  // the names to commit
+void commit_lines(VIR* target, std::string& out, int indent);
 
 // The declaration a name or select resolves to; null for other expressions.
 VIR_Declaration* declaration_of(VIR* expression);

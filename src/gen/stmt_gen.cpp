@@ -17,18 +17,6 @@ using proc_gen::honour_delays;
 
 namespace {
 
-// Calls f with the declaration of every name that a target writes.
-template <class F>
-void each_target(VIR* target, F f) {
-    if (auto* c = vir_cast<VIR_Concatenation>(target)) {
-        if (c->get_exps())
-            for (VIR_Expression* part : *c->get_exps()) each_target(part, f);
-        return;
-    }
-    if (auto* e = vir_cast<VIR_IdExpression>(target))
-        if (VIR_Declaration* d = proc_gen::declaration_of(e)) f(e, d);
-}
-
 // What an assignment reads besides its value, for @*: the indexes of its target's selects
 // (next[sel] = 1 reads sel).
 int target_sensitivity(VIR* target, std::string& out, int indent, VR_StringList& list) {
@@ -53,46 +41,6 @@ int target_sensitivity(VIR* target, std::string& out, int indent, VR_StringList&
         if (e && !e->get_is_const())
             if (int r = proc_gen::sensitivity_of(e, out, indent, list)) return r;
     return 0;
-}
-
-// A module variable that is not a memory or an event: one that can be a signal whose blocking
-// writes commit at once.
-bool commit_candidate(const VIR_IdExpression* e, const VIR_Declaration* d) {
-    if (auto* port = vir_cast<VIR_SignalDeclaration>(d))
-        return gen::output_port(*port) && port->get_var_type() != VR_EVENT_VARIABLE && !e->get_next() &&
-               d->get_parent_block() && d->get_parent_block() == d->get_module_ptr();  // not a task's
-    auto* v = vir_cast<VIR_VariableDeclaration>(d);
-    if (!v || v->get_var_type() == VR_EVENT_VARIABLE || d->get_kind() == VR_MEM_VAR_DECLARATION_KIND) return false;
-    if (auto* r = vir_cast<VIR_RegisterDeclaration>(d))
-        if (r->get_is_memory()) return false;
-    if (auto* select = vir_cast<VIR_IdIndexed>(e))
-        if (select->get_is_memory_select()) return false;
-    return d->get_parent_block() && d->get_parent_block() == d->get_module_ptr();
-}
-
-// The signals whose writes a blocking assignment to the target commits.
-std::vector<std::string> committed(VIR* target) {
-    std::vector<std::string> names;
-    each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
-        if (commit_candidate(e, d) && gen::written_at_once(*d)) names.push_back(gen::written_name(e));
-    });
-    return names;
-}
-
-// After a blocking assignment: the signals it wrote show their new values at once.
-void commit_lines(VIR* target, std::string& out, int indent) {
-    for (const std::string& name : committed(target)) {
-        gen::tabs(out, indent);
-        out += "lumo_commit(" + name + ");\n";
-    }
-}
-
-// A blocking write: its variables may become signals whose writes are committed. (Their
-// declarations include the runtime header when they write the lumo_signal type.)
-void mark_blocking_target(VIR* target) {
-    each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
-        if (commit_candidate(e, d)) d->blocking_written = true;
-    });
 }
 
 void mark_value_kinds(VIR_BlockingAssignment& a) {
@@ -232,7 +180,7 @@ int inline_assignment(VIR_BlockingAssignment& a, std::string& out, int mode, int
             if (int r = a.get_econtrol()->generate_cpp(timing, mode, indent, gen::no_list())) return r;
     }
     assignment_text(a, out, indent, strs, timing);
-    if (a.get_IsBlocking()) commit_lines(target, out, indent);
+    if (a.get_IsBlocking()) proc_gen::commit_lines(target, out, indent);
     return 0;
 }
 
@@ -245,7 +193,7 @@ int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int i
     case VR_ANALYSIS_GEN: {
         std::string scratch;
         if (!get_IsBlocking() && target) target->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list());
-        if (get_IsBlocking()) mark_blocking_target(target);
+        if (get_IsBlocking()) proc_gen::mark_blocking_target(target);
         if (get_econtrol())
             if (int r = get_econtrol()->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;
         if (delayed_nonblocking_form(self))
@@ -281,7 +229,7 @@ int VIR2SystemC_BlockingAssignment::generate_cpp(std::string& out, int mode, int
 
 int VIR2SystemC_Assignment::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
     if (mode == VR_ANALYSIS_GEN) {
-        mark_blocking_target(get_lval());
+        proc_gen::mark_blocking_target(get_lval());
         return 0;
     }
     if (mode == VR_SENSITIVITY_GEN) {
@@ -300,7 +248,7 @@ int VIR2SystemC_Assignment::generate_cpp(std::string& out, int mode, int indent,
     if (get_exp())
         if (int r = get_exp()->generate_cpp(out, mode, indent, gen::no_list())) return r;
     // In a loop header the commit joins the assignment: "i = 0, lumo_commit(i)".
-    for (const std::string& name : committed(target)) out += ", lumo_commit(" + name + ")";
+    for (const std::string& name : proc_gen::committed(target)) out += ", lumo_commit(" + name + ")";
     return 0;
 }
 

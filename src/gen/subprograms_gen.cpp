@@ -9,6 +9,7 @@
 #include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/names.h"
+#include "gen/proc_gen.h"
 #include "ir/cast.h"
 
 namespace {
@@ -209,7 +210,9 @@ Passing passing_of(VIR_Expression* arg, const VIR_SignalDeclaration* formal) {
 }
 
 std::string copy_name(VIR_Expression* arg, const VIR_SignalDeclaration* formal, Passing p) {
-    if (p == Passing::name_copy) return gen::written_name(static_cast<VIR_IdExpression*>(arg)) + texts::copy_suffix;
+    // A dotted name (s.q) joins its path with '_' (s_q_tmp).
+    if (p == Passing::name_copy)
+        return gen::file_safe(gen::reference_path(static_cast<VIR_IdExpression*>(arg))) + texts::copy_suffix;
     return name_of(formal) + texts::argument_suffix;
 }
 
@@ -220,7 +223,13 @@ namespace gen {
 int user_task_call_h(VIR_TaskEnable& call, std::string& out, int mode, int indent, VR_StringList&) {
     if (mode != VR_ANALYSIS_GEN) return 0;
     call.task_decl = called_task(call);
-    return call.task_decl ? call.task_decl->generate_h(out, VR_ANALYSIS_GEN, indent, no_list()) : 0;
+    if (!call.task_decl) return 0;
+    // The copies of outputs and inouts are written back as blocking assignments are.
+    const std::vector<VIR_SignalDeclaration*> formals = formals_of(call.task_decl);
+    VIR_List<VIR_Expression>* params = call.get_params();
+    for (std::size_t k = 0; k < size_of(params) && k < formals.size(); ++k)
+        if (passing_of((*params)[k], formals[k]) != Passing::value) proc_gen::mark_blocking_target((*params)[k]);
+    return call.task_decl->generate_h(out, VR_ANALYSIS_GEN, indent, no_list());
 }
 
 int user_task_call_cpp(VIR_TaskEnable& call, std::string& out, int mode, int indent, VR_StringList& list) {
@@ -283,12 +292,13 @@ int user_task_call_cpp(VIR_TaskEnable& call, std::string& out, int mode, int ind
         const Passing p = passing(k);
         if (p == Passing::name_copy) {
             tabs(out, indent);
-            out += gen::written_name(static_cast<VIR_IdExpression*>(arg(k))) + " = " + copy_name(arg(k), formal(k), p) + ";\n";
+            out += gen::reference_path(static_cast<VIR_IdExpression*>(arg(k))) + " = " + copy_name(arg(k), formal(k), p) + ";\n";
         } else if (p == Passing::target_copy) {
             if (int r = arg(k)->generate_cpp(out, VR_LVALUE_BEGIN_GEN, indent, list)) return r;
             out += copy_name(arg(k), formal(k), p);
             if (int r = arg(k)->generate_cpp(out, VR_LVALUE_END_GEN, indent, list)) return r;
         }
+        if (p != Passing::value) proc_gen::commit_lines(arg(k), out, indent);
     }
     tabs(out, indent);
     out += "}\n";

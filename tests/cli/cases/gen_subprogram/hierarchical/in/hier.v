@@ -1,5 +1,5 @@
 // Selects at the end of dotted names, indexed by the caller's names, and a task called through
-// an instance with an output.
+// an instance with an output that another process reads.
 module leaf;
   reg [7:0] mem [0:3];
   reg [7:0] q;
@@ -12,6 +12,7 @@ module top;
   leaf s();
   reg [7:0] v;
   reg [1:0] i;
+  wire [7:0] w = v;
   initial begin
     i = 1;
     s.get(i, v);

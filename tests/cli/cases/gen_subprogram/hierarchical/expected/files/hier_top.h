@@ -8,16 +8,19 @@
 #define _HIER_TOP_H
 
 #include "systemc.h"
+#include "lumo_signal.h"
 #include "hier_leaf.h"
 
 SC_MODULE(top) 
 {
 	//Internal Signals...
-	sc_uint<8> 	v;
+	lumo_signal<sc_uint<8>, SC_MANY_WRITERS>	v;
 	sc_uint<2> 	i;
+	sc_signal<sc_uint<8> >	w;
 
 	//Processes Declaration...
-	void initial_process_15();
+	void assign_process_w_15();
+	void initial_process_16();
 
 	//Instantiated Modules Object Declaration...
 	leaf	s;
@@ -27,7 +30,10 @@ SC_MODULE(top)
 		s("S")
 	{
 
-		SC_METHOD(initial_process_15);
+		SC_METHOD(assign_process_w_15);
+		sensitive << v;
+
+		SC_METHOD(initial_process_16);
 	}
 };
 
