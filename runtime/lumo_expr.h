@@ -38,6 +38,18 @@ constexpr sc_dt::int64 lumo_spow(sc_dt::int64 base, sc_dt::int64 exp) {
     return static_cast<sc_dt::int64>(lumo_pow(static_cast<sc_dt::uint64>(base), exp));
 }
 
+// ---- Bits of a constant ---------------------------------------------------------------
+// Bits high..low of a parameter of the given width, in its place-value order, as a constant
+// expression (parameter values and bounds may select bits). Bits outside the width read 0.
+
+constexpr sc_dt::uint64 lumo_const_bits(sc_dt::uint64 value, int high, int low, int width) {
+    if (high < 0 || low >= width || high < low || low <= -64) return 0;
+    const int top = high < width ? high : width - 1, bottom = low > 0 ? low : 0;
+    const int count = top - bottom + 1;
+    const sc_dt::uint64 bits = (value >> bottom) & (count >= 64 ? ~sc_dt::uint64(0) : (sc_dt::uint64(1) << count) - 1);
+    return bottom - low >= 64 ? 0 : bits << (bottom - low);
+}
+
 // ---- a / b and a % b by a variable -----------------------------------------------------
 // Verilog gives x for a division by zero; C++ would stop the model. A model never reads that x,
 // so any value serves: 0.

@@ -384,11 +384,26 @@ std::string bit_target(const Selected& v, const std::string& vector, const Index
     return "lumo_bit_ref(" + vector + ", " + position.text + ", " + v.width + ") = ";
 }
 
+// Bits of a parameter in a constant expression (a parameter's value, a bound): SystemC's
+// selects are not constant expressions, the runtime's shifts are.
+bool constant_select(const Selected& v) {
+    return gen::ConstantValue::held() && v.decl && v.decl->get_kind() == VR_PARAMETER_DECLARATION_KIND && !v.wide;
+}
+void constant_bits(std::string& out, const Selected& v, const Index& high, const Index& low) {
+    gen::note_runtime_helpers();
+    out += "lumo_const_bits(" + v.name + ", " + high.text + ", " + low.text + ", " + v.width + ")";
+}
+
 int indexed_value(VIR_IdIndexed& s, std::string& out, int mode, int indent) {
     const Selected v = gen::selected_of(s);
     const std::size_t words = word_count(s, v);
     if (s.get_is_memory_select()) {
         out += word_of(s, v, s.get_indexes(), words, indent).access;
+        return 0;
+    }
+    if (constant_select(v)) {
+        const Index bit = bit_index(s, v, indent);
+        constant_bits(out, v, bit, bit);
         return 0;
     }
     const std::string& hint = gen::FourValuedTarget::hint(no_list());
@@ -532,6 +547,10 @@ std::string part_target(const Selected& v, const std::string& vector, const Boun
 int vectored_value(VIR_IdVectored& s, std::string& out, int mode, int indent) {
     const Selected v = gen::selected_of(s);
     const Bounds b = part_bounds(s, v, indent);
+    if (constant_select(v)) {
+        constant_bits(out, v, b.high, b.low);
+        return 0;
+    }
     const std::size_t words = part_words(s);
     const std::string access =
         words > 0 ? gen::vector_value(v, word_of(s, v, s.get_indexes(), words, indent).access) : vector_access(v);

@@ -1,4 +1,5 @@
 module counter #(parameter WIDTH = 8, parameter signed STEP = -1, parameter integer LIMIT = 100) (input clk, output [3:0] q);
   localparam HALF = 4;
   parameter LAST = HALF + WIDTH;
+  localparam LOW = LIMIT[3:0] + WIDTH[4];
 endmodule

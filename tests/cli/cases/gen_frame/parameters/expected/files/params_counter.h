@@ -8,12 +8,14 @@
 #define _PARAMS_COUNTER_H
 
 #include "systemc.h"
+#include "lumo_expr.h"
 
 template<unsigned WIDTH = 8, int STEP = -1, int LIMIT = 100, unsigned LAST = (4) + WIDTH>
 SC_MODULE(counter) 
 {
 	//Local Parameters Declaration...
 	static constexpr unsigned HALF = 4;
+	static constexpr unsigned LOW = ((lumo_const_bits(LIMIT, 3, 0, 32) + lumo_const_bits(WIDTH, 4, 4, 32)) & 0xfull);
 
 	//Interface Ports...
 	sc_in<bool>	clk;

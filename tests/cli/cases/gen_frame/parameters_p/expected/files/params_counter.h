@@ -8,6 +8,7 @@
 #define _PARAMS_COUNTER_H
 
 #include "systemc.h"
+#include "lumo_expr.h"
 
 SC_MODULE(counter) 
 {
@@ -17,6 +18,7 @@ SC_MODULE(counter)
 	static constexpr int LIMIT = 100;
 	static constexpr unsigned LAST = (4) + WIDTH;
 	static constexpr unsigned HALF = 4;
+	static constexpr unsigned LOW = ((lumo_const_bits(LIMIT, 3, 0, 32) + lumo_const_bits(WIDTH, 4, 4, 32)) & 0xfull);
 
 	//Interface Ports...
 	sc_in<bool>	clk;
