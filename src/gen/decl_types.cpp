@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "driver/settings.h"
 #include "gen/gen.h"
+#include "gen/names.h"
 #include "gen/literals.h"
 #include "ir/cast.h"
 
@@ -277,6 +279,13 @@ bool is_template_parameter(const VIR_Declaration* d) {
     if (!p || p->get_var_type() == VR_TIME_VARIABLE) return false;
     const std::string type = parameter_cpp_type(*p);
     return type != "std::string " && type != "double " && !type.empty();
+}
+
+bool templates_in_use() { return !general_settings || !general_settings->no_template_params; }
+
+bool is_instance_template_parameter(const VIR_Declaration* d) {
+    auto* p = vir_cast<VIR_ParameterDeclaration>(d);
+    return p && !p->get_is_local() && is_template_parameter(p) && templates_in_use();
 }
 
 }  // namespace gen

@@ -61,6 +61,15 @@ int dimension_width(std::string& out, VIR_Expression* msb, VIR_Expression* lsb, 
 std::string parameter_cpp_type(const VIR_ParameterDeclaration& p);
 // Integral parameters can be template parameters; real, string and time ones stay members.
 bool is_template_parameter(const VIR_Declaration* p);
+// Parameters are template parameters unless -p makes all of them members.
+bool templates_in_use();
+// A parameter that is a template parameter of its module's class (not a local one, and
+// templates in use): no member of the class.
+bool is_instance_template_parameter(const VIR_Declaration* p);
+// The value of a template parameter that a dotted name reads through instances (u.W, m.l.W),
+// in the terms of the module where the name is written: each instance's value for it, from
+// the innermost out. In parentheses.
+std::string parameter_through_instances(const VIR_IdExpression& dotted);
 
 // Marks the module of a declaration as using lumo_types.h (types of symbolic widths).
 void use_width_types(VIRCodeGen_Block* module_ptr);

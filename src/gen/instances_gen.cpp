@@ -40,8 +40,6 @@ std::string with_name(const char* pattern, const std::string& name) {
 const char* text_of(const VIR_Identifier* id) { return id && id->get_name() ? id->get_name() : ""; }
 const char* name_of(const VIR_Declaration* d) { return d ? text_of(d->get_name()) : ""; }
 
-bool templates_in_use() { return !general_settings || !general_settings->no_template_params; }
-
 template <class T>
 std::size_t size_of(VIR_List<T>* list) {
     return list ? list->size() : 0;
@@ -112,6 +110,15 @@ public:
         return text + ">";
     }
 
+    // The value of parameter k here: given, or the default in the instantiating module's terms.
+    const std::string& text_of(std::size_t k) { return value(k); }
+    // The position of a parameter among the module's, or npos.
+    std::size_t position_of(const VIR_Declaration* p) const {
+        for (std::size_t k = 0; k < size_of(params_); ++k)
+            if ((*params_)[k] == p) return k;
+        return std::string::npos;
+    }
+
     // text, a parameter expression of the module, in the terms of the instantiating module.
     std::string substitute(const std::string& text) {
         const std::string expanded = module_ ? gen::expand_local_parameters(*module_, text, indent_) : text;
@@ -159,6 +166,38 @@ private:
     std::unordered_map<std::string, std::size_t> position_;      // by Verilog name (named values)
     std::unordered_map<std::string, std::size_t> cpp_position_;  // by C++ name (texts)
 };
+
+}  // namespace
+
+namespace gen {
+
+std::string parameter_through_instances(const VIR_IdExpression& dotted) {
+    // The instances on the path, outermost first.
+    std::vector<VIR_ModuleInstantiation*> path;
+    const VIR_IdExpression* part = &dotted;
+    for (; part && part->get_next(); part = vir_cast<VIR_IdExpression>(part->get_next())) {
+        auto* inst = vir_cast<VIR_ModuleInstantiation>(part->get_declaration());
+        if (!inst || !inst->get_instantiated_module()) return written_name(last_part(&dotted));
+        path.push_back(inst);
+    }
+    const VIR_Declaration* param = named_declaration(&dotted);
+    if (path.empty() || !param) return written_name(last_part(&dotted));
+    // The innermost instance's value, then each outer instance's values for the names in it.
+    ParameterValues inner(*path.back(), path.back()->get_instantiated_module(), 0);
+    const std::size_t k = inner.position_of(param);
+    if (k == std::string::npos || inner.read() != 0) return written_name(last_part(&dotted));
+    std::string text = inner.text_of(k);
+    for (std::size_t i = path.size() - 1; i-- > 0;) {
+        ParameterValues outer(*path[i], path[i]->get_instantiated_module(), 0);
+        if (outer.read() != 0) break;
+        text = "(" + outer.substitute(text) + ")";
+    }
+    return text;
+}
+
+}  // namespace gen
+
+namespace {
 
 // The port of the module at a position or with a name, with its type for this instance.
 class ModulePorts {
@@ -224,7 +263,7 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
     ParameterValues values(*static_cast<VIR_ModuleInstantiation*>(this), module, indent);
     if (int r = values.read()) return r;
     // A class without template parameters cannot take this instance's values.
-    if (!templates_in_use() && values.overrides()) {
+    if (!gen::templates_in_use() && values.overrides()) {
         if (mode == VR_DEFAULT_GEN) gen::refuse(out, with_name(texts::fixed_parameters, member).c_str());
         return 0;
     }
@@ -261,7 +300,7 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
     case VR_DEFAULT_GEN:
         gen::tabs(out, indent);
         out += gen::unit_cpp_name(module);
-        if (templates_in_use()) out += values.template_arguments();
+        if (gen::templates_in_use()) out += values.template_arguments();
         out += "\t";
         out += member;
         out += ";\n";

@@ -106,8 +106,6 @@ std::size_t size_of(VIR_List<T>* list) {
     return list ? list->size() : 0;
 }
 
-bool templates_in_use() { return !general_settings || !general_settings->no_template_params; }
-
 }  // namespace
 
 int VIR2SystemC_ModuleDeclaration::prepare_generation(int indent) {
@@ -139,7 +137,7 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
     for (std::size_t k = 0; k < size_of(get_list_of_parameters()); ++k)
         if (gen::is_template_parameter((*get_list_of_parameters())[k])) ++template_parameters;
     is_template = template_parameters > 0;
-    const bool as_template = is_template && templates_in_use();
+    const bool as_template = is_template && gen::templates_in_use();
     if (as_template) {
         out += gen_text::template_head;
         template_header += gen_text::template_head;
@@ -286,7 +284,7 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
 }
 
 int VIR2SystemC_ModuleDeclaration::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
-    if (is_template && templates_in_use()) return 0;
+    if (is_template && gen::templates_in_use()) return 0;
     const Items items{get_other_items(), size_of(get_other_items())};
     if (int r = items.each(definition, [&](VIR* it) { return it->generate_cpp(out, mode, indent, gen::no_list()); }))
         return r;

@@ -381,6 +381,11 @@ int VIR2SystemC_IdExpression::generate_cpp(std::string& out, int mode, int inden
     VIR_Declaration* decl = declaration_of(self);
     const std::string name = written_name(self);
     // A dotted name is written, waited on and assigned through its whole path.
+    if (get_next() && reads_value(mode) && gen::is_instance_template_parameter(gen::named_declaration(&self))) {
+        // A template parameter is no member: the value the instances give it, in this module's terms.
+        out += gen::parameter_through_instances(self);
+        return 0;
+    }
     if (get_next() && (mode == VR_EVENT_GEN || mode == VR_LVALUE_BEGIN_GEN)) {
         const VIR_Declaration* target = gen::named_declaration(&self);
         if (mode == VR_LVALUE_BEGIN_GEN) gen::tabs(out, indent);

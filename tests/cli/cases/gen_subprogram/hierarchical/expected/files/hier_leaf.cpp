@@ -5,9 +5,3 @@
 *******************************************************************/
 
 #include "hier_leaf.h"
-#include "lumo_expr.h"
-
-void leaf::get(sc_uint<2> i, sc_uint<8> &v)
-{
-	v = lumo_mem(mem, i);
-}

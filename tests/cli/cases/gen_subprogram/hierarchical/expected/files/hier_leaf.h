@@ -8,7 +8,9 @@
 #define _HIER_LEAF_H
 
 #include "systemc.h"
+#include "lumo_expr.h"
 
+template<unsigned N = 2>
 SC_MODULE(leaf) 
 {
 	//Internal Signals...
@@ -22,5 +24,11 @@ SC_MODULE(leaf)
 	SC_CTOR(leaf)
 	{	}
 };
+
+template<unsigned N>
+void leaf<N>::get(sc_uint<2> i, sc_uint<8> &v)
+{
+	v = lumo_mem(mem, i);
+}
 
 #endif

@@ -23,6 +23,6 @@ void top::initial_process_16()
 	}
 	lumo_word(s.mem, sc_uint<32>(i + 1)) = lumo_mem(s.mem, i) + v.read();
 	lumo_bit_ref(s.q, i, 8) = 1;
-	v = lumo_bits(s.q, i + 1, i, 8);
+	v = lumo_bits(s.q, i + 1, i, 8) + (3);
 	lumo_commit(v);
 }

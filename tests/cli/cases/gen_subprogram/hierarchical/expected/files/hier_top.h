@@ -23,7 +23,7 @@ SC_MODULE(top)
 	void initial_process_16();
 
 	//Instantiated Modules Object Declaration...
-	leaf	s;
+	leaf<(3)>	s;
 
 	//Constructor Declaration...
 	SC_CTOR(top) :
