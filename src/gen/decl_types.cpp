@@ -1,5 +1,7 @@
 #include "gen/decl_types.h"
 
+#include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 #include "driver/settings.h"
@@ -262,7 +264,9 @@ std::string parameter_cpp_type(const VIR_ParameterDeclaration& p) {
     case VR_NONE_VARIABLE: {
         if (value && value->get_kind() == VR_STRING_EXPRESSION_KIND && !p.get_is_signed()) return "std::string ";
         if (value && value->get_kind() == VR_REAL_NUMBER_KIND && !p.get_is_signed()) return "double ";
-        const bool is_signed = p.get_is_signed() || signed_value(value);
+        // A range without `signed` makes the parameter unsigned whatever its value.
+        const bool ranged = p.get_msb() && p.get_lsb();
+        const bool is_signed = p.get_is_signed() || (!ranged && signed_value(value));
         if (wider_than_32(p)) return is_signed ? "sc_dt::int64 " : "sc_dt::uint64 ";
         return is_signed ? "int " : "unsigned ";
     }
@@ -279,6 +283,35 @@ bool is_template_parameter(const VIR_Declaration* d) {
     if (!p || p->get_var_type() == VR_TIME_VARIABLE) return false;
     const std::string type = parameter_cpp_type(*p);
     return type != "std::string " && type != "double " && !type.empty();
+}
+
+std::string template_value(const VIR_Declaration* d, const std::string& value) {
+    auto* p = vir_cast<VIR_ParameterDeclaration>(d);
+    if (!p) return value;
+    std::string type = parameter_cpp_type(*p);
+    const bool is_signed = type == "int " || type == "sc_dt::int64 ";
+    long long msb = 0, lsb = 0;
+    const bool unsigned_range = !is_signed && (type == "unsigned " || type == "sc_dt::uint64 ") &&
+                                literal(p->get_msb()) && literal(p->get_lsb()) &&
+                                literal_value(*literal(p->get_msb()), msb) && literal_value(*literal(p->get_lsb()), lsb) &&
+                                std::llabs(msb - lsb) + 1 < 64;
+    if (!is_signed && !unsigned_range) return value;
+    std::size_t start = value.find_first_not_of("( ");
+    const bool negative = start != std::string::npos && value[start] == '-';
+    if (negative) ++start;
+    bool number = start != std::string::npos;
+    for (std::size_t i = start; number && i < value.size(); ++i)
+        number = std::isxdigit(static_cast<unsigned char>(value[i])) || value[i] == 'x' || value[i] == 'X' ||
+                 value[i] == 'u' || value[i] == 'U' || value[i] == 'l' || value[i] == 'L' || value[i] == ')' ||
+                 value[i] == ' ';
+    if (number && (is_signed || !negative)) return value;
+    if (unsigned_range) {
+        char mask[32];
+        std::snprintf(mask, sizeof mask, "0x%llxULL", (1ULL << (std::llabs(msb - lsb) + 1)) - 1);
+        return "((" + value + ") & " + mask + ")";
+    }
+    type.pop_back();
+    return type + "(" + value + ")";
 }
 
 bool templates_in_use() { return !general_settings || !general_settings->no_template_params; }

@@ -61,6 +61,11 @@ int dimension_width(std::string& out, VIR_Expression* msb, VIR_Expression* lsb, 
 std::string parameter_cpp_type(const VIR_ParameterDeclaration& p);
 // Integral parameters can be template parameters; real, string and time ones stay members.
 bool is_template_parameter(const VIR_Declaration* p);
+// The value of a parameter as its type holds it, unless it is a number that needs nothing: a
+// signed one cast to its type (a template argument may not narrow, and an expression of
+// unsigned parameters is unsigned in C++: int F = int(-(B))); one of an unsigned range cut to
+// its width ([7:0] P = -1 is 255).
+std::string template_value(const VIR_Declaration* p, const std::string& value);
 // Parameters are template parameters unless -p makes all of them members.
 bool templates_in_use();
 // A parameter that is a template parameter of its module's class (not a local one, and

@@ -261,7 +261,10 @@ int VIR2SystemC_ParameterDeclaration::generate_h(std::string& out, int mode, int
     if (get_msb() && get_lsb()) gen::compute_width(*this, get_msb(), get_lsb(), false, indent);
     auto value = [&]() {
         gen::ConstantValue constant;
-        return get_exp() ? get_exp()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list()) : 0;
+        std::string text;
+        int r = get_exp() ? get_exp()->generate_cpp(text, VR_RVALUE_GEN, indent, gen::no_list()) : 0;
+        out += mode == VR_OBJECT_DECL_GEN ? gen::template_value(this, text) : text;
+        return r;
     };
     switch (mode) {
     case VR_DEFAULT_GEN:

@@ -105,7 +105,7 @@ public:
         for (std::size_t k = 0; k < end; ++k) {
             if (!gen::is_template_parameter((*params_)[k])) continue;
             if (text.size() > 1) text += ",";
-            text += value(k);
+            text += gen::template_value((*params_)[k], value(k));
         }
         return text + ">";
     }

@@ -158,7 +158,7 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
             // The local parameters are members, not declared yet in the template head.
             std::string value;
             if (int r = p->generate_h(value, mode, indent, no_list())) return r;
-            out += gen::expand_local_parameters(self, value, indent);
+            out += gen::template_value(p, gen::expand_local_parameters(self, value, indent));
         }
         out += ">";
         template_header += ">";

@@ -2,4 +2,6 @@ module counter #(parameter WIDTH = 8, parameter signed STEP = -1, parameter inte
   localparam HALF = 4;
   parameter LAST = HALF + WIDTH;
   localparam LOW = LIMIT[3:0] + WIDTH[4];
+  parameter [3:0] ALL = -1;
+  parameter signed BACK = -WIDTH;
 endmodule

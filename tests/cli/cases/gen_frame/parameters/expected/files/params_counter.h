@@ -10,7 +10,7 @@
 #include "systemc.h"
 #include "lumo_expr.h"
 
-template<unsigned WIDTH = 8, int STEP = -1, int LIMIT = 100, unsigned LAST = (4) + WIDTH>
+template<unsigned WIDTH = 8, int STEP = -1, int LIMIT = 100, unsigned LAST = (4) + WIDTH, unsigned ALL = ((-1) & 0xfULL), int BACK = int(-(WIDTH))>
 SC_MODULE(counter) 
 {
 	//Local Parameters Declaration...

@@ -17,6 +17,8 @@ SC_MODULE(counter)
 	static constexpr int STEP = -1;
 	static constexpr int LIMIT = 100;
 	static constexpr unsigned LAST = (4) + WIDTH;
+	static constexpr unsigned ALL = ((-1) & 0xfULL);
+	static constexpr int BACK = int(-(WIDTH));
 	static constexpr unsigned HALF = 4;
 	static constexpr unsigned LOW = ((lumo_const_bits(LIMIT, 3, 0, 32) + lumo_const_bits(WIDTH, 4, 4, 32)) & 0xfull);
 
