@@ -739,7 +739,7 @@ int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTa
         out += one ? "))" : ")";
         return result;
     }
-    const bool one_bit = target.width.bits == 1 && !r.is_real && mode != VR_RVALUE_4V_GEN;
+    const bool one_bit = target.width.bits == 1 && !target.is_text && !r.is_real && mode != VR_RVALUE_4V_GEN;
     auto* literal = vir_cast<VIR_Number>(value);
     const bool zero_or_one = literal && literal->get_kind() == VR_NUMBER_KIND && expr::literal_value(*literal) <= 1;
     if (one_bit && !zero_or_one && !(r.width.bits == 1 && expr::clean_in(value, r))) {

@@ -8,6 +8,7 @@
 #include "driver/ErrorLogger.h"
 #include "gen/constant_signals.h"
 #include "gen/gen.h"
+#include "gen/port_temps.h"
 
 namespace {
 // The warning of a min:typ:max value in body text (code 100).
@@ -220,7 +221,7 @@ enum class Target { two_valued, one_bit, vector };
 
 // Without a target width from the caller, a decimal literal is taken for a one-bit target and a
 // based literal for a target of its own width.
-Target target_of(const VIR_Number& n, int mode, const VR_StringList& list) {
+Target number_target(const VIR_Number& n, int mode, const VR_StringList& list) {
     if (mode != VR_RVALUE_4V_GEN) return Target::two_valued;
     const std::string& hint = FourValuedTarget::hint(list);
     if (!hint.empty()) return hint == "1" ? Target::one_bit : Target::vector;
@@ -333,7 +334,7 @@ int VIR2SystemC_Number::generate_h(std::string& out, int mode, int, VR_StringLis
     case VR_OUTPUT_BIND_GEN:
         return gen::bind_constant(out, self, mode, 0);
     default:
-        out += gen::value_text(self, gen::target_of(self, mode, list));
+        out += gen::value_text(self, gen::number_target(self, mode, list));
         return 0;
     }
 }
@@ -363,7 +364,11 @@ int VIR2SystemC_RealNumber::generate_cpp(std::string& out, int mode, int, VR_Str
     return 0;
 }
 
-int VIR2SystemC_StringExpression::generate_h(std::string&, int, int, VR_StringList&) { return 0; }
+// A text bound to an input port is its number (the characters' bytes), held by a temporary.
+int VIR2SystemC_StringExpression::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    if (mode == VR_INPUT_BIND_GEN) return gen::bind_value(out, this, "STRING", indent);
+    return 0;
+}
 
 namespace gen {
 
