@@ -345,9 +345,11 @@ struct lumo_word_ref {
     template <class V>
     void operator=(const V& value) {
         if (index < 0 || index >= sc_dt::int64(N)) return;
-        // A memory of signals that blocking assignments write shows the word at once.
         memory[index] = value;
-        lumo_commit(memory[index]);
+        // A memory of signals that blocking assignments write shows the word at once. A word
+        // that several processes write cannot tell a blocking write from a non-blocking one:
+        // it shows the word after the delta cycle.
+        if constexpr (!lumo::is_shared<T>::value) lumo_commit(memory[index]);
     }
 };
 template <class T, std::size_t N>
@@ -355,7 +357,8 @@ lumo_word_ref<T, N> lumo_word(T (&memory)[N], sc_dt::int64 index) {
     return lumo_word_ref<T, N>{memory, index};
 }
 
-// Bits hi..lo of a word as a target: the word is read, the bits set, the word written.
+// Bits hi..lo of a word as a target: the word is read, the bits set, the word written (only
+// those bits, to a word that several processes write).
 template <class T, std::size_t N>
 struct lumo_word_bits_ref {
     T (&memory)[N];
@@ -366,8 +369,12 @@ struct lumo_word_bits_ref {
         if (index < 0 || index >= sc_dt::int64(N)) return;
         auto word = lumo::value_of(memory[index]);
         lumo_bits_ref(word, hi, lo, word.length()) = value;
-        memory[index] = word;
-        lumo_commit(memory[index]);
+        if constexpr (lumo::is_shared<T>::value) {
+            memory[index].write_part(word, hi, lo);
+        } else {
+            memory[index] = word;
+            lumo_commit(memory[index]);
+        }
     }
 };
 template <class T, std::size_t N>

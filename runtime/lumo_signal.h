@@ -1,4 +1,5 @@
-// lumo runtime: a signal that blocking assignments write.
+// lumo runtime: signals that blocking assignments write, and variables that several processes
+// write.
 //
 // A Verilog variable that one process writes with "=" and others read or wait on is a signal
 // of the model. sc_signal shows a written value only after the delta cycle; Verilog shows it to
@@ -11,6 +12,9 @@
 // events.
 #ifndef LUMO_SIGNAL_H
 #define LUMO_SIGNAL_H
+
+#include <type_traits>
+#include <vector>
 
 #include "systemc.h"
 
@@ -149,10 +153,140 @@ private:
     T before_ = T();
 };
 
-// The statement after a blocking assignment to a signal: commits a lumo_signal, and leaves
-// every other channel or variable as it is.
+namespace lumo {
+template <class T, class = void>
+struct has_range : std::false_type {};
+template <class T>
+struct has_range<T, std::void_t<decltype(std::declval<T&>().range(0, 0))> > : std::true_type {};
+
+template <class T>
+int bit_width(const T& value) {
+    if constexpr (has_range<T>::value)
+        return value.length();
+    else if constexpr (std::is_same<T, bool>::value)
+        return 1;
+    else
+        return int(sizeof(T) * 8);
+}
+
+// Bits high..low of `from` into `to`, those that lie inside the value; the others keep theirs.
+// A type without bits (a real, a string) is taken whole.
+template <class T>
+void copy_bits(T& to, const T& from, int high, int low) {
+    const int width = bit_width(to);
+    if (high >= width) high = width - 1;
+    if (low < 0) low = 0;
+    if (high < low) return;
+    if constexpr (has_range<T>::value) {
+        to.range(high, low) = from.range(high, low);
+    } else if constexpr (std::is_integral<T>::value && !std::is_same<T, bool>::value) {
+        typedef typename std::make_unsigned<T>::type U;
+        const int count = high - low + 1;
+        const U ones = count >= int(sizeof(U) * 8) ? U(~U(0)) : U((U(1) << count) - 1);
+        const U mask = U(ones << low);
+        to = T((U(to) & U(~mask)) | (U(from) & mask));
+    } else {
+        to = from;
+    }
+}
+}  // namespace lumo
+
+// A variable that several processes write, each perhaps only some of its bits: per-bit flops
+// in separate always blocks, byte lanes written by their own blocks, an initial block and an
+// always block. Every write of a delta cycle is kept, in order, with the bits it writes
+//     write(v)                      all bits
+//     write_part(copy, high, low)   bits high..low of copy (a whole copy of the variable)
+// and the update applies them to the current value, so that processes writing different bits
+// in one delta cycle all keep theirs, and a non-blocking write lands on the value that
+// blocking writes of the same delta left. commit() (lumo_commit, also through an output port
+// bound to it) makes the write just made current at once and notifies its events at once, as
+// for lumo_signal.
+template <class T>
+class lumo_shared_signal : public lumo::signal_events<T, SC_MANY_WRITERS>, public lumo_committable {
+    typedef lumo::signal_events<T, SC_MANY_WRITERS> base;
+
+public:
+    lumo_shared_signal() {}
+    explicit lumo_shared_signal(const char* name) : base(name) {}
+    lumo_shared_signal(const char* name, const T& initial) : base(name, initial) {}
+
+    using base::operator=;
+
+    void write(const T& value) override {
+        pending_.push_back(Write{value, true, 0, 0});
+        this->request_update();
+    }
+
+    template <class V>
+    void write_part(const V& copy, int high, int low) {
+        pending_.push_back(Write{T(copy), false, high, low});
+        this->request_update();
+    }
+
+    void commit() override {
+        if (pending_.empty()) return;
+        if (!committed_) {
+            committed_ = true;
+            before_ = this->m_cur_val;
+        }
+        const T from = this->m_cur_val;
+        apply(this->m_cur_val, pending_.back());
+        pending_.pop_back();
+        if (this->m_cur_val == from) return;
+        // Immediate notification exists only while processes run.
+        this->changed(from, this->m_cur_val, sc_core::sc_get_curr_simcontext()->evaluation_phase());
+    }
+
+protected:
+    void update() override {
+        const T shown = this->m_cur_val;
+        T next = shown;
+        for (const Write& w : pending_) apply(next, w);
+        pending_.clear();
+        if (committed_) {
+            // The update compares with the value the delta began with (its change stamp),
+            // while the events came with the commits.
+            committed_ = false;
+            this->m_cur_val = before_;
+        }
+        this->m_new_val = next;
+        sc_core::sc_signal<T, SC_MANY_WRITERS>::update();
+        // Writes left after the commits (non-blocking ones, other processes' bits).
+        if (!(this->m_cur_val == shown)) this->changed(shown, this->m_cur_val, false);
+    }
+
+private:
+    struct Write {
+        T value;
+        bool whole;  // all bits, or bits high..low (none if they lie outside the value)
+        int high, low;
+    };
+    static void apply(T& to, const Write& w) {
+        if (w.whole)
+            to = w.value;
+        else
+            lumo::copy_bits(to, w.value, w.high, w.low);
+    }
+    std::vector<Write> pending_;
+    bool committed_ = false;
+    T before_ = T();
+};
+
+namespace lumo {
+template <class C>
+struct is_shared : std::false_type {};
+template <class T>
+struct is_shared<lumo_shared_signal<T> > : std::true_type {};
+}  // namespace lumo
+
+// The statement after a blocking assignment to a signal: commits a lumo_signal or a
+// lumo_shared_signal, and leaves every other channel or variable as it is.
 template <class T, sc_core::sc_writer_policy POL>
 inline void lumo_commit(lumo_signal<T, POL>& s) {
+    s.commit();
+}
+template <class T>
+inline void lumo_commit(lumo_shared_signal<T>& s) {
     s.commit();
 }
 // An output port that blocking assignments write commits the lumo_signal it is bound to (the

@@ -147,10 +147,13 @@ void use_width_types(VIRCodeGen_Block* module_ptr) {
 std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, TypeForm form, Writers writers) {
     const std::string& w = decl.width_text;
     // A signal of a plain type T: the default policy for nets, several writers otherwise. One
-    // that blocking assignments write shows their writes at once (lumo_signal).
+    // that blocking assignments write shows their writes at once (lumo_signal); one that
+    // several processes write keeps each one's bits (lumo_shared_signal).
     const bool at_once = written_at_once(decl) || decl.port_commits;
-    if (form == TypeForm::signal && at_once) use_runtime(module_of(decl.get_module_ptr()), runtime_signal);
-    auto signal_of = [writers, at_once](std::string plain) {
+    const bool shared = writers == Writers::many && written_by_many(decl);
+    if (form == TypeForm::signal && (at_once || shared)) use_runtime(module_of(decl.get_module_ptr()), runtime_signal);
+    auto signal_of = [writers, at_once, shared](std::string plain) {
+        if (shared) return "lumo_shared_signal<" + plain + ">";
         const std::string cls = at_once ? "lumo_signal<" : "sc_signal<";
         if (writers == Writers::one) return cls + plain + ">";
         erase_trailing_blank(plain);
@@ -177,7 +180,7 @@ std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, Type
     return form == TypeForm::signal ? signal_of(plain) : plain;
 }
 
-std::string variable_cpp_type(VR_VariableType var, TypeForm form, bool at_once) {
+std::string variable_cpp_type(VR_VariableType var, TypeForm form, bool at_once, bool shared) {
     const char* plain = nullptr;
     switch (var) {
     case VR_INTEGER_VARIABLE: plain = "int"; break;
@@ -187,6 +190,7 @@ std::string variable_cpp_type(VR_VariableType var, TypeForm form, bool at_once) 
     case VR_EVENT_VARIABLE: return form == TypeForm::signal ? "" : "sc_event";
     default: return "";
     }
+    if (form == TypeForm::signal && shared) return std::string("lumo_shared_signal<") + plain + ">";
     if (form == TypeForm::signal) return std::string(at_once ? "lumo_signal<" : "sc_signal<") + plain + type_text::many_writers;
     return form == TypeForm::argument ? std::string(plain) + " " : plain;
 }

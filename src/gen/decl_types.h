@@ -41,8 +41,9 @@ std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, Type
                        Writers writers = Writers::one);
 
 // The type of an integer, time, real, realtime or event variable; empty for other types. A
-// signal that blocking assignments write shows their writes at once (lumo_signal).
-std::string variable_cpp_type(VR_VariableType var, TypeForm form, bool at_once = false);
+// signal that blocking assignments write shows their writes at once (lumo_signal); one that
+// several processes write keeps each one's writes (lumo_shared_signal).
+std::string variable_cpp_type(VR_VariableType var, TypeForm form, bool at_once = false, bool shared = false);
 
 // The port class of a module port ("sc_in<bool>", "sc_out_rv<4>"); empty for variable types
 // that have no port form (real, realtime, event).

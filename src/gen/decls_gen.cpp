@@ -221,8 +221,10 @@ int variable_line(VIR_VariableDeclaration& v, std::string& out, int mode, int in
     // Processes that share a variable read it as a signal; an event stays an sc_event.
     const bool signal = mode == VR_DEFAULT_GEN && v.referenced && var != VR_EVENT_VARIABLE;
     const bool at_once = signal && gen::written_at_once(v);
-    if (at_once) gen::use_runtime(gen::module_of(v.get_module_ptr()), gen::runtime_signal);
-    const std::string type = gen::variable_cpp_type(var, signal ? gen::TypeForm::signal : gen::TypeForm::plain, at_once);
+    const bool shared = signal && gen::written_by_many(v);
+    if (at_once || shared) gen::use_runtime(gen::module_of(v.get_module_ptr()), gen::runtime_signal);
+    const std::string type =
+        gen::variable_cpp_type(var, signal ? gen::TypeForm::signal : gen::TypeForm::plain, at_once, shared);
     if (type.empty()) return 0;
     if (int r = member_line(out, indent, type, v, mode)) return r;
     if (signal) reads_as_signal(v);

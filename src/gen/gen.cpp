@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "gen/names.h"
+#include "gen/proc_gen.h"
 #include "gen/texts.h"
 #include "ir/cast.h"
 
@@ -86,6 +87,10 @@ bool output_port(const VIR_SignalDeclaration& port) {
 
 bool commits_through(const VIR2SystemC_Declaration& decl) {
     return (written_at_once(decl) || decl.port_commits) && !decl.four_valued;
+}
+
+bool written_by_many(const VIR2SystemC_Declaration& decl) {
+    return decl.many_writers && decl.referenced && !decl.four_valued;
 }
 
 void process_definition_head(std::string& out, const VIR_ModuleDeclaration* module,
@@ -192,14 +197,20 @@ int analyse_once(VIR* subprogram, VIRCodeGen_Block* module_ptr, std::string& out
     auto [entry, first] = module->analysed_subprograms.emplace(subprogram, std::string());
     if (first) {
         std::string result;
-        int r = subprogram->generate_h(result, VR_ANALYSIS_GEN, indent, no_list());
+        int r = 0;
+        {
+            proc_gen::WritingScope writing(subprogram, module);
+            r = subprogram->generate_h(result, VR_ANALYSIS_GEN, indent, no_list());
+        }
         // The map may have grown meanwhile: find the entry again.
         module->analysed_subprograms[subprogram] = result;
         if (r) return r;
         if (!result.empty()) out = result;
-        return 0;
+    } else if (!entry->second.empty()) {
+        out = entry->second;
     }
-    if (!entry->second.empty()) out = entry->second;
+    // What the body writes, the caller writes.
+    proc_gen::writes_of_call(subprogram, module_ptr);
     return 0;
 }
 

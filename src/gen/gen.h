@@ -63,6 +63,9 @@ bool output_port(const VIR_SignalDeclaration& port);
 // The channel of a port, or a net, is a lumo_signal that the port's writes commit: the port's
 // module writes it with "=" and reads it, here or further down the hierarchy.
 bool commits_through(const VIR2SystemC_Declaration& decl);
+// A signal that several processes write: a lumo_shared_signal, to which writes of parts give
+// only their bits.
+bool written_by_many(const VIR2SystemC_Declaration& decl);
 
 // The head of an out-of-class member definition: the module's template head, "\nvoid ",
 // the class name with its template arguments, "::", the name and "() \n{\n".

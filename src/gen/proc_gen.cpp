@@ -202,6 +202,60 @@ MarkReads::MarkReads() : saved_(marking_reads) { marking_reads = true; }
 MarkReads::~MarkReads() { marking_reads = saved_; }
 bool MarkReads::active() { return marking_reads; }
 
+namespace {
+const VIR* current_writer = nullptr;
+VIR_ModuleDeclaration* body_module = nullptr;  // the module of the function or task body walked
+
+// A variable of the module that processes may share: not an event or a block's own.
+bool shared_candidate(VIR_Declaration* d) {
+    auto* v = vir_cast<VIR_VariableDeclaration>(d);
+    if (!v || v->get_var_type() == VR_EVENT_VARIABLE) return false;
+    return d->get_parent_block() && d->get_parent_block() == d->get_module_ptr();
+}
+
+void count_writer(VIR_Declaration* d) {
+    if (body_module) {
+        body_module->subprogram_writes[current_writer].push_back(d);
+    } else if (!d->first_writer) {
+        d->first_writer = current_writer;
+    } else if (d->first_writer != current_writer) {
+        d->many_writers = true;
+    }
+}
+}  // namespace
+
+WritingScope::WritingScope(const VIR* writer, VIR_ModuleDeclaration* body_of)
+    : saved_writer_(current_writer), saved_module_(body_module) {
+    current_writer = writer;
+    body_module = body_of;
+}
+WritingScope::~WritingScope() {
+    current_writer = saved_writer_;
+    body_module = saved_module_;
+}
+
+void note_write(VIR* target) {
+    if (!current_writer || !target) return;
+    if (auto* c = vir_cast<VIR_Concatenation>(target)) {
+        if (c->get_exps())
+            for (VIR_Expression* part : *c->get_exps()) note_write(part);
+        return;
+    }
+    VIR_Declaration* d = declaration_of(target);
+    if (d && shared_candidate(d)) count_writer(d);
+}
+
+void writes_of_call(const VIR* subprogram, VIRCodeGen_Block* module_ptr) {
+    if (!current_writer || !subprogram || subprogram == current_writer) return;
+    VIR_ModuleDeclaration* m = gen::module_of(module_ptr);
+    if (!m) return;
+    auto found = m->subprogram_writes.find(subprogram);
+    if (found == m->subprogram_writes.end()) return;
+    // Copied: counting for a body in progress may add to the map.
+    const std::vector<VIR_Declaration*> written = found->second;
+    for (VIR_Declaration* d : written) count_writer(d);
+}
+
 int sensitivity_of(VIR_Expression* e, std::string& out, int indent, VR_StringList& list) {
     if (!e) return 0;
     if (marking_reads) {

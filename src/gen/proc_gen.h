@@ -72,6 +72,25 @@ public:
 private:
     bool saved_;
 };
+// The process (an always or initial construct) or the function or task body whose statements
+// the analysis pass walks. Writes found meanwhile are the process's; a body (body_of: its
+// module) keeps its writes in its module, and each call counts them for the calling process
+// (writes_of_call).
+class WritingScope {
+public:
+    explicit WritingScope(const VIR* writer, VIR_ModuleDeclaration* body_of = nullptr);
+    ~WritingScope();
+
+private:
+    const VIR* saved_writer_;
+    VIR_ModuleDeclaration* saved_module_;
+};
+// The variables that an assignment target writes (names, selects, the parts of a
+// concatenation): a module variable written by two processes gets many_writers.
+void note_write(VIR* target);
+// A call of a function or task whose body has been analysed: its writes are the caller's.
+void writes_of_call(const VIR* subprogram, VIRCodeGen_Block* module_ptr);
+
 // The sensitivity items of an expression that a statement reads (and, under MarkReads, the
 // analysis of it).
 int sensitivity_of(VIR_Expression* e, std::string& out, int indent, VR_StringList& list);

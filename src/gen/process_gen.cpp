@@ -35,6 +35,7 @@ int VIR2SystemC_Always::generate_h(std::string& out, int mode, int indent, VR_St
     const std::string name = proc_gen::process_name(process_name, proc_text::always_process, this, get_module_ptr());
     switch (mode) {
     case VR_ANALYSIS_GEN: {
+        proc_gen::WritingScope writing(this);
         // Decided first: its assignments learn from it whether they have processes of their own.
         nonblocking_only = nb_gen::dissolves(*static_cast<VIR_Always*>(this));
         if (ec)
@@ -136,6 +137,7 @@ int VIR2SystemC_Initial::generate_h(std::string& out, int mode, int indent, VR_S
     if (!st) return 0;
     const std::string name = proc_gen::process_name(process_name, proc_text::initial_process, this, get_module_ptr());
     if (mode == VR_ANALYSIS_GEN) {
+        proc_gen::WritingScope writing(this);
         only_nonblocking = nb_gen::dissolves(*static_cast<VIR_Initial*>(this));
         std::string report;
         if (int r = st->generate_h(report, mode, indent, gen::no_list())) return r;

@@ -266,7 +266,10 @@ void declare_copy(std::string& out, const Selected& v, int indent, VR_StringList
     out += copy_of(v) + "(" + v.name + v.suffix + ");\n";
 }
 
-void end_assignment(std::string& out, const Selected& v, int mode, int indent, VR_StringList& list) {
+// The copy written back: whole, or, to a vector that several processes write, only the bits
+// high..low that the assignment wrote (the copy's other bits may be stale).
+void end_assignment(std::string& out, const Selected& v, int mode, int indent, VR_StringList& list,
+                    const std::string& high = "", const std::string& low = "") {
     out += ";\n";
     if (mode == VR_LVALUE_END_TIMED_GEN && !list.empty()) {
         out += list.back();
@@ -274,7 +277,10 @@ void end_assignment(std::string& out, const Selected& v, int mode, int indent, V
     }
     if (list.find(v.name)) {
         gen::tabs(out, indent);
-        out += v.name + " = " + copy_of(v) + ";\n";
+        if (v.decl && gen::written_by_many(*v.decl) && !high.empty())
+            out += v.name + ".write_part(" + copy_of(v) + ", " + high + ", " + low + ");\n";
+        else
+            out += v.name + " = " + copy_of(v) + ";\n";
     }
 }
 
@@ -446,9 +452,11 @@ int VIR2SystemC_IdIndexed::generate_cpp(std::string& out, int mode, int indent, 
         return 0;
     }
     case VR_LVALUE_END_GEN:
-    case VR_LVALUE_END_TIMED_GEN:
-        end_assignment(out, v, mode, indent, list);
+    case VR_LVALUE_END_TIMED_GEN: {
+        const std::string bit = get_is_memory_select() || words > 0 ? "" : bit_index(self, v, indent).text;
+        end_assignment(out, v, mode, indent, list, bit, bit);
         return 0;
+    }
     case VR_EVENT_GEN:
         out += v.name;
         if (get_is_memory_select()) out += word_of(self, v, get_indexes(), words, indent).indexes;
@@ -595,7 +603,12 @@ int VIR2SystemC_IdVectored::generate_cpp(std::string& out, int mode, int indent,
     }
     case VR_LVALUE_END_GEN:
     case VR_LVALUE_END_TIMED_GEN:
-        end_assignment(out, v, mode, indent, list);
+        if (words == 0 && !get_is_full_range()) {
+            const Bounds b = part_bounds(self, v, indent);
+            end_assignment(out, v, mode, indent, list, b.high.text, b.low.text);
+        } else {
+            end_assignment(out, v, mode, indent, list);
+        }
         return 0;
     case VR_EVENT_GEN:
         out += v.name;

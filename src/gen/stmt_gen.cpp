@@ -194,6 +194,7 @@ int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int i
         std::string scratch;
         if (!get_IsBlocking() && target) target->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list());
         if (get_IsBlocking()) proc_gen::mark_blocking_target(target);
+        proc_gen::note_write(target);
         if (get_econtrol())
             if (int r = get_econtrol()->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;
         if (delayed_nonblocking_form(self))
@@ -230,6 +231,7 @@ int VIR2SystemC_BlockingAssignment::generate_cpp(std::string& out, int mode, int
 int VIR2SystemC_Assignment::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
     if (mode == VR_ANALYSIS_GEN) {
         proc_gen::mark_blocking_target(get_lval());
+        proc_gen::note_write(get_lval());
         return 0;
     }
     if (mode == VR_SENSITIVITY_GEN) {

@@ -93,6 +93,7 @@ int analyse_body(VIR2SystemC_TaskDeclaration& task, VIR_Statement* st, std::stri
     if (task.analysis_state == 0) {
         task.analysis_state = 1;
         std::string body;
+        proc_gen::WritingScope writing(&task, owning_module(task.get_module_ptr()));
         r = st->generate_h(body, VR_ANALYSIS_GEN, indent, gen::no_list());
         task.waits = !body.empty();
         task.analysis_state = 2;
@@ -224,12 +225,18 @@ int user_task_call_h(VIR_TaskEnable& call, std::string& out, int mode, int inden
     if (mode != VR_ANALYSIS_GEN) return 0;
     call.task_decl = called_task(call);
     if (!call.task_decl) return 0;
-    // The copies of outputs and inouts are written back as blocking assignments are.
+    // The copies of outputs and inouts are written back as blocking assignments are; the
+    // caller writes them, and what the body writes.
     const std::vector<VIR_SignalDeclaration*> formals = formals_of(call.task_decl);
     VIR_List<VIR_Expression>* params = call.get_params();
     for (std::size_t k = 0; k < size_of(params) && k < formals.size(); ++k)
-        if (passing_of((*params)[k], formals[k]) != Passing::value) proc_gen::mark_blocking_target((*params)[k]);
-    return call.task_decl->generate_h(out, VR_ANALYSIS_GEN, indent, no_list());
+        if (passing_of((*params)[k], formals[k]) != Passing::value) {
+            proc_gen::mark_blocking_target((*params)[k]);
+            proc_gen::note_write((*params)[k]);
+        }
+    int r = call.task_decl->generate_h(out, VR_ANALYSIS_GEN, indent, no_list());
+    proc_gen::writes_of_call(call.task_decl, call.task_decl->get_module_ptr());
+    return r;
 }
 
 int user_task_call_cpp(VIR_TaskEnable& call, std::string& out, int mode, int indent, VR_StringList& list) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "ir/dump.h"
 #include "ir/layer.h"
@@ -57,6 +58,10 @@ public:
     // Driven by an output port whose module writes it with "=" and reads it: a lumo_signal,
     // which the port commits.
     bool port_commits = false;
+    // Written by more than one process: as a signal, it keeps every write of a delta cycle,
+    // each with the bits it writes (lumo_shared_signal).
+    bool many_writers = false;
+    const VIR* first_writer = nullptr;  // the first process that the analysis saw writing it
 };
 class VIR_Declaration : public VIR2SystemC_Declaration {
     VIR_CONCRETE_ABSTRACT(Declaration)
@@ -153,6 +158,9 @@ public:
     // The local parameters by C++ name (gen::expand_local_parameters), indexed once.
     std::unordered_map<std::string, VIR*> local_parameters;
     bool local_parameters_indexed = false;
+    // The variables that each analysed function or task body writes, for its callers to count
+    // as their own writes.
+    std::unordered_map<const VIR*, std::vector<VIR_Declaration*>> subprogram_writes;
     // Initial values of registers, given once when the module is built: signals take theirs
     // in the constructor's initialiser list ("r(\"r\", 5)"), plain members by an assignment
     // at the start of the constructor's body.

@@ -19,11 +19,11 @@ SC_MODULE(nb)
 	sc_out<sc_uint<8> >	q;
 
 	//Internal Signals...
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	r;
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	s;
-	lumo_signal<sc_uint<8>, SC_MANY_WRITERS>	u;
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	v;
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	w;
+	lumo_shared_signal<sc_uint<8> >	r;
+	lumo_shared_signal<sc_uint<8> >	s;
+	lumo_shared_signal<sc_uint<8> >	u;
+	lumo_shared_signal<sc_uint<8> >	v;
+	lumo_shared_signal<sc_uint<8> >	w;
 	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	x;
 	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	y;
 	sc_signal<sc_uint<4>, SC_MANY_WRITERS>	hi;

@@ -34,9 +34,9 @@ void whole::always_process_16()
 {
 	sc_uint<8> c_tmp(c.read());
 	c_tmp[0] = d.read()[0];
-	c = c_tmp;
+	c.write_part(c_tmp, 0, 0);
 	c_tmp[1] = d.read()[1];
-	c = c_tmp;
+	c.write_part(c_tmp, 1, 1);
 }
 
 void whole::always_process_20() 

@@ -8,6 +8,7 @@
 #define _WHOLE_WHOLE_H
 
 #include "systemc.h"
+#include "lumo_signal.h"
 
 SC_MODULE(whole) 
 {
@@ -16,9 +17,9 @@ SC_MODULE(whole)
 	sc_in<sc_uint<8> >	d;
 
 	//Internal Signals...
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	a;
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	b;
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	c;
+	lumo_shared_signal<sc_uint<8> >	a;
+	lumo_shared_signal<sc_uint<8> >	b;
+	lumo_shared_signal<sc_uint<8> >	c;
 
 	//Processes Declaration...
 	void always_process_7();

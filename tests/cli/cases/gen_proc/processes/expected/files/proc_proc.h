@@ -22,9 +22,9 @@ SC_MODULE(proc)
 	sc_in<sc_uint<4> >	bus;
 
 	//Internal Signals...
-	lumo_signal<sc_uint<8>, SC_MANY_WRITERS>	r;
+	lumo_shared_signal<sc_uint<8> >	r;
 	sc_uint<8> 	s;
-	lumo_signal<bool, SC_MANY_WRITERS>	flag;
+	lumo_shared_signal<bool>	flag;
 	sc_event	go;
 
 	//Processes Declaration...

@@ -74,7 +74,7 @@ void selects::always_process_28()
 	lumo_word(mem, (sc_uint<32>(i.read() + 8)) - 8) = a.read();
 	lumo_word_bits(mem, 0, 3, 0) = b.read();
 	lumo_bit_ref(n_tmp, i.read(), 32) = d.read();
-	n = n_tmp;
+	n.write_part(n_tmp, i.read(), i.read());
 }
 
 void selects::always_process_38() 

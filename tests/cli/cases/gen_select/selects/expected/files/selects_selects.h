@@ -34,7 +34,7 @@ SC_MODULE(selects)
 	sc_signal<bool>	r6;
 	sc_signal<sc_uint<8> >	r7;
 	sc_signal<bool>	r8;
-	lumo_signal<int, SC_MANY_WRITERS>	n;
+	lumo_shared_signal<int>	n;
 	sc_signal<bool>	r9;
 
 	//Processes Declaration...
