@@ -174,6 +174,41 @@ TEST(Assignments, BlockingWritesOfSignalsAreCommitted) {
     EXPECT_EQ(body.find("lumo_commit(b)"), body.rfind("lumo_commit(b)")) << "the non-blocking write is not committed";
 }
 
+TEST(Assignments, VariablesWrittenBySeveralProcessesKeepEachOnesBits) {
+    struct Case {
+        const char* items;
+        bool shared;
+    };
+    const Case cases[] = {
+        {"always @(posedge clk) q[0] <= d;\nalways @(posedge clk) q[3:1] <= 0;", true},
+        {"initial q = 0;\nalways @(posedge clk) q <= q + 1;", true},
+        {"always @(posedge clk) begin q[0] <= d; q[3:1] <= 0; end", false},
+        // writes of a task or function count for each process that calls it
+        {"task t; q[1] <= d; endtask\nalways @(posedge clk) t;\nalways @(negedge clk) t;", true},
+        {"task t; q[1] <= d; endtask\nalways @(posedge clk) begin t; t; end", false},
+        {"reg r;\nfunction f; input i; begin q[2] <= i; f = i; end endfunction\n"
+         "always @* r <= f(d);", false},
+        {"reg r;\nfunction f; input i; begin q[2] <= i; f = i; end endfunction\n"
+         "always @* r <= f(d);\nalways @(posedge clk) q[1] <= d;", true},
+        // a variable given to a task's output is written by the caller
+        {"task t; output o; o = 1; endtask\nalways @(posedge clk) t(q[1]);\nalways @(posedge clk) q[0] <= d;", true},
+    };
+    for (const Case& c : cases) {
+        Design d(std::string("module m(input clk, input d);\nreg [3:0] q;\n") + c.items + "\nendmodule");
+        std::string h = header_of(d, "m"), b = body_of(d, "m");
+        EXPECT_EQ(has(h, "\tlumo_shared_signal<sc_uint<4> >\tq;\n"), c.shared) << c.items << h;
+        EXPECT_EQ(has(h, "\tsc_signal<sc_uint<4>, SC_MANY_WRITERS>\tq;\n"), !c.shared) << c.items << h;
+        // A select writes back only its bits to a shared vector.
+        if (c.shared && has(b, "q_tmp[0] = ")) EXPECT_TRUE(has(b, "\tq.write_part(q_tmp, 0, 0);\n")) << c.items << b;
+        if (!c.shared) EXPECT_FALSE(has(b, "write_part")) << c.items << b;
+    }
+    // Memory words of several writers: their parts too.
+    Design m("module m(input clk, input d);\nreg [7:0] mem [0:3];\n"
+             "always @(posedge clk) mem[1][0] <= d;\nalways @(posedge clk) mem[1][7:1] <= 0;\nendmodule");
+    std::string h = header_of(m, "m");
+    EXPECT_TRUE(has(h, "\tlumo_shared_signal<sc_uint<8> >\tmem[4];\n")) << h;
+}
+
 TEST(Statements, WaitStatementLoopsOnWhatItsConditionReads) {
     Design d("module m(input ready);\ninitial begin wait (ready) $display(\"go\"); wait (ready); end\nendmodule");
     std::string h = header_of(d, "m"), b = body_of(d, "m");
