@@ -302,4 +302,19 @@ inline void lumo_commit(sc_core::sc_out<T>& port) {
 template <class C>
 inline void lumo_commit(C&) {}
 
+// Bits high..low of a copy written back through an output port that several processes of its
+// module write: only those bits, when the port is bound to a lumo_shared_signal; the whole
+// copy otherwise.
+template <class T, class V>
+inline void lumo_write_part(sc_core::sc_inout<T>& port, const V& copy, int high, int low) {
+    if (auto* s = dynamic_cast<lumo_shared_signal<T>*>(port.get_interface()))
+        s->write_part(copy, high, low);
+    else
+        port.write(T(copy));
+}
+template <class T, class V>
+inline void lumo_write_part(sc_core::sc_out<T>& port, const V& copy, int high, int low) {
+    lumo_write_part(static_cast<sc_core::sc_inout<T>&>(port), copy, high, low);
+}
+
 #endif

@@ -212,9 +212,13 @@ std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableTy
     // a net port driven by such a port further down.
     const bool several = var == VR_REG_VARIABLE || decl.several_writers;
     const std::string cls = commits_through(decl) ? "lumo_signal<" : "sc_signal<";
-    if (var == VR_INTEGER_VARIABLE || var == VR_TIME_VARIABLE)
-        return cls + variable_cpp_type(var, TypeForm::plain) + type_text::many_writers;
+    if (var == VR_INTEGER_VARIABLE || var == VR_TIME_VARIABLE) {
+        const std::string plain = variable_cpp_type(var, TypeForm::plain);
+        if (written_by_many(decl)) return "lumo_shared_signal<" + plain + ">";
+        return cls + plain + type_text::many_writers;
+    }
     std::string plain = value_type(decl, is_signed, TypeForm::plain);
+    if (written_by_many(decl)) return "lumo_shared_signal<" + plain + ">";
     if (!several) return cls + plain + ">";
     erase_trailing_blank(plain);
     return cls + plain + type_text::many_writers;

@@ -130,8 +130,9 @@ int VIR2SystemC_SignalDeclaration::generate_h(std::string& out, int mode, int in
         gen::tabs(out, indent);
         out += type + '\t' + name_of(*this) + ";\n";
         reads_as_signal(*this);
-        if (gen::output_port(*static_cast<VIR_SignalDeclaration*>(this)) && gen::written_at_once(*this))
-            gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_signal);  // lumo_commit
+        if (gen::output_port(*static_cast<VIR_SignalDeclaration*>(this)) &&
+            (gen::written_at_once(*this) || gen::written_by_many(*this)))
+            gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_signal);  // lumo_commit, lumo_write_part
         port_initial_value(*this, indent);
         return 0;
     }

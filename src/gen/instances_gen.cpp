@@ -291,9 +291,11 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
                 gen::analyse_connection(c->get_port_exp(), p ? p->decl : nullptr, p && p->output, indent);
             }
         }
-        // Signals of ports that commit (bound here, or temporaries of connections) are lumo_signals.
+        // Signals of ports that commit or that several processes write (bound here, or
+        // temporaries of connections) are lumo_signals or lumo_shared_signals.
         for (std::size_t k = 0; k < ports.size(); ++k)
-            if (ports.at(k)->decl && ports.at(k)->output && gen::commits_through(*ports.at(k)->decl))
+            if (ports.at(k)->decl && ports.at(k)->output &&
+                (gen::commits_through(*ports.at(k)->decl) || gen::written_by_many(*ports.at(k)->decl)))
                 gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_signal);
         return 0;
     }

@@ -206,12 +206,15 @@ void analyse_connection(VIR_Expression* connection, const VIR_SignalDeclaration*
     const bool several = port->several_writers || var == VR_REG_VARIABLE || var == VR_INTEGER_VARIABLE ||
                          var == VR_TIME_VARIABLE;
     const bool commits = commits_through(*port);
-    if (!port->four_valued && !several && !commits) return;
+    // Several processes write the port (or one further down): the signal keeps each one's bits.
+    const bool shared = written_by_many(*port);
+    if (!port->four_valued && !several && !commits && !shared) return;
     if (const VIR_IdExpression* name = plain_name(connection))
         if (auto* decl = vir_cast<VIR_Declaration>(name->get_declaration())) {
             if (port->four_valued) decl->four_valued = true;
-            if (several) decl->several_writers = true;
+            if (several || shared) decl->several_writers = true;
             if (commits) decl->port_commits = true;
+            if (shared) decl->many_writers = true;
         }
 }
 

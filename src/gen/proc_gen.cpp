@@ -206,10 +206,18 @@ namespace {
 const VIR* current_writer = nullptr;
 VIR_ModuleDeclaration* body_module = nullptr;  // the module of the function or task body walked
 
-// A variable of the module that processes may share: not an event or a block's own.
+// A variable of the module that processes may share: not an event or a block's own; an
+// output port declared reg, integer or time.
 bool shared_candidate(VIR_Declaration* d) {
-    auto* v = vir_cast<VIR_VariableDeclaration>(d);
-    if (!v || v->get_var_type() == VR_EVENT_VARIABLE) return false;
+    if (auto* port = vir_cast<VIR_SignalDeclaration>(d)) {
+        const VR_VariableType var = port->get_var_type();
+        if (port->get_port_type() != VR_OUTPUT_PORT ||
+            (var != VR_REG_VARIABLE && var != VR_INTEGER_VARIABLE && var != VR_TIME_VARIABLE))
+            return false;
+    } else {
+        auto* v = vir_cast<VIR_VariableDeclaration>(d);
+        if (!v || v->get_var_type() == VR_EVENT_VARIABLE) return false;
+    }
     return d->get_parent_block() && d->get_parent_block() == d->get_module_ptr();
 }
 

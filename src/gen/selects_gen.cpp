@@ -277,8 +277,13 @@ void end_assignment(std::string& out, const Selected& v, int mode, int indent, V
     }
     if (list.find(v.name)) {
         gen::tabs(out, indent);
-        if (v.decl && gen::written_by_many(*v.decl) && !high.empty())
-            out += v.name + ".write_part(" + copy_of(v) + ", " + high + ", " + low + ");\n";
+        if (v.decl && gen::written_by_many(*v.decl) && !high.empty()) {
+            // A port writes its bits through to the shared signal that it is bound to.
+            if (v.decl->get_kind() == VR_SIGNAL_DECLARATION_KIND)
+                out += "lumo_write_part(" + v.name + ", " + copy_of(v) + ", " + high + ", " + low + ");\n";
+            else
+                out += v.name + ".write_part(" + copy_of(v) + ", " + high + ", " + low + ");\n";
+        }
         else
             out += v.name + " = " + copy_of(v) + ";\n";
     }

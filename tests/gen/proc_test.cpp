@@ -207,6 +207,20 @@ TEST(Assignments, VariablesWrittenBySeveralProcessesKeepEachOnesBits) {
              "always @(posedge clk) mem[1][0] <= d;\nalways @(posedge clk) mem[1][7:1] <= 0;\nendmodule");
     std::string h = header_of(m, "m");
     EXPECT_TRUE(has(h, "\tlumo_shared_signal<sc_uint<8> >\tmem[4];\n")) << h;
+    // An output port: its writers write through it, bits through lumo_write_part, and the
+    // signals bound to it through every level keep each one's bits.
+    Design p("module m(input clk, input d, output reg [3:0] q);\n"
+             "always @(posedge clk) q[0] <= d;\ninitial q = 0;\nendmodule\n"
+             "module mid(input clk, output [3:0] q);\nm u(.clk(clk), .d(clk), .q(q));\nendmodule\n"
+             "module top;\nreg clk;\nwire [3:0] q;\nmid u(.clk(clk), .q(q));\nendmodule");
+    h = header_of(p, "m");
+    std::string b = body_of(p, "m");
+    EXPECT_TRUE(has(h, "\tsc_out<sc_uint<4> >\tq;\n")) << h;
+    EXPECT_TRUE(has(b, "\tlumo_write_part(q, q_tmp, 0, 0);\n")) << b;
+    EXPECT_TRUE(has(b, "\tq = 0;\n")) << b;
+    EXPECT_TRUE(has(header_of(p, "mid"), "\tsc_out<sc_uint<4> >\tq;\n"));
+    h = header_of(p, "top");
+    EXPECT_TRUE(has(h, "\tlumo_shared_signal<sc_uint<4> >\tq;\n")) << h;
 }
 
 TEST(Statements, WaitStatementLoopsOnWhatItsConditionReads) {

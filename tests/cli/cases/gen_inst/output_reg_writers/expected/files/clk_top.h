@@ -14,7 +14,7 @@
 SC_MODULE(top) 
 {
 	//Internal Signals...
-	lumo_signal<bool, SC_MANY_WRITERS>	clk;
+	lumo_shared_signal<bool>	clk;
 	sc_signal<bool>	ready;
 
 	//Instantiated Modules Object Declaration...
