@@ -51,11 +51,15 @@ int braced(VIR_Statement* st, std::string& out, int indent, VR_StringList& list)
 int VIR2SystemC_BlockOfStatement::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
     if (!get_sts()) return 0;
     const bool parallel = get_btype() == VR_PARALLEL_BLOCK && mode == VR_ANALYSIS_GEN;
+    // The writes of each branch, which are processes of their own if any branch waits.
+    std::vector<std::vector<VIR_Declaration*>> branch_writes;
     for (VIR_Statement* st : *get_sts()) {
         if (!st) continue;
         if (parallel) {
             // Branches that wait run side by side.
             std::string report;
+            branch_writes.emplace_back();
+            proc_gen::WritingScope writing(proc_gen::WritingScope::writer(), &branch_writes.back());
             if (int r = st->generate_h(report, mode, indent, gen::no_list())) return r;
             if (!report.empty()) {
                 parallel_waits = true;
@@ -66,6 +70,10 @@ int VIR2SystemC_BlockOfStatement::generate_h(std::string& out, int mode, int ind
         }
         if (int r = st->generate_h(out, mode, indent, mode == VR_SENSITIVITY_GEN ? strs : gen::no_list())) return r;
     }
+    std::size_t k = 0;
+    for (VIR_Statement* st : *get_sts())
+        if (st && k < branch_writes.size())
+            proc_gen::count_writes(parallel_waits ? st : proc_gen::WritingScope::writer(), branch_writes[k++]);
     return 0;
 }
 

@@ -204,7 +204,7 @@ bool MarkReads::active() { return marking_reads; }
 
 namespace {
 const VIR* current_writer = nullptr;
-VIR_ModuleDeclaration* body_module = nullptr;  // the module of the function or task body walked
+std::vector<VIR_Declaration*>* writes_log = nullptr;  // kept, not counted yet
 
 // A variable of the module that processes may share: not an event or a block's own; an
 // output port declared reg, integer or time.
@@ -222,8 +222,8 @@ bool shared_candidate(VIR_Declaration* d) {
 }
 
 void count_writer(VIR_Declaration* d) {
-    if (body_module) {
-        body_module->subprogram_writes[current_writer].push_back(d);
+    if (writes_log) {
+        writes_log->push_back(d);
     } else if (!d->first_writer) {
         d->first_writer = current_writer;
     } else if (d->first_writer != current_writer) {
@@ -232,14 +232,24 @@ void count_writer(VIR_Declaration* d) {
 }
 }  // namespace
 
-WritingScope::WritingScope(const VIR* writer, VIR_ModuleDeclaration* body_of)
-    : saved_writer_(current_writer), saved_module_(body_module) {
+WritingScope::WritingScope(const VIR* writer, std::vector<VIR_Declaration*>* log)
+    : saved_writer_(current_writer), saved_log_(writes_log) {
     current_writer = writer;
-    body_module = body_of;
+    writes_log = log;
 }
+WritingScope::WritingScope(const VIR* subprogram, VIR_ModuleDeclaration* body_of)
+    : WritingScope(subprogram, body_of ? &body_of->subprogram_writes[subprogram] : nullptr) {}
 WritingScope::~WritingScope() {
     current_writer = saved_writer_;
-    body_module = saved_module_;
+    writes_log = saved_log_;
+}
+
+const VIR* WritingScope::writer() { return current_writer; }
+
+void count_writes(const VIR* writer, const std::vector<VIR_Declaration*>& written) {
+    if (!writer) return;
+    WritingScope scope(writer, writes_log);
+    for (VIR_Declaration* d : written) count_writer(d);
 }
 
 void note_write(VIR* target) {
@@ -261,7 +271,7 @@ void writes_of_call(const VIR* subprogram, VIRCodeGen_Block* module_ptr) {
     if (found == m->subprogram_writes.end()) return;
     // Copied: counting for a body in progress may add to the map.
     const std::vector<VIR_Declaration*> written = found->second;
-    for (VIR_Declaration* d : written) count_writer(d);
+    count_writes(current_writer, written);
 }
 
 int sensitivity_of(VIR_Expression* e, std::string& out, int indent, VR_StringList& list) {

@@ -78,13 +78,20 @@ private:
 // (writes_of_call).
 class WritingScope {
 public:
-    explicit WritingScope(const VIR* writer, VIR_ModuleDeclaration* body_of = nullptr);
+    // log: the writes are kept there instead of counted.
+    explicit WritingScope(const VIR* writer, std::vector<VIR_Declaration*>* log = nullptr);
+    WritingScope(const VIR* subprogram, VIR_ModuleDeclaration* body_of);
     ~WritingScope();
+    // The writer of the walk in progress; null outside processes and bodies.
+    static const VIR* writer();
 
 private:
     const VIR* saved_writer_;
-    VIR_ModuleDeclaration* saved_module_;
+    std::vector<VIR_Declaration*>* saved_log_;
 };
+// Counts writes kept in a log as the given writer's (kept in the log of the walk in progress,
+// if it keeps one).
+void count_writes(const VIR* writer, const std::vector<VIR_Declaration*>& written);
 // The variables that an assignment target writes (names, selects, the parts of a
 // concatenation): a module variable written by two processes gets many_writers.
 void note_write(VIR* target);

@@ -1,6 +1,6 @@
 // Registers written by an initial block with blocking assignments and by always blocks, and
 // blocking and non-blocking writes of different bits at one clock edge; memory words whose
-// bits two blocks write at one edge.
+// bits two blocks write at one edge; branches of a fork writing bits at one time.
 `timescale 1ns/1ns
 module top;
   reg clk = 0;
@@ -11,6 +11,7 @@ module top;
   reg load;
   reg [7:0] r;
   reg [7:0] mem [0:3];
+  reg [3:0] f;
   integer i;
 
   always #5 clk = ~clk;
@@ -51,7 +52,14 @@ module top;
     load = 0;
     @(negedge clk);
     $display("q=%b cnt=%0d m=%b r=%h mem=%h %h", q, cnt, m, r, mem[1], mem[2]);
-    if (q == 4'b1111 && cnt == 102 && m == 4'b0110 && r == 8'h81 && mem[1] == 8'h63 && mem[2] == 8'h42)
+    f = 4'b0000;
+    fork
+      #1 f[0] = 1'b1;
+      #1 f[1] <= 1'b1;
+      begin #1 f[3:2] = 2'b10; end
+    join
+    #1 $display("f=%b", f);
+    if (f == 4'b1011 && q == 4'b1111 && cnt == 102 && m == 4'b0110 && r == 8'h81 && mem[1] == 8'h63 && mem[2] == 8'h42)
       $display("PASSED");
     else
       $display("FAILED");
