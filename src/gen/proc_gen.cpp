@@ -224,10 +224,9 @@ bool shared_candidate(VIR_Declaration* d) {
 void count_writer(VIR_Declaration* d) {
     if (writes_log) {
         writes_log->push_back(d);
-    } else if (!d->first_writer) {
-        d->first_writer = current_writer;
-    } else if (d->first_writer != current_writer) {
-        d->many_writers = true;
+    } else if (VIR_ModuleDeclaration* m = gen::module_of(d->get_module_ptr())) {
+        auto [first, added] = m->first_writers.emplace(d, current_writer);
+        if (!added && first->second != current_writer) d->many_writers = true;
     }
 }
 }  // namespace

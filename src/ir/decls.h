@@ -61,7 +61,6 @@ public:
     // Written by more than one process: as a signal, it keeps every write of a delta cycle,
     // each with the bits it writes (lumo_shared_signal).
     bool many_writers = false;
-    const VIR* first_writer = nullptr;  // the first process that the analysis saw writing it
 };
 class VIR_Declaration : public VIR2SystemC_Declaration {
     VIR_CONCRETE_ABSTRACT(Declaration)
@@ -159,8 +158,9 @@ public:
     std::unordered_map<std::string, VIR*> local_parameters;
     bool local_parameters_indexed = false;
     // The variables that each analysed function or task body writes, for its callers to count
-    // as their own writes.
+    // as their own writes; the first process seen writing each variable.
     std::unordered_map<const VIR*, std::vector<VIR_Declaration*>> subprogram_writes;
+    std::unordered_map<const VIR*, const VIR*> first_writers;
     // Initial values of registers, given once when the module is built: signals take theirs
     // in the constructor's initialiser list ("r(\"r\", 5)"), plain members by an assignment
     // at the start of the constructor's body.
