@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include "gen/expr_texts.h"
+#include "gen/decl_types.h"
+#include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/names.h"
 #include "gen/proc_gen.h"
@@ -233,8 +235,43 @@ int event_control_h(VIR_EventControl& ec, std::string& out, int mode, int indent
     }
 }
 
+// The value type of a select of a two-valued vector whose width is known when translating, in
+// which a wait for it can keep its value; empty for anything else.
+std::string kept_select_type(VIR_EventControl& ec) {
+    VIR_Expression* e = ec.get_ev_exp();
+    if (!e || ec.get_is_wildcard() || edge_of(ec) != Edge::none) return {};
+    if (e->get_kind() != VR_ID_INDEXED_KIND && e->get_kind() != VR_ID_VECTORED_KIND) return {};
+    if (auto* select = vir_cast<VIR_IdIndexed>(e); select && select->get_is_memory_select()) return {};
+    VIR_Declaration* decl = proc_gen::declaration_of(e);
+    if (!decl || decl->four_valued) return {};
+    const gen::ExprType t = gen::type_of(e);
+    if (t.is_real || t.width.bits <= 0) return {};
+    if (t.width.bits == 1) return "bool";
+    std::string type = gen::integer_type(t.width.text, t.width.bits > 64, false, false);
+    while (!type.empty() && type.back() == ' ') type.pop_back();
+    return type;
+}
+
 int event_control_cpp(VIR_EventControl& ec, std::string& out, int mode, int indent) {
     const bool statement = mode == VR_STATEMENT_GEN || mode == VR_QUEUED_WAIT_GEN;
+    const std::string kept = statement ? kept_select_type(ec) : std::string();
+    if (!kept.empty()) {
+        // @(q[1]) waits for a change of the selected bits, not of any bit of the vector.
+        int r = 0;
+        const std::string value = kept + "(" + proc_gen::text_of(ec.get_ev_exp(), VR_RVALUE_GEN, indent, &r) + ")";
+        if (r) return r;
+        gen::tabs(out, indent);
+        out += "{\n";
+        gen::tabs(out, indent + 1);
+        out += "const " + kept + " lumo_before = " + value + ";\n";
+        gen::tabs(out, indent + 1);
+        out += "do wait(";
+        if (int w = wait_event(ec, out, indent)) return w;
+        out += "); while (" + value + " == lumo_before);\n";
+        gen::tabs(out, indent);
+        out += "}\n";
+        return 0;
+    }
     if (statement) {
         gen::tabs(out, indent);
         out += "wait(";
