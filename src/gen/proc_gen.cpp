@@ -19,9 +19,13 @@ const std::string& process_name(std::string& name, const char* prefix, const VIR
     return name;
 }
 
-VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope) {
+namespace {
+
+// The first node of kind T on the way up from scope (the scope's own node included).
+template <class T>
+T* first_around(VIRCodeGen_Block* scope) {
     for (VIR* node = scope ? vir_of_scope(scope) : nullptr; node;) {
-        if (auto* m = vir_cast<VIR_ModuleDeclaration>(node)) return m;
+        if (auto* found = vir_cast<T>(node)) return found;
         VIRCodeGen_Block* up = nullptr;
         if (auto* st = vir_cast<VIR_Statement>(node))
             up = st->get_parent_block();
@@ -32,18 +36,12 @@ VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope) {
     return nullptr;
 }
 
-VIR_TaskDeclaration* enclosing_subprogram(VIRCodeGen_Block* scope) {
-    for (VIR* node = scope ? vir_of_scope(scope) : nullptr; node;) {
-        if (auto* t = vir_cast<VIR_TaskDeclaration>(node)) return t;  // functions too
-        VIRCodeGen_Block* up = nullptr;
-        if (auto* st = vir_cast<VIR_Statement>(node))
-            up = st->get_parent_block();
-        else if (auto* d = vir_cast<VIR_Declaration>(node))
-            up = d->get_parent_block();
-        node = up ? vir_of_scope(up) : nullptr;
-    }
-    return nullptr;
-}
+}  // namespace
+
+VIR_ModuleDeclaration* module_around(VIRCodeGen_Block* scope) { return first_around<VIR_ModuleDeclaration>(scope); }
+
+// Functions too: a function is a task declaration.
+VIR_TaskDeclaration* enclosing_subprogram(VIRCodeGen_Block* scope) { return first_around<VIR_TaskDeclaration>(scope); }
 
 namespace {
 
