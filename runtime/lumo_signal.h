@@ -31,13 +31,13 @@ namespace lumo {
 
 // The events of a lumo_signal, which it notifies itself: a bool adds its edges.
 template <class T, sc_core::sc_writer_policy POL>
-class signal_events : public sc_core::sc_signal<T, POL> {
+class signal_changes : public sc_core::sc_signal<T, POL> {
     typedef sc_core::sc_signal<T, POL> base;
 
 public:
-    signal_events() {}
-    explicit signal_events(const char* name) : base(name) {}
-    signal_events(const char* name, const T& initial) : base(name, initial) {}
+    signal_changes() {}
+    explicit signal_changes(const char* name) : base(name) {}
+    signal_changes(const char* name, const T& initial) : base(name, initial) {}
     using base::operator=;
     const sc_core::sc_event& default_event() const override { return changed_; }
     const sc_core::sc_event& value_changed_event() const override { return changed_; }
@@ -61,38 +61,31 @@ protected:
     sc_dt::uint64 commit_stamp_ = ~sc_dt::uint64(0);
 };
 
-template <sc_core::sc_writer_policy POL>
-class signal_events<bool, POL> : public sc_core::sc_signal<bool, POL> {
-    typedef sc_core::sc_signal<bool, POL> base;
+template <class T, sc_core::sc_writer_policy POL>
+class signal_events : public signal_changes<T, POL> {
+    typedef signal_changes<T, POL> base;
 
 public:
-    signal_events() {}
-    explicit signal_events(const char* name) : base(name) {}
-    signal_events(const char* name, const bool& initial) : base(name, initial) {}
+    using base::base;
     using base::operator=;
-    const sc_core::sc_event& default_event() const override { return changed_; }
-    const sc_core::sc_event& value_changed_event() const override { return changed_; }
-    // A change committed in this delta cycle is an event of it, as one of the last update is.
-    bool event() const override {
-        return base::event() || this->simcontext()->event_occurred(commit_stamp_);
-    }
+};
+
+template <sc_core::sc_writer_policy POL>
+class signal_events<bool, POL> : public signal_changes<bool, POL> {
+    typedef signal_changes<bool, POL> base;
+
+public:
+    using base::base;
+    using base::operator=;
     const sc_core::sc_event& posedge_event() const override { return posedge_; }
     const sc_core::sc_event& negedge_event() const override { return negedge_; }
 
 protected:
-    static void fire(sc_core::sc_event& e, bool now) {
-        if (now)
-            e.notify();
-        else
-            e.notify(sc_core::SC_ZERO_TIME);
+    void changed(const bool& from, const bool& to, bool now) {
+        base::changed(from, to, now);
+        this->fire(to ? posedge_ : negedge_, now);
     }
-    void changed(const bool&, const bool& to, bool now) {
-        if (now) commit_stamp_ = this->simcontext()->change_stamp();
-        fire(changed_, now);
-        fire(to ? posedge_ : negedge_, now);
-    }
-    mutable sc_core::sc_event changed_, posedge_, negedge_;
-    sc_dt::uint64 commit_stamp_ = ~sc_dt::uint64(0);
+    mutable sc_core::sc_event posedge_, negedge_;
 };
 
 }  // namespace lumo
