@@ -250,14 +250,10 @@ void count_writes(const VIR* writer, const std::vector<VIR_Declaration*>& writte
 }
 
 void note_write(VIR* target) {
-    if (!current_writer || !target) return;
-    if (auto* c = vir_cast<VIR_Concatenation>(target)) {
-        if (c->get_exps())
-            for (VIR_Expression* part : *c->get_exps()) note_write(part);
-        return;
-    }
-    VIR_Declaration* d = declaration_of(target);
-    if (d && shared_candidate(d)) count_writer(d);
+    if (!current_writer) return;
+    each_target(target, [](VIR_IdExpression*, VIR_Declaration* d) {
+        if (shared_candidate(d)) count_writer(d);
+    });
 }
 
 void writes_of_call(const VIR* subprogram, VIRCodeGen_Block* module_ptr) {
