@@ -11,7 +11,6 @@
 #include "gen/port_binding.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
-#include "gen/texts.h"
 #include "ir/cast.h"
 
 using proc_gen::honour_delays;
@@ -24,7 +23,6 @@ const char* const prototype_end = "();\n";
 const char* const method = "\n\t\tSC_METHOD(";
 const char* const thread = "\n\t\tSC_THREAD(";
 const char* const registration_end = ");\n";
-const char* const dont_initialize = "\t\tdont_initialize();\n";
 const char* const loop_begin = "\twhile(1)\n\t{\n";
 const char* const wait_for_sensitivity = "\t\twait();\n";
 const char* const loop_end = "\t}\n";
@@ -110,24 +108,6 @@ const std::string& process_name(VIR_BlockingAssignment& a, int indent) {
     return a.process_name;
 }
 
-// The sensitive line of the own process: that of the construct's leading event control, or
-// under @* what the assignment reads.
-int sensitivity(VIR_BlockingAssignment& a, VIR_EventControl* ec, std::string& out, int indent) {
-    VR_StringList seen;
-    if (!ec->get_is_wildcard()) {
-        out += gen_text::sensitive;
-        ec->generate_h(out, VR_SENSITIVITY_GEN, indent, seen);
-        out += ";\n";
-    } else {
-        std::string items;
-        if (int r = a.generate_h(items, VR_SENSITIVITY_GEN, indent, seen)) return r;
-        if (!items.empty()) out += gen_text::sensitive + items + ";\n";
-    }
-    // Without it the process runs once at the start, as if the edge had come.
-    if (proc_gen::waits_for_event(ec)) out += frame_text::dont_initialize;
-    return 0;
-}
-
 // Appends text written at no indentation with every line moved to depth tabs.
 void indented(std::string& out, const std::string& text, int depth) {
     bool line_start = true;
@@ -175,7 +155,8 @@ int declare(VIR_BlockingAssignment& a, int mode, int indent) {
     text += honour_delays() && a.needs_thread ? frame_text::thread : frame_text::method;
     text += name + frame_text::registration_end;
     VIR_EventControl* ec = leading_event(a.get_always_ptr());
-    return ec ? sensitivity(a, ec, text, indent) : 0;
+    // The sensitivity of the construct; under @* what the assignment reads.
+    return ec ? proc_gen::sensitivity_lines(*ec, a, text, indent) : 0;
 }
 
 int define(VIR_BlockingAssignment& a, int mode, VR_StringList& list, InlineWriter write) {

@@ -7,6 +7,7 @@
 #include "gen/names.h"
 #include "gen/port_binding.h"
 #include "gen/proc_texts.h"
+#include "gen/texts.h"
 #include "ir/cast.h"
 
 namespace proc_gen {
@@ -139,6 +140,22 @@ bool waits_for_event(const VIR_EventControl* ec) {
     if (ec->get_kind() == VR_EDGE_EVENT_CONTROL_KIND) return true;
     auto* v = vir_cast<VIR_VariableDeclaration>(declaration_of(ec->get_ev_exp()));
     return v && v->get_var_type() == VR_EVENT_VARIABLE;
+}
+
+int sensitivity_lines(VIR_EventControl& ec, VIR& reader, std::string& out, int indent) {
+    VR_StringList seen;
+    if (!ec.get_is_wildcard()) {
+        out += gen_text::sensitive;
+        ec.generate_h(out, VR_SENSITIVITY_GEN, indent, seen);
+        out += ";\n";
+    } else {
+        std::string items;
+        if (int r = reader.generate_h(items, VR_SENSITIVITY_GEN, indent, seen)) return r;
+        if (!items.empty()) out += gen_text::sensitive + items + ";\n";
+    }
+    // Without it the process runs once at the start, as if the edge had come.
+    if (waits_for_event(&ec)) out += "\t\tdont_initialize();\n";
+    return 0;
 }
 
 namespace {

@@ -42,6 +42,9 @@ Generated generated_as(const VIR_Declaration* decl);
 // A control that names an edge or a named event: a process sensitive to it must not run
 // before it happens (dont_initialize).
 bool waits_for_event(const VIR_EventControl* ec);
+// The constructor lines after a process registration: its sensitive line from its leading event
+// control (under @*, what reader reads) and dont_initialize where that waits for an event.
+int sensitivity_lines(VIR_EventControl& ec, VIR& reader, std::string& out, int indent);
 
 // The value of a name or select has more than one bit (an edge then means its bit 0).
 bool multi_bit(const VIR_Declaration* decl);

@@ -4,7 +4,6 @@
 #include "gen/nb_gen.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
-#include "gen/texts.h"
 #include "ir/cast.h"
 
 using proc_gen::honour_delays;
@@ -65,20 +64,7 @@ int VIR2SystemC_Always::generate_h(std::string& out, int mode, int indent, VR_St
         if (int r = st->generate_h(out, mode, indent, gen::no_list())) return r;
         if (nonblocking_only) return 0;
         registration(out, honour_delays() && needs_thread, name);
-        if (!ec) return 0;
-        VR_StringList seen;
-        if (!ec->get_is_wildcard()) {
-            out += gen_text::sensitive;
-            ec->generate_h(out, VR_SENSITIVITY_GEN, indent, seen);
-            out += ";\n";
-        } else {
-            std::string items;
-            if (int r = st->generate_h(items, VR_SENSITIVITY_GEN, indent, seen)) return r;
-            if (!items.empty()) out += gen_text::sensitive + items + ";\n";
-        }
-        // Without it the process runs once at the start, as if the edge had come.
-        if (proc_gen::waits_for_event(ec)) out += "\t\tdont_initialize();\n";
-        return 0;
+        return ec ? proc_gen::sensitivity_lines(*ec, *st, out, indent) : 0;
     }
     default:
         return st->generate_h(out, mode, indent, gen::no_list());
