@@ -87,7 +87,6 @@ public:
         } else if (is_plain(ref)) {
             ++n.whole;
         } else {
-            ++n.parts;
             n.part_lines.push_back(target->get_line_number());
         }
     }
@@ -97,10 +96,11 @@ public:
     void mark() {
         for (auto& [decl, n] : counts_) {
             const int handler_parts = n.output_parts > 0 ? 1 : 0;
-            const int writers = n.whole + n.parts + n.outputs + handler_parts;
-            if (n.whole >= 2 || (n.whole + n.parts >= 1 && writers >= 2)) {
+            const int parts = int(n.part_lines.size());
+            const int writers = n.whole + parts + n.outputs + handler_parts;
+            if (n.whole >= 2 || (n.whole + parts >= 1 && writers >= 2)) {
                 decl->four_valued = true;
-                if (n.parts + handler_parts > 0) split(*decl, n);
+                if (parts + handler_parts > 0) split(*decl, n);
             }
         }
     }
@@ -108,10 +108,9 @@ public:
 private:
     struct Count {
         int whole = 0;
-        int parts = 0;
         int outputs = 0;
         int output_parts = 0;
-        std::vector<int> part_lines;  // of the assignments to parts
+        std::vector<int> part_lines;  // the lines of the assignments to parts, one each
     };
 
     // The bits that each process writing parts keeps: a member of its own, all z at first.
@@ -129,9 +128,6 @@ private:
         if (n.output_parts > 0) own(gen::driver_member(decl, "bound"));
     }
 
-public:
-
-private:
     std::unordered_map<VIR_Declaration*, Count> counts_;
 };
 
