@@ -155,8 +155,7 @@ void split(VIR_Concatenation& c, const std::string& source, std::string& out, in
         if (!w.known()) w = gen::BitWidth::of(1);
         const std::string high = low.plus(w, -1).text();
         if (vir_cast<VIR_IdExpression>(part)) {
-            std::string type = gen::integer_type(w.text, w.bits > 64, w.bits == 0, false);
-            type.pop_back();  // its trailing blank
+            const std::string type = gen::integer_type_name(w.text, w.bits > 64, w.bits == 0, false);
             std::string value = w.bits == 1 ? "bool(" + source + "[" + high + "])"
                                             : type + "(" + source + ".range(" + high + ", " + low.text() + "))";
             if (w.bits == 1 && four_valued_part(part)) value = "sc_logic(" + value + ")";

@@ -136,8 +136,12 @@ void compute_width(VIR2SystemC_Declaration& decl, VIR_Expression* msb, VIR_Expre
     if (tri) decl.four_valued = true;
 }
 
+std::string integer_type_name(const std::string& width, bool wide, bool symbolic, bool is_signed) {
+    return std::string(type_text::integer[is_signed][symbolic ? 2 : wide ? 1 : 0]) + width + ">";
+}
+
 std::string integer_type(const std::string& width, bool wide, bool symbolic, bool is_signed) {
-    return std::string(type_text::integer[is_signed][symbolic ? 2 : wide ? 1 : 0]) + width + "> ";
+    return integer_type_name(width, wide, symbolic, is_signed) + ' ';
 }
 
 void use_width_types(VIRCodeGen_Block* module_ptr) {

@@ -34,6 +34,8 @@ enum class Writers { one, many };
 // The integer type of a width, ending in "> ": sc_uint/sc_int up to 64 bits, sc_biguint/
 // sc_bigint above, lumo_uint/lumo_int (lumo_types.h) for a width that depends on parameters.
 std::string integer_type(const std::string& width, bool wide, bool symbolic, bool is_signed);
+// The same type without the trailing blank, for a cast or a value (`sc_uint<8>(...)`).
+std::string integer_type_name(const std::string& width, bool wide, bool symbolic, bool is_signed);
 
 // The type of a vector or scalar declaration with the given attributes; is_string is honoured
 // for registers. A symbolic width puts lumo_types.h on the module's include list.

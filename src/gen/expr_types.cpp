@@ -597,9 +597,7 @@ bool open_cast(std::string& out, const BitWidth& w, bool is_signed, bool constan
     // which the expression helpers include).
     const bool symbolic = w.bits == 0;
     if (symbolic) note_runtime_helpers();
-    std::string type = integer_type(w.text, w.bits > 64, symbolic, is_signed);
-    while (!type.empty() && type.back() == ' ') type.pop_back();
-    out += type;
+    out += integer_type_name(w.text, w.bits > 64, symbolic, is_signed);
     out += '(';
     return true;
 }
@@ -644,9 +642,7 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
         widen = !t.is_real && ((t.width.bits > 0 && t.width.bits <= 64) || e->get_kind() == VR_NUMBER_KIND);
     }
     if (widen) {
-        std::string type = integer_type(r.width.text, true, false, r.is_signed);
-        while (!type.empty() && type.back() == ' ') type.pop_back();
-        out += type + "(";
+        out += integer_type_name(r.width.text, true, false, r.is_signed) + "(";
     }
     if (cast && mode == VR_OPERAND_GEN) mode = VR_RVALUE_GEN;  // the cast groups it
     if (widen && mode == VR_OPERAND_GEN) mode = VR_RVALUE_GEN;

@@ -247,9 +247,7 @@ std::string kept_select_type(VIR_EventControl& ec) {
     const gen::ExprType t = gen::type_of(e);
     if (t.is_real || t.width.bits <= 0) return {};
     if (t.width.bits == 1) return "bool";
-    std::string type = gen::integer_type(t.width.text, t.width.bits > 64, false, false);
-    while (!type.empty() && type.back() == ' ') type.pop_back();
-    return type;
+    return gen::integer_type_name(t.width.text, t.width.bits > 64, false, false);
 }
 
 int event_control_cpp(VIR_EventControl& ec, std::string& out, int mode, int indent) {
