@@ -32,4 +32,9 @@ struct lumo_channel<sc_inout_resolved> { typedef sc_signal_resolved type; };
 template <class Port>
 using lumo_channel_of = typename lumo_channel<typename std::remove_cv<typename std::remove_reference<Port>::type>::type>::type;
 
+// The value type of a port; the generated code chooses the signal that holds it (one that
+// several processes write, one that commits).
+template <class Port>
+using lumo_port_value = typename std::remove_cv<typename std::remove_reference<Port>::type>::type::data_type;
+
 #endif

@@ -3,10 +3,12 @@
 #include "gen/gen.h"
 #include "gen/module_gen.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
 #include "gen/expr_types.h"
+#include "gen/literals.h"
 #include "gen/selects.h"
 #include "ir/cast.h"
 
@@ -61,6 +63,83 @@ void fold_pass(std::vector<VIR*>& items, Key key_of, Fold fold) {
             }
         }
         items[kept++] = item;
+    }
+    items.resize(kept);
+}
+
+// The bits a select writes, in the vector's declared numbering, when its bounds are literals.
+struct Bits {
+    bool known = false;
+    long long low = 0, high = 0;
+};
+
+Bits bits_of(const VIR* target) {
+    Bits b;
+    long long m = 0, l = 0;
+    auto literal = [](const VIR_Expression* e, long long& v) {
+        auto* n = vir_cast<VIR_Number>(e);
+        return n && n->get_kind() == VR_NUMBER_KIND && gen::literal_value(*n, v);
+    };
+    if (auto* bit = vir_cast<VIR_IdIndexed>(target)) {
+        if (bit->get_is_memory_select() || !literal(bit->get_indx(), m)) return b;
+        b.known = true;
+        b.low = b.high = m;
+    } else if (auto* part = vir_cast<VIR_IdVectored>(target)) {
+        if (part->get_indexes() && part->get_indexes()->size()) return b;
+        if (!literal(part->get_msb(), m) || !literal(part->get_lsb(), l)) return b;
+        b.known = true;
+        switch (part->get_select_operator()) {
+        case VR_PLUSCOLON_RSOP:
+            b.low = m, b.high = m + l - 1;
+            break;
+        case VR_MINUSCOLON_RSOP:
+            b.low = m - l + 1, b.high = m;
+            break;
+        default:
+            b.low = std::min(m, l), b.high = std::max(m, l);
+            break;
+        }
+    }
+    return b;
+}
+
+// Assignments to selects of one vector with one delay are folded into one process, except one
+// that writes bits an assignment of the group writes already: two drivers of the same bits
+// resolve, which one process writing them in turn would not. It starts a group of its own.
+void fold_selects(std::vector<VIR*>& items, int indent) {
+    struct Group {
+        VIR_ContinuousAssignment* first;
+        std::vector<Bits> bits;
+    };
+    std::unordered_map<std::string, std::vector<Group>> groups;
+    std::size_t kept = 0;
+    for (VIR* item : items) {
+        VIR_ContinuousAssignment* a = as_assignment(item);
+        if (!a || !is_select(a->get_lval())) {
+            items[kept++] = item;
+            continue;
+        }
+        const Bits bits = bits_of(a->get_lval());
+        auto overlaps = [&](const Group& g) {
+            for (const Bits& o : g.bits)
+                if (bits.known && o.known && bits.low <= o.high && o.low <= bits.high) return true;
+            return false;
+        };
+        std::vector<Group>& of_key = groups[target_name(a) + '\0' + delay_text(a, indent)];
+        Group* into = nullptr;
+        for (Group& g : of_key)
+            if (!overlaps(g)) {
+                into = &g;
+                break;
+            }
+        if (!into) {
+            of_key.push_back(Group{a, {bits}});
+            items[kept++] = item;
+            continue;
+        }
+        into->bits.push_back(bits);
+        into->first->merged_assignments->append_element_list(a);
+        into->first->merged_part_selects = true;
     }
     items.resize(kept);
 }
@@ -196,13 +275,8 @@ namespace gen {
 void merge_continuous_assignments(VIR_ModuleDeclaration& module, int indent) {
     if (!module.get_other_items()) return;
     std::vector<VIR*>& items = module.get_other_items()->get_elements();
+    fold_selects(items, indent);
     // The key joins what must be equal; the delay text comes last and may hold anything.
-    fold_pass(
-        items,
-        [&](VIR_ContinuousAssignment* a) {
-            return is_select(a->get_lval()) ? target_name(a) + '\0' + delay_text(a, indent) : std::string();
-        },
-        [](VIR_ContinuousAssignment* a) { a->merged_part_selects = true; });
     fold_pass(
         items,
         [&](VIR_ContinuousAssignment* a) {

@@ -210,7 +210,8 @@ std::string port_type(const VIR2SystemC_Declaration& decl, VR_PortType dir, VR_V
     return cls + "<" + value_type(decl, is_signed, TypeForm::plain) + ">";
 }
 
-std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableType var, bool is_signed) {
+std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableType var, bool is_signed,
+                              const std::string& value) {
     if (decl.four_valued) return decl.width_text == "1" ? "sc_signal_resolved" : "sc_signal_rv<" + decl.width_text + ">";
     // A variable port is written by the processes of its module, maybe more than one; so may
     // a net port driven by such a port further down.
@@ -221,7 +222,7 @@ std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableTy
         if (written_by_many(decl)) return "lumo_shared_signal<" + plain + ">";
         return cls + plain + type_text::many_writers;
     }
-    std::string plain = value_type(decl, is_signed, TypeForm::plain);
+    std::string plain = value.empty() ? value_type(decl, is_signed, TypeForm::plain) : value + " ";
     if (written_by_many(decl)) return "lumo_shared_signal<" + plain + ">";
     if (!several) return cls + plain + ">";
     erase_trailing_blank(plain);

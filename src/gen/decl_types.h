@@ -53,8 +53,10 @@ std::string port_type(const VIR2SystemC_Declaration& decl, VR_PortType dir, VR_V
                       bool is_signed);
 
 // The channel that an sc_main binds to a port of the top module: the signal that the port's
-// class accepts ("sc_signal<bool>", "sc_signal_rv<4>", "sc_signal<int>").
-std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableType var, bool is_signed);
+// class accepts ("sc_signal<bool>", "sc_signal_rv<4>", "sc_signal<int>"); value, when given,
+// names the signal's value type (of a port whose width only the module's class knows).
+std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableType var, bool is_signed,
+                              const std::string& value = "");
 
 // The width text of a dimension [msb:lsb] of a memory: "256" or an expression of the bounds.
 // Returns a bound's failure.

@@ -422,15 +422,21 @@ AssignTarget target_of(const VIR_Expression* lvalue) {
     ExprType t = type_of(lvalue);
     AssignTarget target{t.width, t.is_real};
     target.is_text = expr::is_text(lvalue);
-    if (auto* bit = vir_cast<VIR_IdIndexed>(lvalue))
-        if (auto* d = vir_cast<VIR_Declaration>(bit->get_declaration()))
-            target.logic_bit = d->four_valued && !bit->get_is_memory_select();
+    // One bit of a four-valued declaration (a scalar, a bit or a one-bit part) is an sc_logic.
+    if (auto* ref = vir_cast<VIR_IdExpression>(lvalue))
+        if (auto* d = vir_cast<VIR_Declaration>(ref->get_declaration())) {
+            auto* bit = vir_cast<VIR_IdIndexed>(lvalue);
+            target.logic_bit = d->four_valued && (bit ? !bit->get_is_memory_select() : t.width.bits == 1);
+        }
     return target;
 }
 
 AssignTarget target_of_declaration(const VIR* declaration) {
     ExprType t = type_of_declaration(declaration);
-    return AssignTarget{t.width, t.is_real};
+    AssignTarget target{t.width, t.is_real};
+    auto* d = vir_cast<VIR_Declaration>(declaration);
+    target.logic_bit = d && d->four_valued && t.width.bits == 1;
+    return target;
 }
 
 // ---- Regions and casts ---------------------------------------------------------------------

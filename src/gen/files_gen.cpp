@@ -199,9 +199,15 @@ void port_signals(std::string& out, std::string& traces, VIR_ModuleDeclaration& 
         VIR_SignalDeclaration* decl = port_declaration(p);
         if (!decl) continue;
         const std::string name = gen::cpp_name(decl->get_name());
-        // A width that depends on the module's parameters is only known inside the class.
-        std::string type = decl->symbolic_width ? "lumo_channel_of<decltype(dut." + name + ")>"
-                                                : gen::port_channel_type(*decl, decl->get_var_type(), decl->get_is_signed());
+        std::string type = gen::port_channel_type(*decl, decl->get_var_type(), decl->get_is_signed());
+        if (decl->symbolic_width) {
+            // A width that depends on the module's parameters is only known inside the class:
+            // the port's own type names the channel, or the value of a signal of several writers.
+            const std::string port = "decltype(dut." + name + ")";
+            const std::string value = "lumo_port_value<" + port + ">";
+            type = gen::port_channel_type(*decl, decl->get_var_type(), decl->get_is_signed(), value);
+            if (decl->four_valued || type == "sc_signal<" + value + " >") type = "lumo_channel_of<" + port + ">";
+        }
         out += "\t" + type + " " + name + ";\n\tdut." + name + "(" + name + ");\n";
         traces += "\n\tsc_trace(tf, " + name + ", \"" + gen::c_string_text(unit_name(decl)) + "\");";
     }

@@ -417,11 +417,16 @@ int indexed_value(VIR_IdIndexed& s, std::string& out, int mode, int indent) {
         constant_bits(out, v, bit, bit);
         return 0;
     }
-    const std::string& hint = gen::FourValuedTarget::hint(no_list());
-    if (mode == VR_RVALUE_4V_GEN && !v.four) out += !hint.empty() && hint != "1" ? "(int)" : "(sc_logic)";
     const std::string access = words > 0 ? gen::vector_value(v, word_of(s, v, s.get_indexes(), words, indent).access)
                                          : vector_access(v);
-    out += bit_of(v, access, bit_index(s, v, indent));
+    const std::string bit = bit_of(v, access, bit_index(s, v, indent));
+    if (mode == VR_RVALUE_4V_GEN && !v.four) {
+        // A bit reference converts to bool alone: sc_logic's constructors would be ambiguous.
+        const std::string& hint = gen::FourValuedTarget::hint(no_list());
+        out += !hint.empty() && hint != "1" ? "(int)" + bit : "sc_logic(bool(" + bit + "))";
+        return 0;
+    }
+    out += bit;
     if (mode == VR_RVALUE_GEN && v.four) out += ".to_bool()";
     return 0;
 }
@@ -552,6 +557,8 @@ bool direct(const Selected& v, const Bounds& b) { return gen::inside(v, b.high) 
 std::string range_text(const Bounds& b) { return ".range(" + b.high.text + "," + b.low.text + ")"; }
 
 std::string part_target(const Selected& v, const std::string& vector, const Bounds& b) {
+    // One bit of a four-valued vector takes an sc_logic, which a range does not.
+    if (direct(v, b) && v.four && b.high.value == b.low.value) return vector + "[" + b.high.text + "] = ";
     if (direct(v, b)) return vector + range_text(b) + " = ";
     gen::note_runtime_helpers();
     return "lumo_bits_ref(" + vector + ", " + b.high.text + ", " + b.low.text + ", " + v.width + ") = ";
