@@ -8,6 +8,8 @@
 //     lumo_val(value, width, is_signed)   // an integer of `width` bits (0: the C++ type's),
 //                                        // unsigned unless is_signed is 1
 //     lumo_val(real)                     // a real
+//     lumo_time_val(real, decimals)      // a time read as a real ($realtime): printed with
+//                                        // `decimals` digits when no conversion takes it
 //     lumo_str(text)                     // the value of a string variable
 //     lumo_str(text, width)              // a register of `width` bits holding a text
 //     lumo_unit(sc_time)                 // the time unit of %t values (not printed)
@@ -40,6 +42,7 @@ struct arg {
     int width = 32;                // integer: bits
     bool is_signed = false;        // integer
     double r = 0;                  // real; unit: seconds; radix: the conversion letter
+    int decimals = -1;             // real: fixed digits of its default form (-1: %g)
     std::string s;                 // text
 
     arg() = default;
@@ -236,6 +239,8 @@ inline std::string format_time(const arg& value, const spec& sp, double unit) {
 inline std::string plain(const arg& a, char radix) {
     if (a.kind == arg::integer && radix) return format_radix(a, spec{}, radix == 'h' ? 4 : radix == 'o' ? 3 : 1);
     if (a.kind == arg::real) {
+        // A time read as a real shows the digits of its module's precision.
+        if (a.decimals >= 0) return format_real(a.r, spec{false, false, false, 0, a.decimals > 400 ? 400 : a.decimals}, 'f');
         char buf[64];
         std::snprintf(buf, sizeof buf, "%#g", a.r);
         return buf;
@@ -313,7 +318,8 @@ inline std::string format(const std::vector<arg>& args) {
             case 'c': case 'C': out += justify(std::string(1, char(as_integer(v).w[0] & 0xff)), sp, 0); break;
             case 's': case 'S': out += justify(as_text(v), sp, text_width(v)); break;
             case 't': case 'T': out += format_time(v, sp, unit); break;
-            default: out += format_real(to_double(v), sp, char(std::tolower(c))); break;
+            case 'F': out += format_real(to_double(v), sp, 'f'); break;
+            default: out += format_real(to_double(v), sp, c); break;  // e E f g G
             }
         }
     }
@@ -367,6 +373,11 @@ inline lumo::arg lumo_val(double v, int = 0, int = -1) {
     lumo::arg a;
     a.kind = lumo::arg::real;
     a.r = v;
+    return a;
+}
+inline lumo::arg lumo_time_val(double v, int decimals) {
+    lumo::arg a = lumo_val(v);
+    a.decimals = decimals;
     return a;
 }
 inline lumo::arg lumo_val(const sc_dt::sc_uint_base& v, int width = 0, int is_signed = 0) {

@@ -8,7 +8,9 @@
 // highest when not given; downwards when end is below start), never outside the memory.
 // "//" and "/* */" comments are skipped, "@address" moves to that address, '_' separates
 // digits, x and z digits read as 0. A file that cannot be opened is reported on standard
-// error and leaves the memory as it is.
+// error and leaves the memory as it is. A file name held in a value rather than a literal
+// (a parameter, a register holding a text) is given as lumo_text(value): the text of a string,
+// or the characters of a number's bytes, the last one lowest, zero bytes left out.
 #ifndef LUMO_READMEM_H
 #define LUMO_READMEM_H
 
@@ -102,7 +104,8 @@ inline bool next_token(std::FILE* f, std::string& token) {
 }
 
 template <class E, std::size_t N>
-void load(const char* file, E (&memory)[N], int base, long first, const long* start, const long* end) {
+void load(const std::string& name, E (&memory)[N], int base, long first, const long* start, const long* end) {
+    const char* file = name.c_str();
     std::FILE* f = std::fopen(file, "r");
     if (!f) {
         std::fprintf(stderr, "$readmem%c: cannot open %s\n", base == 16 ? 'h' : 'b', file);
@@ -128,29 +131,53 @@ void load(const char* file, E (&memory)[N], int base, long first, const long* st
 }  // namespace readmem
 }  // namespace lumo
 
+inline std::string lumo_text(const std::string& s) { return s; }
+inline std::string lumo_text(const char* s) { return s ? s : ""; }
+inline std::string lumo_text(const sc_dt::sc_unsigned& v) {
+    std::string text;
+    for (int top = (v.length() - 1) / 8 * 8; top >= 0; top -= 8) {
+        unsigned c = 0;
+        for (int b = 7; b >= 0; --b) c = (c << 1) | unsigned(top + b < v.length() && v.test(top + b));
+        if (c) text += char(c);
+    }
+    return text;
+}
+inline std::string lumo_text(std::uint64_t v) {
+    std::string text;
+    for (int top = 56; top >= 0; top -= 8)
+        if (unsigned c = unsigned(v >> top) & 0xff) text += char(c);
+    return text;
+}
+inline std::string lumo_text(const sc_dt::sc_uint_base& v) { return lumo_text(std::uint64_t(v.to_uint64())); }
+inline std::string lumo_text(const sc_dt::sc_int_base& v) { return lumo_text(std::uint64_t(v.to_int64())); }
+template <class T, typename std::enable_if<std::is_integral<T>::value, int>::type = 0>
+std::string lumo_text(T v) {
+    return lumo_text(std::uint64_t(v));
+}
+
 template <class E, std::size_t N>
-void lumo_readmemh(const char* file, E (&memory)[N], long first) {
+void lumo_readmemh(const std::string& file, E (&memory)[N], long first) {
     lumo::readmem::load(file, memory, 16, first, nullptr, nullptr);
 }
 template <class E, std::size_t N>
-void lumo_readmemh(const char* file, E (&memory)[N], long first, long start) {
+void lumo_readmemh(const std::string& file, E (&memory)[N], long first, long start) {
     lumo::readmem::load(file, memory, 16, first, &start, nullptr);
 }
 template <class E, std::size_t N>
-void lumo_readmemh(const char* file, E (&memory)[N], long first, long start, long end) {
+void lumo_readmemh(const std::string& file, E (&memory)[N], long first, long start, long end) {
     lumo::readmem::load(file, memory, 16, first, &start, &end);
 }
 
 template <class E, std::size_t N>
-void lumo_readmemb(const char* file, E (&memory)[N], long first) {
+void lumo_readmemb(const std::string& file, E (&memory)[N], long first) {
     lumo::readmem::load(file, memory, 2, first, nullptr, nullptr);
 }
 template <class E, std::size_t N>
-void lumo_readmemb(const char* file, E (&memory)[N], long first, long start) {
+void lumo_readmemb(const std::string& file, E (&memory)[N], long first, long start) {
     lumo::readmem::load(file, memory, 2, first, &start, nullptr);
 }
 template <class E, std::size_t N>
-void lumo_readmemb(const char* file, E (&memory)[N], long first, long start, long end) {
+void lumo_readmemb(const std::string& file, E (&memory)[N], long first, long start, long end) {
     lumo::readmem::load(file, memory, 2, first, &start, &end);
 }
 

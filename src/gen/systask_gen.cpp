@@ -161,6 +161,27 @@ bool has_time_conversion(const std::vector<VIR_Expression*>& args) {
     return false;
 }
 
+// $realtime: printed on its own, it shows the digits that its module's precision resolves.
+bool realtime_call(const VIR_Expression* e) {
+    auto* call = vir_cast<VIR_FunctionCall>(e);
+    if (!call || call->get_func_decl() || !call->get_func()) return false;
+    std::string name;
+    call->get_func()->generate_cpp(name, VR_DEFAULT_GEN, 0, gen::no_list());
+    return gen_text::system_call(name.c_str()) == gen_text::SystemCall::realtime;
+}
+
+// The decimal digits of a time in the module's unit that its precision resolves: 3 for
+// 1ns/1ps, 1 for 10ns/1ns.
+int precision_digits(const VIR_ModuleDeclaration& module) {
+    auto decades = [](VIR_ModuleDeclaration::TimeStep t) {
+        int d = 3 * (int(VR_FS_TB) - int(t.base));
+        for (int m = t.magnitude; m >= 10; m /= 10) ++d;
+        return d;
+    };
+    const int digits = decades(module.get_time_unit()) - decades(module.get_time_precision());
+    return digits > 0 ? digits : 0;
+}
+
 // One argument as the runtime takes it.
 int argument_text(VIR_Expression* e, const VIR_ModuleDeclaration* module, int indent, std::string& out) {
     if (auto* s = vir_cast<VIR_StringExpression>(e)) {
@@ -183,6 +204,10 @@ int argument_text(VIR_Expression* e, const VIR_ModuleDeclaration* module, int in
     }
     // The value at its Verilog width and signedness (an unsized literal: 32 bits, signed).
     const gen::ExprType type = gen::type_of(e);
+    if (realtime_call(e) && module) {
+        out += "lumo_time_val(" + value + ", " + std::to_string(precision_digits(*module)) + ")";
+        return 0;
+    }
     if (type.is_real) {
         out += "lumo_val(" + value + ")";
         return 0;
@@ -279,15 +304,24 @@ int monitor_body(VIR_TaskEnable& call, const PrintTask& task, const std::string&
 
 int readmem(VIR_TaskEnable& call, const std::string& name, std::string& out, int indent) {
     const std::vector<VIR_Expression*> args = arguments(call);
-    auto* file = args.size() >= 2 ? vir_cast<VIR_StringExpression>(args[0]) : nullptr;
+    VIR_Expression* file = args.size() >= 2 ? args[0] : nullptr;
     auto* memory = args.size() >= 2 ? vir_cast<VIR_IdExpression>(args[1]) : nullptr;
-    if (!file || !proc_gen::is_plain_name(memory)) {
+    if (!file || empty_position(file) || !proc_gen::is_plain_name(memory)) {
         gen::refuse(out, format_msg(proc_text::readmem_arguments, name).c_str());
         return 0;
     }
+    // Any text names the file: a literal as it stands, another value through its text.
+    std::string file_text;
+    if (auto* literal = vir_cast<VIR_StringExpression>(file)) {
+        file_text = literal_text(*literal, "");
+    } else {
+        int r = 0;
+        file_text = "lumo_text(" + proc_gen::text_of(file, VR_RVALUE_GEN, indent + 1, &r) + ")";
+        if (r) return r;
+    }
     gen::tabs(out, indent);
     // The runtime counts the file's addresses from the memory's lowest index.
-    out += "lumo_" + name + "(" + literal_text(*file, "") + ", " + gen::written_name(memory) + ", " +
+    out += "lumo_" + name + "(" + file_text + ", " + gen::written_name(memory) + ", " +
            gen::memory_low_bound(*memory, indent + 1);
     for (std::size_t k = 2; k < args.size() && k < 4; ++k) {
         out += ", ";
