@@ -7,6 +7,7 @@
 #include "driver/settings.h"
 #include "gen/gen.h"
 #include "gen/names.h"
+#include "gen/proc_gen.h"
 #include "gen/port_binding.h"
 #include "ir/cast.h"
 
@@ -154,8 +155,14 @@ private:
         return gen::unique_member_name(p_.module_ptr, std::string(text_->fallback) + "_" + std::to_string(p_.line));
     }
 
+    // A delay value as read, in a form that SystemC's time takes (a vector or a net is a count).
     int value_text(VIR_Expression* e, std::string& text) const {
-        return e ? e->generate_cpp(text, VR_DEFAULT_GEN, indent_, gen::no_list()) : 0;
+        if (!e) return 0;
+        const bool count = !proc_gen::native_count(e);
+        if (count) text += "double(";
+        if (int r = e->generate_cpp(text, VR_RVALUE_GEN, indent_, gen::no_list())) return r;
+        if (count) text += ")";
+        return 0;
     }
 
     // rise, fall[, turn-off], unit: each counted in the time unit of the gate's file.

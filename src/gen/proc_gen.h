@@ -58,6 +58,9 @@ std::string edge_temporary(VIR_ModuleDeclaration* module, VIR_IdExpression* name
 
 // A delay as a time value: "sc_time(5*10, SC_NS)".
 int delay_time(const VIR_DelayControl& d, std::string& out, int mode, int indent);
+// A delay value that SystemC's time and wait calls take as it is (a literal, a real, an int);
+// any other is written as double(value), a count of time units all the same.
+bool native_count(VIR_Expression* value);
 // A delay written as the literal 0 (lumo_wait_zero of runtime/lumo_sched.h).
 bool zero_delay(const VIR_DelayControl& d);
 

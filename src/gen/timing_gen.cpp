@@ -43,8 +43,38 @@ std::string rounded_real_delay(const VIR_DelayControl& d, const char* separator)
     return std::to_string(whole) + separator + gen_text::time_unit(precision.base);
 }
 
+// A value that SystemC's time and wait calls take as it is: a literal, a real, an int or a
+// parameter of at most 32 bits. Any other integral value (a vector, a time, a 64-bit
+// parameter) is a count of time units too, but C++ cannot choose a call for it.
+}  // namespace
+
+bool proc_gen::native_count(VIR_Expression* value) {
+    if (!value || value->get_kind() == VR_REAL_NUMBER_KIND || gen::type_of(value).is_real) return true;
+    if (value->get_kind() == VR_NUMBER_KIND) {
+        const gen::BitWidth w = gen::type_of(value).width;
+        return w.known() && gen::read_decimal(w.text) <= 32;
+    }
+    // C++ computes operators of such values as int.
+    if (auto* b = vir_cast<VIR_BinaryExpression>(value)) return native_count(b->get_left()) && native_count(b->get_right());
+    if (auto* u = vir_cast<VIR_UnaryExpression>(value)) return native_count(u->get_operand());
+    if (auto* t = vir_cast<VIR_TrinaryExpression>(value))
+        return native_count(t->get_then_exp()) && native_count(t->get_else_exp());
+    if (!proc_gen::is_plain_name(value)) return false;
+    const VIR_Declaration* decl = proc_gen::declaration_of(value);
+    if (auto* p = vir_cast<VIR_ParameterDeclaration>(decl)) {
+        const std::string type = gen::parameter_cpp_type(*p);
+        return type == "int " || type == "unsigned ";
+    }
+    if (decl && decl->four_valued) return false;
+    if (auto* v = vir_cast<VIR_VariableDeclaration>(decl)) return v->get_var_type() == VR_INTEGER_VARIABLE;
+    if (auto* a = vir_cast<VIR_SignalDeclaration>(decl)) return a->get_var_type() == VR_INTEGER_VARIABLE;
+    return false;
+}
+
+namespace {
+
 // The value, its scale, the separator and the unit: "5*10,SC_NS".
-int delay_value(const VIR_DelayControl& d, std::string& out, int mode, int indent, const char* separator) {
+int delay_value(const VIR_DelayControl& d, std::string& out, int, int indent, const char* separator) {
     const std::string rounded = rounded_real_delay(d, separator);
     if (!rounded.empty()) {
         out += rounded;
@@ -52,11 +82,15 @@ int delay_value(const VIR_DelayControl& d, std::string& out, int mode, int inden
     }
     VIR_Expression* value = d.get_delayval1();
     const bool scaled = d.get_time_scale1() != 1;
+    const bool count = !proc_gen::native_count(value);
     // The scale multiplies the whole value: #(P+1) under 10 ns waits (P+1)*10.
-    const bool group = scaled && value && !simple_value(value);
+    const bool group = scaled && value && !simple_value(value) && !count;
     if (group) out += '(';
+    if (count) out += "double(";
+    // The value as read, whatever pass writes the wait.
     if (value)
-        if (int r = value->generate_cpp(out, mode, indent, gen::no_list())) return r;
+        if (int r = value->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+    if (count) out += ')';
     if (group) out += ')';
     if (scaled) out += "*" + std::to_string(d.get_time_scale1());
     out += separator;
