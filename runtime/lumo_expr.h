@@ -390,4 +390,42 @@ sc_core::sc_sensitive& operator<<(sc_core::sc_sensitive& sensitive, T (&memory)[
 }
 
 
+// ---- Four-valued values -------------------------------------------------------------------
+// === and !== compare x and z as values: both sides become four-valued vectors of the width
+// the comparison sizes them to, zero-extended.
+
+namespace lumo {
+template <class V, class = void>
+struct is_logic_bit : std::false_type {};  // a bit of an sc_lv or sc_bv: it has to_char()
+template <class V>
+struct is_logic_bit<V, std::void_t<decltype(std::declval<const V&>().to_char())> > : std::true_type {};
+template <class V>
+struct is_integer_bit
+    : std::integral_constant<bool, std::is_same<V, sc_dt::sc_uint_bitref_r>::value ||
+                                       std::is_same<V, sc_dt::sc_uint_bitref>::value ||
+                                       std::is_same<V, sc_dt::sc_int_bitref_r>::value ||
+                                       std::is_same<V, sc_dt::sc_int_bitref>::value> {};
+}  // namespace lumo
+
+template <int W, class V>
+sc_dt::sc_lv<W> lumo_lv(const V& v) {
+    // sc_lv<W> made from one bit would repeat it in every position.
+    if constexpr (std::is_same<V, bool>::value || lumo::is_integer_bit<V>::value) {
+        sc_dt::sc_lv<W> r(sc_dt::SC_LOGIC_0);
+        r[0] = sc_dt::sc_logic(bool(v));
+        return r;
+    } else if constexpr (std::is_same<V, sc_dt::sc_logic>::value || lumo::is_logic_bit<V>::value) {
+        sc_dt::sc_lv<W> r(sc_dt::SC_LOGIC_0);
+        r[0] = sc_dt::sc_logic(v.to_char());
+        return r;
+    } else {
+        return sc_dt::sc_lv<W>(v);
+    }
+}
+
+template <int W, class A, class B>
+bool lumo_same(const A& a, const B& b) {
+    return lumo_lv<W>(a) == lumo_lv<W>(b);
+}
+
 #endif

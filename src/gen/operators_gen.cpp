@@ -3,6 +3,7 @@
 #include "gen/expr_texts.h"
 #include "gen/expr_types.h"
 #include "gen/gen.h"
+#include "gen/literals.h"
 #include "gen/port_temps.h"
 #include "ir/cast.h"
 
@@ -98,7 +99,47 @@ bool nonzero_literal(const VIR_Expression* e) {
     return false;
 }
 
+// A value that the model holds with x and z: a reference to a four-valued declaration, or a
+// literal with x or z digits.
+bool four_valued_operand(VIR_Expression* e, int indent) {
+    if (auto* n = vir_cast<VIR_Number>(e)) {
+        std::string scratch;
+        n->generate_h(scratch, VR_XZ_SCAN_GEN, indent, no_list());
+        return n->has_x || n->has_z;
+    }
+    auto* ref = vir_cast<VIR_IdExpression>(e);
+    auto* decl = ref ? vir_cast<VIR_Declaration>(ref->get_declaration()) : nullptr;
+    return decl && decl->four_valued;
+}
+
+// === and !== where an operand holds x or z: the four-valued bits of both sides compared.
+bool four_valued_comparison(VIR_BinaryExpression& b, int indent) {
+    const VR_UnaryBinaryOpType op = b.get_binary_operator();
+    if (op != VR_EQT_BINARY && op != VR_NEQT_BINARY) return false;
+    if (!compared_region(b).width.known() || compared_region(b).is_real) return false;
+    return four_valued_operand(b.get_left(), indent) || four_valued_operand(b.get_right(), indent);
+}
+
+int write_four_valued_comparison(VIR_BinaryExpression& b, std::string& out, int indent) {
+    const Region r = compared_region(b);
+    gen::note_runtime_helpers();
+    out += b.get_binary_operator() == VR_NEQT_BINARY ? "!lumo_same<" : "lumo_same<";
+    out += r.width.text + ">(";
+    auto operand = [&](VIR_Expression* e) {
+        if (!four_valued_operand(e, indent)) return expr::write_operand(out, e, r, true, VR_RVALUE_GEN, indent);
+        // At its own width: the comparison extends it with zeros.
+        gen::FourValuedTarget own(gen::type_of(e).width.text);
+        return e->generate_cpp(out, VR_RVALUE_4V_GEN, indent, no_list());
+    };
+    if (int res = operand(b.get_left())) return res;
+    out += ", ";
+    if (int res = operand(b.get_right())) return res;
+    out += ")";
+    return 0;
+}
+
 int write_binary(VIR_BinaryExpression& b, std::string& out, int mode, int indent) {
+    if (four_valued_comparison(b, indent)) return write_four_valued_comparison(b, out, indent);
     expr::Pass pass;
     const Placement p = place(&b);
     const Region& r = p.region;
