@@ -423,6 +423,13 @@ sc_dt::sc_lv<W> lumo_lv(const V& v) {
     }
 }
 
+// A four-valued vector (or a part of one) of W bits as an unsigned integer, every bit kept;
+// x and z read as 0.
+template <int W, class V>
+lumo_uint<W> lumo_value(const V& v) {
+    return lumo_uint<W>(sc_dt::sc_lv<W>(v));
+}
+
 template <int W, class A, class B>
 bool lumo_same(const A& a, const B& b) {
     return lumo_lv<W>(a) == lumo_lv<W>(b);

@@ -108,6 +108,15 @@ namespace {
 bool runtime_helpers_noted = false;
 }  // namespace
 
+std::string four_valued_as_integer(const std::string& value, const std::string& width) {
+    const long bits = read_decimal(width);
+    const bool known = !width.empty() && width.find_first_not_of("0123456789") == std::string::npos;
+    if (width.empty() || (known && bits <= 32)) return value + ".to_uint()";
+    if (known && bits <= 64) return value + ".to_uint64()";
+    note_runtime_helpers();
+    return "lumo_value<" + width + ">(" + value + ")";
+}
+
 void note_runtime_helpers() { runtime_helpers_noted = true; }
 
 bool take_runtime_helpers() {

@@ -72,6 +72,11 @@ bool written_by_many(const VIR2SystemC_Declaration& decl);
 void process_definition_head(std::string& out, const VIR_ModuleDeclaration* module,
                              const std::string& process_name);
 
+// A four-valued vector value (sc_lv, a part of one) of the given width read as an unsigned
+// integer, every bit kept: .to_uint() up to 32 bits, .to_uint64() up to 64, lumo_value<W>
+// beyond them or for a width of parameters.
+std::string four_valued_as_integer(const std::string& value, const std::string& width);
+
 // Generated code calls the helpers of runtime/lumo_expr.h: the file being written includes it.
 void note_runtime_helpers();
 // Whether they were noted since the last call, which forgets them.

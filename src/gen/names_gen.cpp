@@ -290,7 +290,6 @@ const char* const port_event = ".value_changed().find_event()";
 const char* const logic_cast = "(sc_logic)";
 const char* const integer_cast = "(int)";
 const char* const to_bool = ".to_bool()";
-const char* const to_uint = ".to_uint()";
 }  // namespace id_text
 
 // The declaration a reference names, when it names a declaration (not an instance or block).
@@ -453,11 +452,15 @@ int VIR2SystemC_IdExpression::generate_cpp(std::string& out, int mode, int inden
         else if (!four)
             out += id_text::integer_cast;
     }
+    std::string value;
     if (!decl && !get_declaration())
-        out += name + (reads_value(mode) && get_id() ? get_id()->read_suffix : "");
+        value = name + (reads_value(mode) && get_id() ? get_id()->read_suffix : "");
     else if (get_id())
-        if (int r = get_id()->generate_cpp(out, mode, indent, gen::no_list())) return r;
-    if (mode == VR_RVALUE_GEN && four) out += width == "1" ? id_text::to_bool : id_text::to_uint;
+        if (int r = get_id()->generate_cpp(value, mode, indent, gen::no_list())) return r;
+    if (mode == VR_RVALUE_GEN && four)
+        out += width == "1" ? value + id_text::to_bool : gen::four_valued_as_integer(value, width);
+    else
+        out += value;
     if (get_next()) {
         out += '.';
         get_next()->generate_cpp(out, mode, indent, gen::no_list());

@@ -564,6 +564,14 @@ std::string part_target(const Selected& v, const std::string& vector, const Boun
     return "lumo_bits_ref(" + vector + ", " + b.high.text + ", " + b.low.text + ", " + v.width + ") = ";
 }
 
+// A part of a two-valued vector as a value that a four-valued vector takes: an integer, every
+// bit kept.
+std::string two_valued_part(const std::string& part, const gen::BitWidth& width) {
+    if (!width.bits || width.bits <= 32) return part + ".to_uint()";
+    if (width.bits <= 64) return part + ".to_uint64()";
+    return "sc_biguint<" + width.text + ">(" + part + ")";
+}
+
 int vectored_value(VIR_IdVectored& s, std::string& out, int mode, int indent) {
     const Selected v = gen::selected_of(s);
     const Bounds b = part_bounds(s, v, indent);
@@ -580,8 +588,13 @@ int vectored_value(VIR_IdVectored& s, std::string& out, int mode, int indent) {
         out += "lumo_bits(" + access + ", " + b.high.text + ", " + b.low.text + ", " + v.width + ")";
         return 0;
     }
-    out += access + range_text(b);
-    if ((mode == VR_RVALUE_GEN && v.four) || (mode == VR_RVALUE_4V_GEN && !v.four)) out += ".to_uint()";
+    const std::string part = access + range_text(b);
+    if (mode == VR_RVALUE_GEN && v.four)
+        out += gen::four_valued_as_integer(part, gen::type_of(&s).width.text);
+    else if (mode == VR_RVALUE_4V_GEN && !v.four)
+        out += two_valued_part(part, gen::type_of(&s).width);
+    else
+        out += part;
     return 0;
 }
 
