@@ -33,16 +33,6 @@ int read_expression(VIR_Expression* e, std::string& out, int mode, int indent, V
     return e && mode == VR_SENSITIVITY_GEN ? proc_gen::sensitivity_of(e, out, indent, list) : 0;
 }
 
-// A body between braces, one tab deeper.
-int braced(VIR_Statement* st, std::string& out, int indent, VR_StringList& list) {
-    gen::tabs(out, indent);
-    out += "{\n";
-    if (st)
-        if (int r = st->generate_cpp(out, VR_STATEMENT_GEN, indent + 1, list)) return r;
-    gen::tabs(out, indent);
-    out += "}\n";
-    return 0;
-}
 
 }  // namespace
 
@@ -156,11 +146,11 @@ int VIR2SystemC_ConditionalStatement::generate_cpp(std::string& out, int mode, i
     out += "if( ";
     if (int r = get_condition()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
     out += " ) \n";
-    if (int r = braced(get_then_st(), out, indent, strs)) return r;
+    if (int r = proc_gen::braced(get_then_st(), out, indent, strs)) return r;
     if (get_else_st()) {
         gen::tabs(out, indent);
         out += "else\n";
-        if (int r = braced(get_else_st(), out, indent, strs)) return r;
+        if (int r = proc_gen::braced(get_else_st(), out, indent, strs)) return r;
     }
     return 0;
 }
@@ -199,7 +189,7 @@ int VIR2SystemC_LoopStatement::generate_cpp(std::string& out, int mode, int inde
     default:
         return 0;
     }
-    return braced(get_st(), out, indent, strs);
+    return proc_gen::braced(get_st(), out, indent, strs);
 }
 
 int VIR2SystemC_ForLoopStatement::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
@@ -222,7 +212,7 @@ int VIR2SystemC_ForLoopStatement::generate_cpp(std::string& out, int mode, int i
     if (get_iter())
         if (int r = get_iter()->generate_cpp(out, mode, indent, gen::no_list())) return r;
     out += ") \n";
-    return braced(get_st(), out, indent, strs);
+    return proc_gen::braced(get_st(), out, indent, strs);
 }
 
 // ---- Disable: a jump to the label after the named block ------------------------------------
@@ -282,234 +272,5 @@ int VIR2SystemC_DisableStatement::generate_cpp(std::string& out, int mode, int i
     out += "goto ";
     out += gen::cpp_name(block);  // the label as the block writes it
     out += ";\n";
-    return 0;
-}
-
-// ---- Case ------------------------------------------------------------------------------------
-
-namespace {
-
-std::vector<VIR_CaseItem*> items_of(const VIR_CaseStatement& c) {
-    std::vector<VIR_CaseItem*> items;
-    if (c.get_items())
-        for (VIR_CaseItem* item : *c.get_items())
-            if (item) items.push_back(item);
-    return items;
-}
-
-std::vector<VIR_Expression*> labels_of(const VIR_CaseItem& item) {
-    std::vector<VIR_Expression*> labels;
-    if (item.get_exps())
-        for (VIR_Expression* e : *item.get_exps())
-            if (e) labels.push_back(e);
-    return labels;
-}
-
-bool dont_care(char c) { return c == 'x' || c == 'X' || c == 'z' || c == 'Z' || c == '?'; }
-
-// A literal with x, z or ? digits: the bits to compare and their values.
-bool masked_literal(VIR_Expression* label, unsigned long long& mask, unsigned long long& value) {
-    auto* n = vir_cast<VIR_Number>(label);
-    if (!n || label->get_kind() != VR_NUMBER_KIND || n->get_base() == VR_DECIMAL_BASE || !n->get_digits()) return false;
-    static const int bits_per_digit[] = {0, 1, 3, 4};
-    const int per = bits_per_digit[n->get_base()];
-    std::string digits;
-    for (const char* d = n->get_digits(); *d; ++d)
-        if (*d != '_') digits += *d;
-    bool any = false;
-    for (char c : digits) any = any || dont_care(c);
-    if (!any || digits.empty()) return false;
-    const int width = n->get_size() ? int(gen::read_decimal(n->get_size())) : 32;
-    mask = value = 0;
-    int bit = 0;
-    for (std::size_t k = digits.size(); k-- > 0;)
-        for (int b = 0; b < per && bit < 64; ++b, ++bit) {
-            char c = digits[k];
-            if (dont_care(c)) continue;
-            int v = c >= '0' && c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
-            mask |= 1ULL << bit;
-            if ((v >> b) & 1) value |= 1ULL << bit;
-        }
-    // Above the written digits the literal extends its left-most digit: zeros are compared.
-    for (; bit < width && bit < 64 && !dont_care(digits[0]); ++bit) mask |= 1ULL << bit;
-    return true;
-}
-
-// One test of the masked form: "(value & 10) == 8", or a comparison of all bits.
-int masked_test(VIR_Expression* label, std::string& out, int indent) {
-    unsigned long long mask = 0, value = 0;
-    if (masked_literal(label, mask, value)) {
-        out += "(value & " + std::to_string(mask) + ") == " + std::to_string(value);
-        return 0;
-    }
-    out += "value == ";
-    return label->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list());
-}
-
-// A switch needs integer labels that differ and a selector of an integer type.
-bool switchable(VIR_CaseStatement& c) {
-    if (VIR_Declaration* d = proc_gen::declaration_of(c.get_selector()))
-        if (d->four_valued || d->wide || d->is_string) return false;
-    std::set<std::string> seen;
-    for (VIR_CaseItem* item : items_of(c))
-        for (VIR_Expression* label : labels_of(*item)) {
-            auto* n = vir_cast<VIR_Number>(label);
-            if (!n || label->get_kind() != VR_NUMBER_KIND) return false;
-            std::string scratch;
-            n->generate_h(scratch, VR_XZ_SCAN_GEN, 0, gen::no_list());
-            if (n->has_x || n->has_z) return false;
-            std::string value;
-            n->generate_cpp(value, VR_RVALUE_GEN, 0, gen::no_list());
-            if (!seen.insert(std::to_string(gen::read_decimal(value))).second) return false;
-        }
-    return true;
-}
-
-int switch_form(VIR_CaseStatement& c, std::string& out, int mode, int indent, VR_StringList& list) {
-    gen::tabs(out, indent);
-    out += "switch( ";
-    if (int r = c.get_selector()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
-    out += " )\n";
-    gen::tabs(out, indent);
-    out += "{\n";
-    for (VIR_CaseItem* item : items_of(c))
-        if (int r = item->generate_cpp(out, mode, indent + 1, list)) return r;
-    gen::tabs(out, indent);
-    out += "}\n";
-    return 0;
-}
-
-// The first matching item wins, the default after all others.
-int chain_form(VIR_CaseStatement& c, std::string& out, int indent, VR_StringList& list) {
-    VIR_CaseItem* fallback = nullptr;
-    bool first = true;
-    for (VIR_CaseItem* item : items_of(c)) {
-        std::vector<VIR_Expression*> labels = labels_of(*item);
-        if (labels.empty()) {
-            fallback = item;
-            continue;
-        }
-        gen::tabs(out, indent);
-        out += first ? "if( " : "else if( ";
-        first = false;
-        for (std::size_t k = 0; k < labels.size(); ++k) {
-            out += k ? " || (" : "(";
-            if (int r = c.get_selector()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
-            out += ") == (";
-            if (int r = labels[k]->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
-            out += ")";
-        }
-        out += " ) \n";
-        if (int r = braced(item->get_st(), out, indent, list)) return r;
-    }
-    if (fallback) {
-        if (!first) {
-            gen::tabs(out, indent);
-            out += "else\n";
-        }
-        if (int r = braced(fallback->get_st(), out, indent, list)) return r;
-    }
-    return 0;
-}
-
-int masked_form(VIR_CaseStatement& c, std::string& out, int mode, int indent, VR_StringList& list) {
-    const char* word = c.get_ctype() == VR_X_CASE ? "casex" : "casez";
-    gen::tabs(out, indent);
-    out += std::string("// ") + word + " begin\n";
-    gen::tabs(out, indent);
-    out += "do\n";
-    gen::tabs(out, indent);
-    out += "{\n";
-    gen::tabs(out, indent);
-    out += "\tint value = ";
-    if (int r = c.get_selector()->generate_cpp(out, VR_RVALUE_GEN, indent + 1, gen::no_list())) return r;
-    out += ";\n";
-    VIR_CaseItem* fallback = nullptr;
-    for (VIR_CaseItem* item : items_of(c)) {
-        if (labels_of(*item).empty())
-            fallback = item;
-        else if (int r = item->generate_cpp(out, mode, indent + 1, list))
-            return r;
-    }
-    if (fallback)
-        if (int r = fallback->generate_cpp(out, mode, indent + 1, list)) return r;
-    out += "\n";
-    gen::tabs(out, indent);
-    out += "} while(0);\n";
-    gen::tabs(out, indent);
-    out += std::string("// ") + word + " end\n";
-    return 0;
-}
-
-}  // namespace
-
-int VIR2SystemC_CaseStatement::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
-    if (int r = read_expression(get_selector(), out, mode, indent, strs)) return r;
-    for (VIR_CaseItem* item : items_of(*static_cast<VIR_CaseStatement*>(this)))
-        if (int r = item->generate_h(out, mode, indent, mode == VR_SENSITIVITY_GEN ? strs : gen::no_list())) return r;
-    return 0;
-}
-
-int VIR2SystemC_CaseStatement::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
-    auto& self = *static_cast<VIR_CaseStatement*>(this);
-    if (mode == VR_LOCAL_DECL_GEN) {
-        for (VIR_CaseItem* item : items_of(self))
-            if (int r = item->generate_cpp(out, mode, indent, strs)) return r;
-        return 0;
-    }
-    if (!get_selector()) return 0;
-    if (get_ctype() == VR_X_CASE || get_ctype() == VR_Z_CASE) return masked_form(self, out, mode, indent, strs);
-    if (switchable(self)) return switch_form(self, out, mode, indent, strs);
-    return chain_form(self, out, indent, strs);
-}
-
-int VIR2SystemC_CaseItem::generate_h(std::string& out, int mode, int indent, VR_StringList& strs) {
-    for (VIR_Expression* label : labels_of(*static_cast<VIR_CaseItem*>(this)))
-        if (int r = read_expression(label, out, mode, indent, strs)) return r;
-    return header_pass({get_st()}, out, mode, indent, strs);
-}
-
-int VIR2SystemC_CaseItem::generate_cpp(std::string& out, int mode, int indent, VR_StringList& strs) {
-    if (mode == VR_LOCAL_DECL_GEN) return local_decls({get_st()}, out, indent + 1, strs);
-    const std::vector<VIR_Expression*> labels = labels_of(*static_cast<VIR_CaseItem*>(this));
-    VIR_CaseStatement* owner = get_case_ptr();
-    const bool masked = owner && (owner->get_ctype() == VR_X_CASE || owner->get_ctype() == VR_Z_CASE);
-    if (!masked) {
-        if (labels.empty()) {
-            gen::tabs(out, indent);
-            out += "default :\n";
-        }
-        for (VIR_Expression* label : labels) {
-            gen::tabs(out, indent);
-            out += "case ";
-            if (int r = label->generate_cpp(out, mode, indent, gen::no_list())) return r;
-            out += " : \n";
-        }
-        if (get_st())
-            if (int r = get_st()->generate_cpp(out, mode, indent + 1, strs)) return r;
-        gen::tabs(out, indent);
-        out += "\tbreak;\n";
-        return 0;
-    }
-    out += "\n";
-    gen::tabs(out, indent);
-    if (labels.empty()) {
-        out += "// default\n";
-    } else {
-        out += "if( ";
-        for (std::size_t k = 0; k < labels.size(); ++k) {
-            if (k) out += " || ";
-            if (int r = masked_test(labels[k], out, indent)) return r;
-        }
-        out += " ) \n";
-    }
-    gen::tabs(out, indent);
-    out += "{\n";
-    if (get_st())
-        if (int r = get_st()->generate_cpp(out, mode, indent + 1, strs)) return r;
-    gen::tabs(out, indent);
-    out += "\tbreak;\n";
-    gen::tabs(out, indent);
-    out += "}";
     return 0;
 }

@@ -293,4 +293,14 @@ int sensitivity_of(VIR_Expression* e, std::string& out, int indent, VR_StringLis
     return e->generate_h(out, VR_SENSITIVITY_GEN, indent, list);
 }
 
+int braced(VIR_Statement* st, std::string& out, int indent, VR_StringList& list) {
+    gen::tabs(out, indent);
+    out += "{\n";
+    if (st)
+        if (int r = st->generate_cpp(out, VR_STATEMENT_GEN, indent + 1, list)) return r;
+    gen::tabs(out, indent);
+    out += "}\n";
+    return 0;
+}
+
 }  // namespace proc_gen

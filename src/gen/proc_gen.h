@@ -64,6 +64,9 @@ bool native_count(VIR_Expression* value);
 // A delay written as the literal 0 (lumo_wait_zero of runtime/lumo_sched.h).
 bool zero_delay(const VIR_DelayControl& d);
 
+// A statement between braces, one tab deeper, in the statement pass.
+int braced(VIR_Statement* st, std::string& out, int indent, VR_StringList& list);
+
 // The text of a child into a fresh string.
 std::string text_of(VIR* node, int mode, int indent, int* result = nullptr);
 

@@ -23,7 +23,7 @@ TEST(CaseForms, MasksOfLabelsWithDontCareDigits) {
         const char* test;
     } cases[] = {
         {"4'b1?0?", "(value & 10) == 8"},
-        {"2'bx1", "(value & 1) == 1"},       // an x on the left extends over the rest
+        {"2'bx1", "(value & 13) == 1"},      // x extends over the label's bits, zeros above it
         {"4'b1?", "(value & 14) == 2"},      // the zeros above the written digits are compared
         {"8'h?c", "(value & 15) == 12"},     // a hex digit is four bits
         {"6'o7?", "(value & 56) == 56"},     // an octal digit three
@@ -50,8 +50,32 @@ TEST(CaseForms, SwitchOnlyForDistinctIntegerLabels) {
                               "always @(sel) case (1'b1) sel[0]: y = 1; sel[1]: y = 2; default: y = 3; endcase"}) {
         std::string b = body(items);
         EXPECT_FALSE(has(b, "switch")) << items << b;
-        EXPECT_TRUE(has(b, "if( (")) << items << b;
-        EXPECT_TRUE(has(b, "else if( (")) << items << b;
+        EXPECT_TRUE(has(b, "if( value == ")) << items << b;
+        EXPECT_TRUE(has(b, "else if( value == ")) << items << b;
+    }
+}
+
+// Selector and labels compare at the width of the widest of them, the selector taken once.
+TEST(CaseForms, CompareAtTheWidestWidth) {
+    const struct {
+        const char* items;
+        const char* text;
+    } cases[] = {
+        // A negative label on an unsigned selector is its 32-bit pattern.
+        {"always @(sel) case (sel) -1: y = 1; 2: y = 2; endcase", "\t\tcase 0xffffffffULL : \n"},
+        // Beyond 64 bits the value and the masks are big integers.
+        {"reg [71:0] w;\nalways @(sel) casez (w) 72'hab_????????_????????: y = 1; endcase",
+         "\t\tsc_biguint<72> value = w;\n\n\t\tif( (value & sc_biguint<72>(\"0x0ff0000000000000000\")) == "
+         "sc_biguint<72>(\"0x0ab0000000000000000\") ) \n"},
+        // A parameter holding don't-care digits masks as a literal does.
+        {"localparam [3:0] OP = 4'b01??;\nalways @(sel) casez (sel) OP: y = 1; endcase", "if( (value & 12) == 4 ) \n"},
+        // The if chain evaluates the selector once.
+        {"parameter P = 1;\nalways @(sel) case (sel + 4'd1) P: y = 1; endcase",
+         "\t\tsc_uint<32> value = sel.read() + 1;\n\t\tif( value == sc_uint<32>(P) ) \n"},
+    };
+    for (const auto& c : cases) {
+        std::string b = body(c.items);
+        EXPECT_TRUE(has(b, c.text)) << c.items << "\n" << b;
     }
 }
 

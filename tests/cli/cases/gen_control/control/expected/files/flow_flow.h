@@ -73,25 +73,28 @@ void flow<P>::always_process_8()
 				y = 6;
 				break;
 		}
-		if( (sel.read()) == (P) ) 
 		{
-			y = 7;
-		}
-		else if( (sel.read()) == (1) ) 
-		{
-			y = 8;
+			sc_uint<32> value = sel.read();
+			if( value == sc_uint<32>(P) ) 
+			{
+				y = 7;
+			}
+			else if( value == 1 ) 
+			{
+				y = 8;
+			}
 		}
 		// casez begin
 		do
 		{
-			int value = sel.read();
+			sc_uint<4> value = sel.read();
 
 			if( (value & 10) == 8 ) 
 			{
 				y = 9;
 				break;
 			}
-			if( (value & 12) == 4 || value == 0x3 ) 
+			if( (value & 12) == 4 || value == 3 ) 
 			{
 				y = 10;
 				break;
@@ -106,7 +109,7 @@ void flow<P>::always_process_8()
 		// casex begin
 		do
 		{
-			int value = sel.read();
+			sc_uint<4> value = sel.read();
 
 			if( (value & 1) == 1 ) 
 			{
