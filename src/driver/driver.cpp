@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <vector>
 
 #include "driver/ErrorLogger.h"
 #include "driver/messages.h"
@@ -45,7 +46,7 @@ static std::string colliding_input(const std::vector<std::string>& inputs) {
     return {};
 }
 
-bool preprocess(const std::string& name, const std::string& folder) {
+bool preprocess(const std::string& name, const std::string& folder, bool* directives) {
     int status = 0;
     prp_lexer prp_lex(folder, name, &status);
     prp_parser prp_parse;
@@ -56,6 +57,7 @@ bool preprocess(const std::string& name, const std::string& folder) {
     if (!prp_parse.yycreate(&prp_lex)) return false;
     prp_parse.initialize();
     bool ok = prp_parse.yyparse() != -1;
+    if (directives) *directives = prp_parse.saw_directive();
     if (ok) {
         std::string out_name = preprocessed_file_name(name);
         std::ofstream out(out_name, std::ios::binary | std::ios::trunc);
@@ -66,8 +68,8 @@ bool preprocess(const std::string& name, const std::string& folder) {
             ok = false;
         }
     }
-    // The input's macros end with it, also when it failed.
-    prp_parse.finalize();
+    // The macros stay for the inputs after this one: the inputs of a run are one compilation
+    // unit (IEEE 1364-2001 19.3.1 gives macros no file scope).
     prp_lex.release();
     prp_parse.release();
     return ok;
@@ -90,12 +92,19 @@ static void merge_into_design(verilog_parser* later) {
     delete root;
 }
 
-bool syntax_analysis(const std::string& name, const std::string& folder) {
+bool syntax_analysis(const std::string& name, const std::string& folder, bool header) {
     std::string pre = preprocessed_file_name(name);
     auto* file_lexer = new verilog_lexer();
     if (!file_lexer->zzlexinit(pre.c_str())) {
         delete file_lexer;
         return false;
+    }
+    // A file of macro definitions for the inputs after it (lumo defines.v core.v).
+    if (header && file_lexer->peek() == 0) {
+        file_lexer->release();
+        std::remove(pre.c_str());
+        delete file_lexer;
+        return true;
     }
     auto* file_parser = new verilog_parser();
     if (!file_parser->yycreate(file_lexer)) {
@@ -168,30 +177,44 @@ static void finish_run() {
     general_settings = nullptr;
 }
 
-void start_application() {
-    const auto& inputs = general_settings->input_files;
-    setup_report_file(inputs.front());
-
+bool read_inputs(const std::vector<std::string>& inputs) {
     log_progress(msg::preprocessing);
     std::string clash = colliding_input(inputs);
     if (!clash.empty()) {
         log_failure(msg::preprocessing_failed, clash);
-        return finish_run();
+        return false;
     }
-    for (const auto& name : inputs) {
-        if (!preprocess(name, extract_file_path(name))) {
+    // Inputs of directives only, before further inputs, are their headers.
+    std::vector<bool> headers(inputs.size(), false);
+    m_list.clear();
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const std::string& name = inputs[i];
+        bool directives = false;
+        if (!preprocess(name, extract_file_path(name), &directives)) {
             log_failure(msg::preprocessing_failed, name);
-            return finish_run();
+            m_list.clear();
+            return false;
         }
+        headers[i] = directives && i + 1 < inputs.size();
     }
+    m_list.clear();
 
     log_progress(msg::compiling);
-    for (const auto& name : inputs) {
-        if (!syntax_analysis(name, extract_file_path(name))) {
+    for (size_t i = 0; i < inputs.size(); ++i) {
+        const std::string& name = inputs[i];
+        if (!syntax_analysis(name, extract_file_path(name), headers[i])) {
             log_failure(msg::compiling_failed, name);
-            return finish_run();
+            return false;
         }
     }
+    return true;
+}
+
+void start_application() {
+    const auto& inputs = general_settings->input_files;
+    setup_report_file(inputs.front());
+
+    if (!read_inputs(inputs)) return finish_run();
     if (errStream->failures() > 0) return finish_run();
 
     log_progress(msg::elaborating);

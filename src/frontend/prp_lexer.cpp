@@ -87,8 +87,17 @@ void prp_lexer::release() {
 bool prp_lexer::copying() const { return doProcess == 1; }
 
 bool prp_lexer::ends_directive_line() const {
-    // In skipped text only the line of an `else that has just started skipping reaches the parser.
-    return in_directive && (copying() || elseDoProcess == 1);
+    // In skipped text only the lines of conditional directives reach the parser.
+    return in_directive && (copying() || condition_word != 0);
+}
+
+void prp_lexer::start_condition_line(int word) {
+    in_directive = true;
+    condition_word = word;
+    directive_line = line_;
+    misplaced_condition = false;
+    if (word == PRP_ELSE) misplaced_condition = !prp_flip_condition(condition_floor);
+    if (word == PRP_ENDIF) misplaced_condition = !prp_end_condition(condition_floor);
 }
 
 int prp_lexer::line_break() {
@@ -120,7 +129,9 @@ void prp_lexer::copy_run(const char* text, size_t length) {
 }
 
 static bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-static bool is_name_char(char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '_'; }
+// Names are identifiers: a letter or '_' first (`ifndef _DEFS_V_).
+static bool is_name_start(char c) { return is_letter(c) || c == '_'; }
+static bool is_name_char(char c) { return is_name_start(c) || (c >= '0' && c <= '9'); }
 static bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
 size_t prp_lexer::directive_item_length(const char* text, size_t length) {
@@ -136,11 +147,13 @@ int prp_lexer::directive_item(const char* text, size_t length, std::string& toke
         return line_break();
     }
     track_strings(text, length);
-    if (!copying()) return 0;
+    // In skipped text only the name of a nested `ifdef or `ifndef matters.
+    const bool skipped_name = !copying() && (condition_word == PRP_IFDEF || condition_word == PRP_IFNDEF);
+    if (!copying() && !skipped_name) return 0;
     if (is_blank(text[0])) {
         // A blank after the name of a definition belongs to the body; others are written.
         if (!define_name_seen) {
-            output_ += text[0];
+            if (copying()) output_ += text[0];
             return 0;
         }
         token_text.assign(text, 1);
@@ -148,7 +161,7 @@ int prp_lexer::directive_item(const char* text, size_t length, std::string& toke
     }
     // A name standing alone is an identifier; followed by other text it is part of a text run.
     token_text.assign(text, length);
-    if (!is_letter(text[0]) || !std::all_of(text, text + length, is_name_char)) return PRP_TEXT;
+    if (!is_name_start(text[0]) || !std::all_of(text, text + length, is_name_char)) return PRP_TEXT;
     if (in_define) define_name_seen = true;
     return PRP_IDENT;
 }

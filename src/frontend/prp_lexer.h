@@ -53,11 +53,23 @@ public:
     bool in_define = false;
     // The macro name of the current definition has been read: later blanks belong to the body.
     bool define_name_seen = false;
+    // The conditional word of the open directive (PRP_IFDEF, PRP_IFNDEF, PRP_ELSE, PRP_ENDIF), or 0.
+    // Its line reaches the parser in skipped text too.
+    int condition_word = 0;
+    // An `else or `endif that belongs to no conditional opened in this file (or a second `else).
+    bool misplaced_condition = false;
+    // The number of conditionals open around this file: its own `else and `endif reach no further.
+    size_t condition_floor = 0;
+    // The line of the last directive word read.
+    int directive_line = 0;
 
 private:
     // Scanner-side helpers, used by the actions of the generated scanner.
     friend int prp_scan(prp_lexer* self, std::string& text, void* scanner);
     bool copying() const;
+    // A conditional word has been read: its line goes to the parser, and `else and `endif take
+    // effect at once, so that the rest of the line is already copied or skipped by the new state.
+    void start_condition_line(int word);
     // The line ending now closes a directive the parser must see.
     bool ends_directive_line() const;
     // Ends a line: returns the end-of-directive token, or 0 after writing the break and marker.

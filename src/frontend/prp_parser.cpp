@@ -1,6 +1,7 @@
 #include "frontend/prp_parser.h"
 
 #include <unordered_set>
+#include <vector>
 
 #include "driver/ErrorLogger.h"
 #include "driver/messages.h"
@@ -9,22 +10,53 @@
 #include "frontend/prp_y.hpp"
 
 int doProcess = 1;
-int elseDoProcess = 2;
 macro_list m_list;
 
 // Includes nest at most this deep; a file that includes itself ends here.
 static const int max_include_depth = 64;
 
-void prp_flip_condition() {
-    if (doProcess == 2) {
-        doProcess = 1;
-    } else {
-        doProcess = 2;
-        elseDoProcess = 1;
-    }
+namespace {
+// One open conditional.
+struct condition {
+    bool outer_copying;  // the text around it is copied
+    bool taken;          // its first branch is the one copied
+    bool in_else;
+    int line;            // of its `ifdef or `ifndef
+};
+std::vector<condition> conditions;
+
+void set_copying(bool copy) { doProcess = copy ? 1 : 2; }
+}  // namespace
+
+void prp_open_condition(bool taken, int line) {
+    conditions.push_back({doProcess == 1, taken, false, line});
+    set_copying(doProcess == 1 && taken);
 }
 
-void prp_end_condition() { doProcess = 1; }
+bool prp_flip_condition(size_t floor) {
+    if (conditions.size() <= floor || conditions.back().in_else) return false;
+    condition& c = conditions.back();
+    c.in_else = true;
+    set_copying(c.outer_copying && !c.taken);
+    return true;
+}
+
+bool prp_end_condition(size_t floor) {
+    if (conditions.size() <= floor) return false;
+    set_copying(conditions.back().outer_copying);
+    conditions.pop_back();
+    return true;
+}
+
+size_t prp_condition_depth() { return conditions.size(); }
+
+int prp_innermost_condition_line() { return conditions.empty() ? 0 : conditions.back().line; }
+
+void prp_close_conditions(size_t floor) {
+    if (conditions.size() <= floor) return;
+    set_copying(conditions[floor].outer_copying);
+    conditions.resize(floor);
+}
 
 // ---- macro_list ----
 
@@ -97,14 +129,20 @@ bool prp_parser::yycreate(prp_lexer* lexer) {
 }
 
 void prp_parser::initialize() {
+    conditions.clear();
     doProcess = 1;
-    elseDoProcess = 2;
 }
 
 int prp_parser::yyparse() {
     if (!lexer_) return -1;
+    condition_floor_ = lexer_->condition_floor = prp_condition_depth();
     prp::parser engine(*this);
     const int result = engine.parse();
+    // A file ends every conditional it opened; one still open is an error at its `ifdef.
+    if (prp_condition_depth() > condition_floor_) {
+        if (!failed_) fail_at(prp_innermost_condition_line(), prp_msg::syntax_code, prp_msg::preprocessing_error);
+        prp_close_conditions(condition_floor_);
+    }
     return failed_ || result != 0 ? -1 : 0;
 }
 
@@ -124,32 +162,38 @@ std::string prp_parser::text_item(std::string text) {
     return {};
 }
 
-void prp_parser::fail(int code, const std::string& message) {
-    errStream->Logg(Error, code, lexer_->line(), lexer_->file_name().c_str(), message);
+void prp_parser::fail(int code, const std::string& message) { fail_at(lexer_->line(), code, message); }
+
+void prp_parser::fail_at(int line, int code, const std::string& message) {
+    errStream->Logg(Error, code, line, lexer_->file_name().c_str(), message);
     failed_ = true;
 }
 
 void prp_parser::end_directive() {
+    saw_directive_ = true;
     lexer_->output() += '\n';
     add_comment(lexer_->file_name(), lexer_->folder(), lexer_->line());
     lexer_->in_directive = false;
+    lexer_->condition_word = 0;
 }
 
 void prp_parser::include(const std::string& text) {
+    // Its messages name the line of the directive.
+    const int line = lexer_->directive_line;
     if (text.size() < 2 || text.front() != '"' || text.back() != '"')
-        fail(prp_msg::include_code, prp_msg::include_addressing);
+        fail_at(line, prp_msg::include_code, prp_msg::include_addressing);
     std::string& out = lexer_->output();
     out += '\n';
     if (text.size() >= 2) {
         const std::string name = text.substr(1, text.size() - 2);
         int status = 0;
         if (depth_ >= max_include_depth) {
-            fail(prp_msg::include_code, prp_msg::include_cannot_open);
+            fail_at(line, prp_msg::include_code, prp_msg::include_cannot_open);
             too_deep_ = true;
         } else {
             prp_lexer nested_lexer(lexer_->folder(), name, &status);
             if (status == -1) {
-                fail(prp_msg::include_code, prp_msg::include_cannot_open);
+                fail_at(line, prp_msg::include_code, prp_msg::include_cannot_open);
             } else {
                 prp_parser nested_parser(depth_ + 1);
                 nested_parser.yycreate(&nested_lexer);
@@ -193,16 +237,22 @@ void prp_parser::undef_macro(const std::string& name) {
 }
 
 void prp_parser::if_defined(const std::string& name, bool wanted) {
+    const int line = lexer_->directive_line;
     end_directive();
-    doProcess = m_list.defined(name) == wanted ? 1 : 2;
+    prp_open_condition(m_list.defined(name) == wanted, line);
 }
 
-void prp_parser::else_directive() {
+void prp_parser::check_condition_placement() {
+    const bool misplaced = lexer_->misplaced_condition;
+    const int line = lexer_->directive_line;
     end_directive();
-    elseDoProcess = 2;
+    lexer_->misplaced_condition = false;
+    if (misplaced) fail_at(line, prp_msg::syntax_code, prp_msg::preprocessing_error);
 }
 
-void prp_parser::endif_directive() { end_directive(); }
+void prp_parser::else_directive() { check_condition_placement(); }
+
+void prp_parser::endif_directive() { check_condition_placement(); }
 
 void prp_parser::macro_use(const std::string& use) {
     const std::string* body = m_list.body_of(use.substr(1));

@@ -7,13 +7,21 @@
 
 class prp_lexer;
 
-// Conditional state, shared by every file of an input. Flat: there is no stack of conditionals.
-extern int doProcess;      // 1 copy the text, 2 skip it
-extern int elseDoProcess;  // 1 while the line of an `else that started skipping is still open, else 2
+// Conditional state, shared by every file of an input: the open conditionals nest (IEEE 1364-2001
+// 19.4) and doProcess tells whether the text where the lexer stands is copied.
+extern int doProcess;  // 1 copy the text, 2 skip it
 
-// The lexer's part of `else and `endif, done as soon as the word is read.
-void prp_flip_condition();
-void prp_end_condition();
+// An `ifdef or `ifndef whose name is (taken) or is not defined, written at `line`.
+void prp_open_condition(bool taken, int line);
+// The lexer's part of `else and `endif, done as soon as the word is read. False, with nothing
+// changed, when no conditional above `floor` is open (or it is past its `else already).
+bool prp_flip_condition(size_t floor);
+bool prp_end_condition(size_t floor);
+// The number of open conditionals, and the line of the innermost.
+size_t prp_condition_depth();
+int prp_innermost_condition_line();
+// Closes the conditionals above `floor`.
+void prp_close_conditions(size_t floor);
 
 // One text macro: a definition without text has no body.
 struct define_item {
@@ -89,14 +97,21 @@ public:
     void macro_use(const std::string& use);
     void syntax_error();
     bool failed() const { return failed_; }
+    // A directive of the preprocessor has been carried out in the file (or an included one).
+    bool saw_directive() const { return saw_directive_; }
 
 private:
     void end_directive();
     void fail(int code, const std::string& message);
+    void fail_at(int line, int code, const std::string& message);
+    // A misplaced `else or `endif fails the file.
+    void check_condition_placement();
 
     prp_lexer* lexer_ = nullptr;
     int depth_;
+    size_t condition_floor_ = 0;  // conditionals open around the file
     bool failed_ = false;
+    bool saw_directive_ = false;
     // Failures end only the file they happen in, except an include nested too deep: that one
     // ends every file around it, so a file that includes itself stops at once.
     bool too_deep_ = false;

@@ -78,11 +78,11 @@ ifndef_directive
     ;
 
 else_directive
-    : ELSE EOL                     { self.else_directive(); }
+    : ELSE EOL                     { self.else_directive(); if (self.failed()) YYABORT; }
     ;
 
 endif_directive
-    : ENDIF EOL                    { self.endif_directive(); }
+    : ENDIF EOL                    { self.endif_directive(); if (self.failed()) YYABORT; }
     ;
 
 macro_use

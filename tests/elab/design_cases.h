@@ -82,11 +82,9 @@ inline Run run_case(const fs::path& dir, const std::string& work_name,
     ::testing::internal::CaptureStdout();
     ::testing::internal::CaptureStderr();  // the parser engine's own lines
     Run run;
-    for (const std::string& name : inputs_of(dir)) {
-        std::string path = (work / name).string();
-        if (!preprocess(path, extract_file_path(path)) || !syntax_analysis(path, extract_file_path(path)))
-            run.problems += "front end failed on " + name + "\n";
-    }
+    std::vector<std::string> paths;
+    for (const std::string& name : inputs_of(dir)) paths.push_back((work / name).string());
+    if (!read_inputs(paths)) run.problems += "front end failed\n";
     if (run.problems.empty() && global_parser && global_parser->root) run.problems += phases(global_parser->root);
     run.log = ::testing::internal::GetCapturedStdout();
     ::testing::internal::GetCapturedStderr();

@@ -190,13 +190,14 @@ TEST_F(PreprocessorTest, MacrosAndConditionals) {
          "Error 1001 t.v 3: preprocessing error, define not found.\n"},
         {"a use left over after substitution", "`define A 1\n`define B `A+`Q\n", -1, nullptr,
          "Error 1001 t.v 3: preprocessing error, define not found.\n"},
-        {"conditional inside a skipped region", "`ifdef B\n`ifdef A\nx\n`endif\n`endif\n", -1, nullptr,
-         "Error 1002 t.v 4: Error in preprocessing stage.\n"},
         {"definition without a name", "`define\n", -1, nullptr, "Error 1002 t.v 2: Error in preprocessing stage.\n"},
         {"macro use as a conditional name", "`define A\n`ifdef `A\n`endif\n", -1, nullptr,
          "Error 1002 t.v 2: Error in preprocessing stage.\n"},
-        {"else and endif without ifdef flip all the same", "a\n`else\nb\n`endif\nc\n", 0,
-         "/*t.v,1*/a\n/*t.v,2*/\n/*t.v,3*/\n/*t.v,4*/\n/*t.v,5*/c\n/*t.v,6*/", ""},
+        {"macro names may start with an underscore",
+         "`define _W 2\n`ifndef __SYNTH__\n`define __SYNTH__\nx `_W\n`endif\n`ifdef __SYNTH__\ny\n`endif\n", 0,
+         "/*t.v,1*/ \n/*t.v,2*/ \n/*t.v,3*/ \n/*t.v,4*/x 2\n/*t.v,5*/\n/*t.v,6*/ \n/*t.v,7*/y\n/*t.v,8*/\n/*t.v,9*/", ""},
+        {"an underscore macro inside a body", "`define _A 1\n`define B (`_A+1)\n`B\n", 0,
+         "/*t.v,1*/ \n/*t.v,2*/ \n/*t.v,3*/(1+1)\n/*t.v,4*/", ""},
         {"definitions in a skipped region have no effect", "`ifdef X\n`define Y 1\n`endif\n`ifdef Y\nno\n`endif\n", 0,
          "/*t.v,1*/ \n/*t.v,2*/\n/*t.v,3*/\n/*t.v,4*/ \n/*t.v,5*/\n/*t.v,6*/\n/*t.v,7*/", ""},
     };
@@ -210,6 +211,69 @@ TEST_F(PreprocessorTest, MacrosAndConditionals) {
         EXPECT_EQ(r.log, c.log);
         EXPECT_TRUE(m_list.empty());
     }
+}
+
+// Conditionals nest to any depth, in skipped and in copied text alike; every line of a skipped
+// region, nested directives included, leaves only its line break.
+TEST_F(PreprocessorTest, ConditionalsNest) {
+    const MacroCase cases[] = {
+        {"ifdef inside a skipped region", "`ifdef X\n`ifdef Y\na\n`else\nb\n`endif\nc\n`endif\nd\n", 0,
+         "/*t.v,1*/ \n/*t.v,2*/\n/*t.v,3*/\n/*t.v,4*/\n/*t.v,5*/\n/*t.v,6*/\n/*t.v,7*/\n/*t.v,8*/\n/*t.v,9*/d\n"
+         "/*t.v,10*/",
+         ""},
+        {"the else of an outer conditional after a nested one",
+         "`ifdef X\n`ifndef Y\na\n`endif\n`else\nb\n`endif\n", 0,
+         "/*t.v,1*/ \n/*t.v,2*/\n/*t.v,3*/\n/*t.v,4*/\n/*t.v,5*/\n/*t.v,6*/b\n/*t.v,7*/\n/*t.v,8*/", ""},
+        {"nested in copied text: the inner endif goes back to the outer state",
+         "`define A\n`ifdef A\n`ifdef B\nno\n`else\nyes\n`endif\nalso\n`else\nno\n`endif\n", 0,
+         "/*t.v,1*/ \n/*t.v,2*/ \n/*t.v,3*/ \n/*t.v,4*/\n/*t.v,5*/\n/*t.v,6*/yes\n/*t.v,7*/\n/*t.v,8*/also\n"
+         "/*t.v,9*/\n/*t.v,10*/\n/*t.v,11*/\n/*t.v,12*/",
+         ""},
+        {"four deep", "`ifdef A\n`ifdef B\n`ifdef C\n`ifdef D\n`endif\n`endif\n`endif\n`endif\nz\n", 0,
+         "/*t.v,1*/ \n/*t.v,2*/\n/*t.v,3*/\n/*t.v,4*/\n/*t.v,5*/\n/*t.v,6*/\n/*t.v,7*/\n/*t.v,8*/\n/*t.v,9*/z\n"
+         "/*t.v,10*/",
+         ""},
+        // Errors name the directive's line, or the line of a conditional left open.
+        {"endif without a conditional", "a\n`endif\nb\n", -1, nullptr, "Error 1002 t.v 2: Error in preprocessing stage.\n"},
+        {"else without a conditional", "a\n`else\nb\n", -1, nullptr, "Error 1002 t.v 2: Error in preprocessing stage.\n"},
+        {"a second else", "`ifdef A\n`else\n`else\n`endif\n", -1, nullptr,
+         "Error 1002 t.v 3: Error in preprocessing stage.\n"},
+        {"one endif too many", "`ifdef A\n`endif\n`endif\n", -1, nullptr,
+         "Error 1002 t.v 3: Error in preprocessing stage.\n"},
+        {"the file ends inside a conditional", "`ifdef A\n`ifdef B\n`endif\nx\n", -1, nullptr,
+         "Error 1002 t.v 1: Error in preprocessing stage.\n"},
+        {"the file ends inside a copied else", "`ifdef A\n`else\nx\n", -1, nullptr,
+         "Error 1002 t.v 1: Error in preprocessing stage.\n"},
+        {"a macro use as a nested conditional's name", "`ifdef X\n`ifdef `A\n`endif\n`endif\n", -1, nullptr,
+         "Error 1002 t.v 3: Error in preprocessing stage.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Result r = run_text(c.in);
+        EXPECT_EQ(r.status, c.status);
+        if (c.out) {
+            EXPECT_EQ(r.out, c.out);
+        }
+        EXPECT_EQ(r.log, c.log);
+        EXPECT_EQ(prp_condition_depth(), 0u);
+        EXPECT_EQ(doProcess, 1);
+    }
+}
+
+// An included file closes what it opens: its `endif cannot close a conditional of the file that
+// includes it, and one it leaves open is its own error.
+TEST_F(PreprocessorTest, ConditionalsDoNotCrossAnInclude) {
+    write("closes.v", "`endif\n");
+    write("opens.v", "`ifdef X\n");
+    Result r = run_text("`define A\n`ifdef A\n`include \"closes.v\"\n`endif\n`include \"opens.v\"\nz\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.log,
+              "Error 1002 closes.v 1: Error in preprocessing stage.\n"
+              "Error 1002 opens.v 1: Error in preprocessing stage.\n");
+    EXPECT_EQ(r.out,
+              "/*t.v,1*/ \n/*t.v,2*/ \n/*t.v,3*/ \n/*closes.v,1*/\n/*closes.v,2*/\n/*t.v,4*/\n/*t.v,5*/ \n/*opens.v,1*/ \n"
+              "/*opens.v,2*/\n/*t.v,6*/z\n/*t.v,7*/");
+    EXPECT_EQ(prp_condition_depth(), 0u);
 }
 
 TEST_F(PreprocessorTest, IncludesFromTheInputFolder) {
@@ -237,17 +301,20 @@ TEST_F(PreprocessorTest, IncludeFailures) {
     write("bad.v", "`NOPE\n");
     write("sub/x.v", "");
     const MacroCase cases[] = {
+        // The messages of the include name the directive's line.
         {"angle brackets", "`include <inc.v>\n", -1, nullptr,
-         "Error 1003 t.v 2: Error in include file addressing.\n"},
-        {"missing file", "\n`include \"none.v\"\n", -1, nullptr, "Error 1003 t.v 3: Can not open include file.\n"},
+         "Error 1003 t.v 1: Error in include file addressing.\n"},
+        {"missing file", "\n`include \"none.v\"\n", -1, nullptr, "Error 1003 t.v 2: Can not open include file.\n"},
+        {"missing file, the directive on the last line", "\n`include \"none.v\"", -1, nullptr,
+         "Error 1003 t.v 2: Can not open include file.\n"},
         {"name of one character", "`include x\n", -1, nullptr,
-         "Error 1003 t.v 2: Error in include file addressing.\n"},
-        {"lone quote", "`include \"\n", -1, nullptr, "Error 1003 t.v 2: Error in include file addressing.\n"},
-        {"empty name", "`include \"\"\n", -1, nullptr, "Error 1003 t.v 2: Can not open include file.\n"},
-        {"name of a folder", "`include \"sub\"\n", -1, nullptr, "Error 1003 t.v 2: Can not open include file.\n"},
+         "Error 1003 t.v 1: Error in include file addressing.\n"},
+        {"lone quote", "`include \"\n", -1, nullptr, "Error 1003 t.v 1: Error in include file addressing.\n"},
+        {"empty name", "`include \"\"\n", -1, nullptr, "Error 1003 t.v 1: Can not open include file.\n"},
+        {"name of a folder", "`include \"sub\"\n", -1, nullptr, "Error 1003 t.v 1: Can not open include file.\n"},
         // A device is no source file: /dev/zero would never end.
         {"name of a device", "`include \"/dev/zero\"\n", -1, nullptr,
-         "Error 1003 t.v 2: Can not open include file.\n"},
+         "Error 1003 t.v 1: Can not open include file.\n"},
         {"include without a name", "`include\n", -1, nullptr, "Error 1002 t.v 2: Error in preprocessing stage.\n"},
         // An error inside the included file is logged there and ends only that file.
         {"error inside the included file", "`include \"bad.v\"\nz\n", 0,
@@ -271,7 +338,7 @@ TEST_F(PreprocessorTest, SelfIncludeStopsAtTheDepthBound) {
     write("t.v", "a\n`include \"t.v\"\n");
     Result r = run("t.v");
     EXPECT_EQ(r.status, -1);
-    EXPECT_EQ(r.log, "Error 1003 t.v 3: Can not open include file.\n");
+    EXPECT_EQ(r.log, "Error 1003 t.v 2: Can not open include file.\n");
     EXPECT_EQ(errStream->error_count, 1);
 }
 
@@ -280,16 +347,33 @@ TEST_F(PreprocessorTest, MissingInput) {
     EXPECT_EQ(run("").status, -2);
 }
 
-// Through the driver: the .i file, and what one input leaves to the next.
-TEST_F(PreprocessorTest, EachInputStartsAfresh) {
-    write("a.v", "`define A 1\n`ifdef A\n`else\nskipped at the end\n");
-    write("b.v", "kept\nx `A\n");
+// Through the driver: the .i file, and what one input leaves to the next. The inputs of a run
+// are one compilation unit: a macro stays defined (or undefined) for the inputs after its own.
+TEST_F(PreprocessorTest, MacrosReachLaterInputs) {
+    write("a.v", "`define A 1\n`define GONE 2\n`ifdef A\n`else\n`endif\n");
+    write("b.v", "`undef GONE\nx `A\n`ifdef GONE\nno\n`endif\n");
+    write("c.v", "y `GONE\n");
     ::testing::internal::CaptureStdout();
     EXPECT_TRUE(preprocess("a.v", ""));
-    EXPECT_FALSE(preprocess("b.v", ""));
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Error 1001 b.v 2: preprocessing error, `A define not found.\n");
-    EXPECT_EQ(slurp("a.i"), "/*a.v,1*/ \n/*a.v,2*/ \n/*a.v,3*/\n/*a.v,4*/\n/*a.v,5*/");
-    EXPECT_FALSE(fs::exists("b.i"));
+    EXPECT_TRUE(preprocess("b.v", ""));
+    EXPECT_FALSE(preprocess("c.v", ""));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Error 1001 c.v 1: preprocessing error, `GONE define not found.\n");
+    EXPECT_EQ(slurp("a.i"), "/*a.v,1*/ \n/*a.v,2*/ \n/*a.v,3*/ \n/*a.v,4*/\n/*a.v,5*/\n/*a.v,6*/");
+    EXPECT_EQ(slurp("b.i"), "/*b.v,1*/ \n/*b.v,2*/x 1\n/*b.v,3*/ \n/*b.v,4*/\n/*b.v,5*/\n/*b.v,6*/");
+    EXPECT_FALSE(fs::exists("c.i"));
+    m_list.clear();
+}
+
+// An input that ends inside a conditional fails on its own; the next one starts copying.
+TEST_F(PreprocessorTest, ConditionalStateEndsWithItsInput) {
+    write("a.v", "`ifdef A\n`else\nskipped at the end\n");
+    write("b.v", "kept\n");
+    ::testing::internal::CaptureStdout();
+    EXPECT_FALSE(preprocess("a.v", ""));
+    EXPECT_TRUE(preprocess("b.v", ""));
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Error 1002 a.v 1: Error in preprocessing stage.\n");
+    EXPECT_EQ(slurp("b.i"), "/*b.v,1*/kept\n/*b.v,2*/");
+    m_list.clear();
 }
 
 }  // namespace

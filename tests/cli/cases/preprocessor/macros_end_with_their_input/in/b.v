@@ -1,3 +1,0 @@
-module b(q);
-  output [`MSB:0] q;
-endmodule
