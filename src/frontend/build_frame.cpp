@@ -168,7 +168,9 @@ VIR_Number* based_number(const verilog_parser& p) {
 }
 
 VIR_RealNumber* real_number(const verilog_parser& p) {
-    const std::string& text = p.lex().number_text();
+    // Underscores only separate digits (1.000_001).
+    std::string text = p.lex().number_text();
+    text.erase(std::remove(text.begin(), text.end(), '_'), text.end());
     tag_Number_Parts_struct parts = verilog_parser::real_number_displitter(text.c_str());
     auto* n = p.stamp(VIR_RealNumber::get());
     if (parts.digits) n->set_digits(parts.digits->c_str());

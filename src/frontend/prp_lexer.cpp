@@ -175,22 +175,26 @@ int prp_lexer::slash(std::string& text) {
 
 void prp_lexer::track_strings(const char* text, size_t length) {
     // A string ends with its line, so only the text after the last line feed matters; outside a
-    // string, text without a double quote changes nothing.
+    // string, text without a double quote or a backslash changes nothing. An escaped name
+    // (\a"b ) runs from its backslash to white space: a double quote in it starts no string.
     if (const void* feed = memrchr(text, '\n', length)) {
-        in_string_ = escaped_ = false;
+        in_string_ = escaped_ = in_escaped_name_ = false;
         const size_t skipped = static_cast<size_t>(static_cast<const char*>(feed) - text) + 1;
         text += skipped;
         length -= skipped;
     }
-    if (!in_string_ && !std::memchr(text, '"', length)) return;
+    if (!in_string_ && !in_escaped_name_ && !std::memchr(text, '"', length) && !std::memchr(text, '\\', length)) return;
     for (size_t i = 0; i < length; ++i) {
         const char c = text[i];
         if (c == '\n') {
-            in_string_ = escaped_ = false;  // a string ends with its line
+            in_string_ = escaped_ = in_escaped_name_ = false;  // a string ends with its line
+        } else if (in_escaped_name_) {
+            in_escaped_name_ = c != ' ' && c != '\t';
         } else if (escaped_) {
             escaped_ = false;
         } else if (c == '\\') {
             escaped_ = in_string_;
+            in_escaped_name_ = !in_string_;
         } else if (c == '"') {
             in_string_ = !in_string_;
         }

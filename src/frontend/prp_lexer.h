@@ -97,6 +97,7 @@ private:
     int line_ = 1;
     bool in_string_ = false;
     bool escaped_ = false;               // the previous character was a backslash inside a string
+    bool in_escaped_name_ = false;       // inside an escaped name (\name ), outside strings
     bool comment_broke_line_ = false;    // the open block comment held a line feed
     bool eof_ended_directive_ = false;   // the end of input has already closed a directive
 };

@@ -51,6 +51,11 @@ private:
     void take_marker(const char* body, size_t length);
     // Whether a token's text holds a character that ends the run after a backslash.
     static bool ends_escape_run(const char* text, size_t length);
+    // In a primitive's table, levels and edges may be written without blanks (11 : 1;
+    // (x1) 0 : ? : -;): a run of them read as a number or a name is one symbol per character.
+    static bool is_table_row(const char* text, size_t length);
+    // The token of one table symbol, with its text.
+    int table_symbol(char c);
 
     // What a token leaves behind for the parser's actions: its texts and position.
     struct Token {
@@ -68,6 +73,8 @@ private:
     int last_token_ = 0;
     bool at_end_ = false;  // the scanner has returned the end of the input
     bool escape_run_ = false;  // inside a run whose backslashes start no escaped identifier
+    bool in_table_ = false;    // between 'table' and 'endtable'
+    bool in_pathpulse_ = false;  // between a pulse control's word and its '='
 
     std::string identifier_text_;
     std::string number_text_;

@@ -62,7 +62,14 @@ tag_Number_Parts_struct logical_number_displitter(const char* text) {
     tag_Number_Parts_struct parts;
     parts.base = kNumberBinaryBase;
     const char* p = text ? text : "";
-    if (is_digit(*p)) parts.size = take_digits(p);
+    if (is_digit(*p)) {
+        // Underscores separate the size's digits; blanks may stand before the apostrophe.
+        std::string size;
+        for (; is_digit(*p) || *p == '_'; ++p)
+            if (*p != '_') size += *p;
+        parts.size = std::move(size);
+        while (*p == ' ' || *p == '\t') ++p;
+    }
     if (*p != '\'') {
         parts.size.reset();
         parts.error = 1;

@@ -37,6 +37,6 @@ enum : int {
 
 // Splits a real-number text such as "-1.5e-3".
 tag_Number_Parts_struct real_number_displitter(const char* text);
-// Splits a based-number text such as "8'shF_F" (underscores and the blanks after the base
-// letter are dropped from the digits; letters keep their case).
+// Splits a based-number text such as "8'shF_F" or "1_6 'h F" (underscores and the blanks
+// around the apostrophe and after the base letter are dropped; letters keep their case).
 tag_Number_Parts_struct logical_number_displitter(const char* text);

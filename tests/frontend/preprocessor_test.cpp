@@ -122,6 +122,8 @@ TEST_F(PreprocessorTest, PreprocessedText) {
          "/*t.v,1*/$display(\"a // b /* c\"); \n/*t.v,2*/", ""},
         {"escaped quote inside a string", "s = \"a\\\" // b\"; // c\n", "/*t.v,1*/s = \"a\\\" // b\"; \n/*t.v,2*/",
          ""},
+        {"a double quote inside an escaped name starts no string", "wire \\a\"b , c; /* d */ // e\n",
+         "/*t.v,1*/wire \\a\"b , c;  \n/*t.v,2*/", ""},
         {"a string ends with its line", "s = \"abc\n// c\n", "/*t.v,1*/s = \"abc\n/*t.v,2*/\n/*t.v,3*/", ""},
         {"directive on the last line without a line break", "`define A 1", "/*t.v,1*/ \n/*t.v,2*/", ""},
         {"block comment ends a directive", "`define A 1 /* x\ny */ z\n`A\n",

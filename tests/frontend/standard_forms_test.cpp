@@ -44,6 +44,15 @@ const Form kForms[] = {
     {"gate delays named before unnamed instances",
      "module m; and #D (y, a, b), (z, a, b); not #D (y, a); bufif1 (strong0, strong1) #D (y, a, e);\n"
      "nmos #\\D  (y, a, e); and #p (y, a, b); and #D g(y, a, b); endmodule"},
+    {"'$' inside identifiers and system names",
+     "module m; reg a$b; initial if ($test$plusargs(\"t\")) a$b = 1; endmodule"},
+    {"escaped names of any printable character",
+     "module m; wire \\a\"b , \\m=\"x\" , \\(c|d) ; assign \\a\"b = \\(c|d) ; endmodule"},
+    {"sizes with underscores or apart from the apostrophe, reals with underscores",
+     "module m; parameter P = 2_0'hABCDE, Q = 5 'D 3, R = 1.000_001, S = 1_0.5e1_0; endmodule"},
+    {"table rows without blanks, edges of every pair of levels",
+     "primitive u(q, c, d); output q; reg q; input c, d; table (x1) 0 : ? : 0; (b1) 1 : ? : 1; (?0) ? : ? : -;\n"
+     "(bx) ? : ? : -; (x0)? : ? : -; 0(1x) : ? : -; (?1)b : ? : -; 11 : ? : 1; r0 : ? : 0; endtable endprimitive"},
 };
 
 TEST(StandardForms, ParseWithoutADiagnostic) {
@@ -331,6 +340,50 @@ TEST(StandardForms, BasedLiteralsWithXAndZDigits) {
         ASSERT_NE(n, nullptr);
         EXPECT_EQ(n->get_digits_length(), 1) << c.literal;
     }
+}
+
+// A level or edge written without blanks is the same row as the one written with them.
+TEST(StandardForms, TableRowsWithoutBlanksAreTheRowsWithBlanks) {
+    const struct {
+        const char* tight;
+        const char* spaced;
+    } pairs[] = {
+        {"11 : ? : 1;", "1 1 : ? : 1;"},
+        {"(x1)0 : ? : 0;", "(x 1) 0 : ? : 0;"},
+        {"0(b1) : 1 : -;", "0 (b 1) : 1 : -;"},
+        {"r0 : ? : 0;", "r 0 : ? : 0;"},
+        {"1?x : ? : 1;", "1 ? x : ? : 1;"},
+    };
+    for (const auto& pair : pairs) {
+        const std::string head = "primitive u(q, c, d, e); output q; reg q; input c, d, e; table\n";
+        const std::string tail = "\nendtable endprimitive";
+        Parsed tight(head + pair.tight + tail);
+        Parsed spaced(head + pair.spaced + tail);
+        ASSERT_EQ(tight.log, "") << pair.tight;
+        ASSERT_EQ(spaced.log, "") << pair.spaced;
+        const std::regex reference("@[0-9]+");
+        EXPECT_EQ(std::regex_replace(dump_of((*tight.units())[0]), reference, "@"),
+                  std::regex_replace(dump_of((*spaced.units())[0]), reference, "@"))
+            << pair.tight;
+    }
+}
+
+TEST(StandardForms, NumbersWithUnderscoresAndBlanks) {
+    Parsed p("module m; parameter P = 2_0'hAB_CDE, Q = 5 'D 3, R = 1.000_001; endmodule");
+    ASSERT_EQ(p.log, "");
+    auto* list = p.item(0);
+    ASSERT_TRUE(list && list->list_size() == 3);
+    auto* hex = vir_cast<VIR_Number>(vir_cast<VIR_ParameterDeclaration>(list->list_at(0))->get_exp());
+    auto* dec = vir_cast<VIR_Number>(vir_cast<VIR_ParameterDeclaration>(list->list_at(1))->get_exp());
+    auto* real = vir_cast<VIR_RealNumber>(vir_cast<VIR_ParameterDeclaration>(list->list_at(2))->get_exp());
+    ASSERT_TRUE(hex && dec && real);
+    EXPECT_STREQ(hex->get_size(), "20");
+    EXPECT_STREQ(hex->get_digits(), "ABCDE");
+    EXPECT_STREQ(dec->get_size(), "5");
+    EXPECT_STREQ(dec->get_digits(), "3");
+    EXPECT_EQ(dec->get_base(), VR_DECIMAL_BASE);
+    EXPECT_STREQ(real->get_decision(), "000001");
+    EXPECT_STREQ(real->get_rawValue(), "1.000001");
 }
 
 // ---- Node ids ----

@@ -167,14 +167,42 @@ TEST_F(VerilogLexerTest, OneLetterTokensAndIdentifiers) {
               (std::vector<Token>{{475, "x", 0, ""}, {475, "X", 0, ""}, {474, "b", 0, ""}, {474, "B", 0, ""},
                                   {476, "r", 0, ""}, {476, "R", 0, ""}, {477, "f", 0, ""}, {477, "F", 0, ""},
                                   {478, "p", 0, ""}, {478, "P", 0, ""}, {479, "n", 0, ""}, {479, "N", 0, ""}}));
-    EXPECT_EQ(lex("xy x1 _a a a$b"),
+    // '$' is an identifier character after the first one.
+    EXPECT_EQ(lex("xy x1 _a a a$b x$ $a$b"),
               (std::vector<Token>{{463, "xy", 0, ""},
                                   {463, "x1", 0, ""},
                                   {463, "_a", 0, ""},
                                   {463, "a", 0, ""},
+                                  {463, "a$b", 0, ""},
+                                  {463, "x$", 0, ""},
+                                  {306, "", 0, ""},
+                                  {463, "a$b", 0, ""}}));
+}
+
+// The terminals of a pulse control are read apart at their '$' up to its '='; the upper-case
+// word of IEEE 1364 is the same token.
+TEST_F(VerilogLexerTest, PulseControlTerminalsSplitAtTheirDollars) {
+    EXPECT_EQ(lex("pathpulse$a$b = c$d"),
+              (std::vector<Token>{{356, "", 0, ""},
+                                  {306, "", 0, ""},
                                   {463, "a", 0, ""},
                                   {306, "", 0, ""},
-                                  {474, "b", 0, ""}}));
+                                  {474, "b", 0, ""},
+                                  {284, "", 0, ""},
+                                  {463, "c$d", 0, ""}}));
+    EXPECT_EQ(codes("PATHPULSE$ = PATHPULSE$in$out"), (std::vector<int>{356, 306, 284, 356, 306, 463, 306, 463}));
+    EXPECT_EQ(codes("pathpulse PATHPULSE PATHPULSE_x"), (std::vector<int>{356, 463, 463}));
+}
+
+// In a primitive's table a run of level and edge symbols is one token per symbol; digits right
+// before ')' stay one number (the edge (01)), and nothing changes outside a table.
+TEST_F(VerilogLexerTest, TableRowsWithoutBlanks) {
+    EXPECT_EQ(codes("table 11 x1 (b1) (01) 0r 1?Xf ab endtable 11 x1"),
+              (std::vector<int>{VL_TABLE, 473, 473, 475, 473, 445, 474, 473, 446, 445, 466, 446, 472, 476, 473, 413, 475,
+                                477, 463, VL_ENDTABLE, 466, 463}));
+    EXPECT_EQ(lex("table 10b endtable"), (std::vector<Token>{{VL_TABLE, "", 0, ""}, {473, "1", 0, ""}, {472, "0", 0, ""},
+                                                             {474, "b", 0, ""}, {VL_ENDTABLE, "", 0, ""}}));
+    EXPECT_EQ(codes("table 1 endprimitive 11"), (std::vector<int>{VL_TABLE, 473, VL_ENDPRIMITIVE, 466}));
 }
 
 TEST_F(VerilogLexerTest, NumbersKeepTheirWholeText) {
@@ -203,8 +231,13 @@ TEST_F(VerilogLexerTest, NumbersKeepTheirWholeText) {
         {"1_000", {{466, "1_000", 0, ""}}},
         {"1_", {{466, "1_", 0, ""}}},
         {"_1", {{463, "_1", 0, ""}}},
-        // A size apart from its apostrophe is a number of its own.
-        {"8 'hFF", {{466, "8", 0, ""}, {470, "'hFF", 0, ""}}},
+        // A size may stand apart from its apostrophe and hold underscores; a real number's
+        // digits may hold underscores.
+        {"8 'hFF", {{470, "8 'hFF", 0, ""}}},
+        {"5 'D 3", {{469, "5 'D 3", 0, ""}}},
+        {"2_0'hABCDE", {{470, "2_0'hABCDE", 0, ""}}},
+        {"1.000_001", {{471, "1.000_001", 0, ""}}},
+        {"1_0.5e1_0", {{471, "1_0.5e1_0", 0, ""}}},
         // Digits outside the base end the literal.
         {"8'd1f", {{469, "8'd1", 0, ""}, {477, "f", 0, ""}}},
         {"1.", {{473, "1", 0, ""}, {283, "", 0, ""}}},
@@ -248,17 +281,21 @@ TEST_F(VerilogLexerTest, EscapedIdentifiersKeepBackslashAndEndingBlank) {
     EXPECT_EQ(lex("\\a+b\t;"), (std::vector<Token>{{464, "\\a+b\t", 0, ""}, {260, "", 0, ""}}));
     EXPECT_EQ(lex("\\module\n/*t.v,4*/;"),
               (std::vector<Token>{{464, "\\module\n", 0, ""}, {260, "", 4, "t.v"}}));
+    // Any printable character up to white space.
+    EXPECT_EQ(lex("\\a\"b \\m=\"x\" \\(c|d) e"),
+              (std::vector<Token>{{464, "\\a\"b ", 0, ""}, {464, "\\m=\"x\" ", 0, ""}, {464, "\\(c|d) ", 0, ""},
+                                  {463, "e", 0, ""}}));
 }
 
 TEST_F(VerilogLexerTest, BackslashesOfARunThatEndsWithoutBlankStartNoToken) {
-    // The run after the first backslash ends at '(': neither backslash starts an escaped
-    // identifier; both are echoed and what lies between them is read as usual. After the
-    // run, a backslash starts an escaped identifier again.
+    // The run after the first backslash ends at a character that is not printable: neither
+    // backslash starts an escaped identifier; both are echoed and what lies between them is
+    // read as usual. After the run, a backslash starts an escaped identifier again.
     std::string echoed;
-    EXPECT_EQ(lex("\\a+\\b(\\c d", &echoed),
-              (std::vector<Token>{{463, "a", 0, ""}, {433, "", 0, ""}, {474, "b", 0, ""}, {445, "", 0, ""},
-                                  {464, "\\c ", 0, ""}, {463, "d", 0, ""}}));
-    EXPECT_EQ(echoed, "\\\\");
+    EXPECT_EQ(lex("\\a+\\b\x7f\\c d", &echoed),
+              (std::vector<Token>{{463, "a", 0, ""}, {433, "", 0, ""}, {474, "b", 0, ""}, {464, "\\c ", 0, ""},
+                                  {463, "d", 0, ""}}));
+    EXPECT_EQ(echoed, "\\\\\x7f");
     // A NUL character ends the run too, and is echoed.
     const std::string nul(1, '\0');
     EXPECT_EQ(lex("\\a" + nul + "\\b x", &echoed),
