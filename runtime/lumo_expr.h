@@ -270,6 +270,26 @@ inline sc_dt::uint64 lumo_bits(const std::string& v, int high, int low, int widt
     return bits;
 }
 
+namespace lumo {
+// A value written into n bits of a four-valued vector, x and z kept (one bit of a bool or an
+// sc_logic, the rest 0).
+template <class T>
+sc_dt::sc_lv_base logic_bits(const T& value, int n) {
+    sc_dt::sc_lv_base bits(n > 0 ? n : 1);
+    if constexpr (std::is_same<T, bool>::value || std::is_same<T, sc_dt::sc_logic>::value) {
+        bits = 0;
+        bits[0] = sc_dt::sc_logic(value);
+    } else if constexpr (std::is_arithmetic<T>::value || std::is_array<T>::value || std::is_pointer<T>::value ||
+                         std::is_base_of<sc_dt::sc_lv_base, T>::value || std::is_base_of<sc_dt::sc_uint_base, T>::value ||
+                         std::is_base_of<sc_dt::sc_int_base, T>::value) {
+        bits = value;
+    } else {
+        bits = lumo::bits64(value);
+    }
+    return bits;
+}
+}  // namespace lumo
+
 // The same as targets.
 template <class V>
 struct lumo_bit_ref_t {
@@ -279,7 +299,7 @@ struct lumo_bit_ref_t {
     void operator=(const T& value) {
         if (position < 0 || position >= width) return;
         if constexpr (lumo::four_valued<V>())
-            vector[position] = sc_dt::sc_logic(bool(lumo::bits64(value) & 1));
+            vector[position] = lumo::logic_bits(value, 1)[0];
         else
             vector[position] = bool(lumo::bits64(value) & 1);
     }
@@ -295,14 +315,15 @@ struct lumo_bits_ref_t {
     int high, low, width;
     template <class T>
     void operator=(const T& value) {
-        const sc_dt::uint64 bits = lumo::bits64(value);
-        for (int k = low > 0 ? low : 0; k <= high && k < width; ++k) {
-            const int from = k - low;
-            const bool bit = from < 64 && ((bits >> from) & 1);
-            if constexpr (lumo::four_valued<V>())
-                vector[k] = sc_dt::sc_logic(bit);
-            else
-                vector[k] = bit;
+        if constexpr (lumo::four_valued<V>()) {
+            const sc_dt::sc_lv_base bits = lumo::logic_bits(value, high - low + 1);
+            for (int k = low > 0 ? low : 0; k <= high && k < width; ++k) vector[k] = bits[k - low];
+        } else {
+            const sc_dt::uint64 bits = lumo::bits64(value);
+            for (int k = low > 0 ? low : 0; k <= high && k < width; ++k) {
+                const int from = k - low;
+                vector[k] = from < 64 && ((bits >> from) & 1);
+            }
         }
     }
 };
@@ -428,6 +449,23 @@ sc_dt::sc_lv<W> lumo_lv(const V& v) {
 template <int W, class V>
 lumo_uint<W> lumo_value(const V& v) {
     return lumo_uint<W>(sc_dt::sc_lv<W>(v));
+}
+
+// Concatenation and replication of four-valued parts, most significant first.
+template <int... W, class... P>
+sc_dt::sc_lv<(W + ...)> lumo_cat4(const P&... parts) {
+    sc_dt::sc_lv<(W + ...)> r;
+    int low = (W + ...);
+    ((low -= W, r.range(low + W - 1, low) = lumo_lv<W>(parts)), ...);
+    return r;
+}
+
+template <int N, int W, class P>
+sc_dt::sc_lv<N * W> lumo_rep4(const P& part) {
+    const sc_dt::sc_lv<W> one = lumo_lv<W>(part);
+    sc_dt::sc_lv<N * W> r;
+    for (int k = 0; k < N; ++k) r.range(k * W + W - 1, k * W) = one;
+    return r;
 }
 
 template <int W, class A, class B>

@@ -37,13 +37,7 @@ void definition_head(std::string& out, VIRCodeGen_Block* module_ptr, const std::
 }
 
 // A constant whose digits hold z makes what it drives four-valued.
-bool drives_z(VIR_Expression* value, int indent) {
-    if (!is_kind(value, VR_NUMBER_KIND) && !is_kind(value, VR_TRINARY_EXPRESSION_KIND)) return false;
-    std::string scratch;
-    value->generate_h(scratch, VR_XZ_SCAN_GEN, indent, no_list());
-    if (auto* n = vir_cast<VIR_Number>(value)) return n->has_z;
-    return static_cast<VIR_TrinaryExpression*>(value)->has_z;
-}
+bool drives_z(VIR_Expression* value, int indent) { return gen::holds_z(value, indent); }
 
 // ---- Continuous assignment ------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "gen/decl_types.h"
 #include "gen/expr_types.h"
 #include "gen/gen.h"
+#include "gen/literals.h"
 #include "gen/names.h"
 #include "gen/port_temps.h"
 #include "gen/selects.h"
@@ -22,6 +23,10 @@ std::vector<VIR_Expression*> parts_of(const VIR_Concatenation& c) {
         for (VIR_Expression* e : *c.get_exps())
             if (e) parts.push_back(e);
     return parts;
+}
+
+bool is_kind_number_or_concat(const VIR* e) {
+    return e && (e->get_kind() == VR_NUMBER_KIND || e->get_kind() == VR_CONCATENATION_KIND);
 }
 
 std::string width_of(const VIR_Expression* e) {
@@ -65,6 +70,43 @@ int write_value(VIR_Concatenation& c, std::string& out, int indent) {
         std::string w = "0";
         for (VIR_Expression* p : parts) w = w == "0" ? width_of(p) : w + " + " + width_of(p);
         out += "lumo_rep<" + n + ", " + w + ">(" + joined + ")";
+        return 0;
+    }
+    out += joined;
+    return 0;
+}
+
+// The parts of a concatenation that holds z, into a four-valued target: every part an sc_lv
+// of its width, x and z kept ("lumo_cat4<w1, w2>(p1, p2)", "lumo_rep4<n, w>(part)"). A part
+// that the model holds two-valued is written exact at its width.
+int write_four_valued(VIR_Concatenation& c, std::string& out, int indent) {
+    gen::note_runtime_helpers();
+    auto part = [&](VIR_Expression* e, std::string& text) {
+        if (auto* nested = vir_cast<VIR_Concatenation>(e)) return write_four_valued(*nested, text, indent);
+        auto* ref = vir_cast<VIR_IdExpression>(e);
+        auto* decl = ref ? vir_cast<VIR_Declaration>(ref->get_declaration()) : nullptr;
+        if (!gen::holds_z(e, indent) && !(decl && decl->four_valued))
+            return expr::write_operand(text, e, expr::region_of(e), true, VR_RVALUE_GEN, indent);
+        gen::FourValuedTarget own(width_of(e));
+        return e->generate_cpp(text, VR_RVALUE_4V_GEN, indent, no_list());
+    };
+    const std::vector<VIR_Expression*> parts = parts_of(c);
+    std::string widths, args;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) {
+            widths += ", ";
+            args += ", ";
+        }
+        widths += width_of(parts[k]);
+        if (int r = part(parts[k], args)) return r;
+    }
+    std::string joined = "lumo_cat4<" + widths + ">(" + args + ")";
+    if (VIR_Expression* count = c.get_replicator()) {
+        std::string n;
+        if (int r = count->generate_cpp(n, VR_RVALUE_GEN, indent, no_list())) return r;
+        std::string w = "0";
+        for (VIR_Expression* p : parts) w = w == "0" ? width_of(p) : w + " + " + width_of(p);
+        out += "lumo_rep4<" + n + ", " + w + ">(" + joined + ")";
         return 0;
     }
     out += joined;
@@ -232,6 +274,7 @@ int VIR2SystemC_Concatenation::generate_cpp(std::string& out, int mode, int inde
     }
     default:
         expr::Pass pass;
+        if (mode == VR_RVALUE_4V_GEN && gen::holds_z(&self, indent)) return write_four_valued(self, out, indent);
         return write_value(self, out, indent);
     }
 }
@@ -241,6 +284,10 @@ int VIR2SystemC_Concatenation::generate_h(std::string& out, int mode, int indent
     switch (mode) {
     case VR_ANALYSIS_GEN:
         for (VIR_Expression* e : parts_of(self)) e->generate_h(out, mode, indent, no_list());
+        return 0;
+    case VR_XZ_SCAN_GEN:
+        for (VIR_Expression* e : parts_of(self))
+            if (is_kind_number_or_concat(e) && gen::holds_z(e, indent)) has_z = true;
         return 0;
     case VR_WIDTH_GEN:
         out = width_of(&self);

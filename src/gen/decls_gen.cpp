@@ -166,18 +166,30 @@ int VIR2SystemC_NetDeclaration::generate_h(std::string& out, int mode, int inden
         return 0;
     }
     const bool signal = mode == VR_DEFAULT_GEN;
-    const std::string type = gen::value_type(*this, get_is_signed(), signal ? gen::TypeForm::signal : gen::TypeForm::plain,
-                                             several_writers ? gen::Writers::many : gen::Writers::one);
+    const VR_NetType net_type = get_net_type();
+    // A resolved tri0 or tri1 net reads its pull where every driver leaves it at z.
+    const bool pulled = signal && four_valued && (net_type == VR_TRI0_NET || net_type == VR_TRI1_NET);
+    std::string type = gen::value_type(*this, get_is_signed(), signal ? gen::TypeForm::signal : gen::TypeForm::plain,
+                                       several_writers ? gen::Writers::many : gen::Writers::one);
+    if (pulled) {
+        const char* up = net_type == VR_TRI1_NET ? "true" : "false";
+        type = width_text == "1" ? std::string("lumo_pulled_resolved<") + up + ">"
+                                 : "lumo_pulled_rv<" + width_text + ", " + up + ">";
+        gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_nets);
+    }
     if (int r = member_line(out, indent, type, *this, mode)) return r;
     if (signal) reads_as_signal(*this);
 
     VIR_ModuleDeclaration* m = gen::module_of(get_module_ptr());
     if (!m) return 0;
     const std::string name = name_of(*this);
-    if (get_net_type() == VR_SUPPLY1_NET) m->signal_handler_body += "\t\t" + name + " = " + all_ones(*this) + ";\n";
-    if (get_net_type() == VR_SUPPLY0_NET) m->signal_handler_body += "\t\t" + name + " = 0;\n";
-    // An undriven tri1 net reads as pulled up; a driver overrides the start value.
-    if (get_net_type() == VR_TRI1_NET && signal) initial_value(*this, all_ones(*this), true);
+    if (net_type == VR_SUPPLY1_NET) m->signal_handler_body += "\t\t" + name + " = " + all_ones(*this) + ";\n";
+    if (net_type == VR_SUPPLY0_NET) m->signal_handler_body += "\t\t" + name + " = 0;\n";
+    // Supplies hold their value from the start, as processes at time 0 read it; an undriven
+    // tri1 net reads as pulled up (a driver overrides the start value).
+    if (signal && !pulled && (net_type == VR_SUPPLY1_NET || net_type == VR_TRI1_NET))
+        initial_value(*this, all_ones(*this), true);
+    if (signal && net_type == VR_SUPPLY0_NET && four_valued) initial_value(*this, "0", true);
     return 0;
 }
 

@@ -70,7 +70,7 @@ std::string unit_file_stem(const VIR* unit) {
 }
 
 void use_runtime(VIR_ModuleDeclaration* module, RuntimeHeader header) {
-    static const char* const names[] = {"lumo_print", "lumo_sched", "lumo_signal", "lumo_readmem", "lumo_types"};
+    static const char* const names[] = {"lumo_print", "lumo_sched", "lumo_signal", "lumo_readmem", "lumo_types", "lumo_nets"};
     if (!module) return;
     for (unsigned bit = 0; bit < sizeof names / sizeof names[0]; ++bit)
         if (header == (1u << bit) && module->include_keys.insert(names[bit]).second)
@@ -107,6 +107,17 @@ void process_definition_head(std::string& out, const VIR_ModuleDeclaration* modu
 namespace {
 bool runtime_helpers_noted = false;
 }  // namespace
+
+bool holds_z(VIR_Expression* value, int indent) {
+    if (!value) return false;
+    const VR_Kind k = value->get_kind();
+    if (k != VR_NUMBER_KIND && k != VR_TRINARY_EXPRESSION_KIND && k != VR_CONCATENATION_KIND) return false;
+    std::string scratch;
+    value->generate_h(scratch, VR_XZ_SCAN_GEN, indent, no_list());
+    if (auto* n = vir_cast<VIR_Number>(value)) return n->has_z;
+    if (auto* c = vir_cast<VIR_Concatenation>(value)) return c->has_z;
+    return static_cast<VIR_TrinaryExpression*>(value)->has_z;
+}
 
 std::string four_valued_as_integer(const std::string& value, const std::string& width) {
     const long bits = read_decimal(width);

@@ -52,6 +52,7 @@ enum RuntimeHeader : unsigned {
     runtime_signal = 1u << 2,   // lumo_signal.h: signals that blocking assignments write
     runtime_readmem = 1u << 3,  // lumo_readmem.h: $readmemh and $readmemb
     runtime_types = 1u << 4,    // lumo_types.h: integer types of widths that depend on parameters
+    runtime_nets = 1u << 5,     // lumo_nets.h: nets whose drivers resolve in a way of their own
 };
 // Includes a runtime header in the module's header file, once.
 void use_runtime(VIR_ModuleDeclaration* module, RuntimeHeader header);
@@ -71,6 +72,10 @@ bool written_by_many(const VIR2SystemC_Declaration& decl);
 // the class name with its template arguments, "::", the name and "() \n{\n".
 void process_definition_head(std::string& out, const VIR_ModuleDeclaration* module,
                              const std::string& process_name);
+
+// A value that drives z: a literal with z digits, a conditional with such a branch, a
+// concatenation with such a part (scanned in VR_XZ_SCAN_GEN).
+bool holds_z(VIR_Expression* value, int indent);
 
 // A four-valued vector value (sc_lv, a part of one) of the given width read as an unsigned
 // integer, every bit kept: .to_uint() up to 32 bits, .to_uint64() up to 64, lumo_value<W>

@@ -500,12 +500,9 @@ int write_conditional_assignment(VIR_TrinaryExpression& c, std::string& out, int
     return 0;
 }
 
-// The scan of a branch: a literal, or a conditional one level down.
-bool branch_has_z(VIR_Expression* e, int kind, std::string& out, int indent) {
-    if (!is_kind(e, VR_Kind(kind))) return false;
-    e->generate_h(out, VR_XZ_SCAN_GEN, indent, no_list());
-    if (kind == VR_NUMBER_KIND) return static_cast<VIR_Number*>(e)->has_z;
-    return static_cast<VIR_TrinaryExpression*>(e)->has_z;
+// The scan of a branch: a literal, a concatenation, or a conditional one level down.
+bool branch_has_z(VIR_Expression* e, int kind, std::string&, int indent) {
+    return is_kind(e, VR_Kind(kind)) && gen::holds_z(e, indent);
 }
 
 }  // namespace
@@ -535,6 +532,8 @@ int VIR2SystemC_TrinaryExpression::generate_h(std::string& out, int mode, int in
         if (!has_z)
             has_z = branch_has_z(then_exp, VR_NUMBER_KIND, out, indent) ||
                     branch_has_z(else_exp, VR_NUMBER_KIND, out, indent) ||
+                    branch_has_z(then_exp, VR_CONCATENATION_KIND, out, indent) ||
+                    branch_has_z(else_exp, VR_CONCATENATION_KIND, out, indent) ||
                     branch_has_z(then_exp, VR_TRINARY_EXPRESSION_KIND, out, indent) ||
                     branch_has_z(else_exp, VR_TRINARY_EXPRESSION_KIND, out, indent);
         return 0;

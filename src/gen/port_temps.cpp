@@ -199,12 +199,13 @@ int bind_constant(std::string& out, VIR_Number& n, int mode, int indent) {
     out += name;
     if (!m->temp_signal_set.insert(name).second) return 0;
     m->temp_signal_names.push_back(name);
-    add_temporary(*m, channel, name);
     // A two-valued port holds x and z as 0.
     std::string value;
     const AssignTarget target = bound_target(own);
     FourValuedTarget hint(four ? target.width.text : std::string());
     write_assigned_value(value, &n, target, four ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, 2, no_list());
+    // The value from the start: processes that run at time 0 read it before the handler runs.
+    add_temporary(*m, channel, name + "{\"" + name + "\", " + value + "}");
     m->signal_handler_body += "\t\t" + name + " = " + value + ";\n";
     return 0;
 }

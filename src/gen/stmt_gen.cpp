@@ -48,16 +48,7 @@ void mark_value_kinds(VIR_BlockingAssignment& a) {
     VIR* target = a.get_lval();
     if (!value || !target) return;
     const bool select_or_name = vir_cast<VIR_IdExpression>(target) != nullptr;
-    bool has_z = false;
-    if (auto* n = vir_cast<VIR_Number>(value)) {
-        std::string scratch;
-        n->generate_h(scratch, VR_XZ_SCAN_GEN, 0, gen::no_list());
-        has_z = n->has_z;
-    } else if (auto* t = vir_cast<VIR_TrinaryExpression>(value)) {
-        std::string scratch;
-        t->generate_h(scratch, VR_XZ_SCAN_GEN, 0, gen::no_list());
-        has_z = t->has_z;
-    }
+    const bool has_z = gen::holds_z(value, 0);
     VIR_Declaration* decl = proc_gen::declaration_of(target);
     if (has_z && select_or_name && decl) decl->four_valued = true;
     if (!proc_gen::is_plain_name(target) || !decl) return;

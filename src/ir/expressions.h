@@ -133,6 +133,7 @@ class VIR2SystemC_Concatenation : public VIRCodeGen_Concatenation {
 public:
     std::string concat_name;  // the temporary standing for the concatenation
     int concat_width = 0;
+    bool has_z = false;  // a part is a literal with z digits (a part of one, nested)
 };
 class VIR_Concatenation : public VIR2SystemC_Concatenation {
     VIR_CONCRETE(Concatenation)

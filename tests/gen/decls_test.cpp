@@ -225,8 +225,9 @@ TEST(Nets, AreSignalsAndSupplyNetsAreDrivenWhole) {
                             "\tsc_signal_resolved\tt;\n#error VIR_StorageNetDeclaration not converted!\n"))
         << h;
     EXPECT_TRUE(contains(h, "\tvoid signal_handler() \n\t{\n\t\tvdd = 0xf;\n\t\tone = 1;\n\t\tgnd = 0;\n\t}\n")) << h;
-    // An undriven tri1 net reads 1s from the start.
-    EXPECT_TRUE(contains(h, "\tSC_CTOR(m) :\n\t\tup(\"up\", 0x3)\n\t{")) << h;
+    // Supplies and an undriven tri1 net read their values from the start.
+    EXPECT_TRUE(contains(h, "\tSC_CTOR(m) :\n\t\tvdd(\"vdd\", 0xf) ,\n\t\tone(\"one\", 1) ,\n\t\tup(\"up\", 0x3)\n\t{"))
+        << h;
     EXPECT_STREQ(elab_test::decl(d.root(), "b")->get_name()->read_suffix, ".read()");
 }
 

@@ -104,8 +104,10 @@ TEST(PortBinding, ConstantsAreNamedByLiteralAndPortType) {
              "module m(output [7:0] y0, output [7:0] y1);\n leaf u0(.a(8'hf0), .r(0), .n(0), .y(y0));\n"
              " leaf u1(.a(8'hf0), .r(1'b1), .n(-5), .y(y1));\nendmodule");
     const std::string h = header_of(d, "m");
-    EXPECT_TRUE(has(h, "\tsc_signal<sc_uint<8> > HEX_f0_8_uint8;\n\tsc_signal<bool> ZERO_SUPPLY;\n"
-                       "\tsc_signal<sc_uint<32> > DECIMAL_0_32_uint32;\n"))
+    // Each holds its value from the start, before the signal handler first runs.
+    EXPECT_TRUE(has(h, "\tsc_signal<sc_uint<8> > HEX_f0_8_uint8{\"HEX_f0_8_uint8\", 0xf0};\n"
+                       "\tsc_signal<bool> ZERO_SUPPLY{\"ZERO_SUPPLY\", 0};\n"
+                       "\tsc_signal<sc_uint<32> > DECIMAL_0_32_uint32{\"DECIMAL_0_32_uint32\", 0};\n"))
         << h;
     EXPECT_EQ(h.find("HEX_f0_8_uint8 = 0xf0;"), h.rfind("HEX_f0_8_uint8 = 0xf0;")) << h;
     EXPECT_TRUE(has(h, "\t\tDECIMAL_m5_32_uint32 = -5;\n")) << h;

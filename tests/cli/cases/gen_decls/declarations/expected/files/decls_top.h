@@ -73,7 +73,10 @@ SC_MODULE(top)
 
 	//Constructor Declaration...
 	SC_CTOR(top) :
-		pulled("pulled", 0xf)
+		pulled("pulled", 0xf) ,
+		vdd("vdd", 1) ,
+		vdd4("vdd4", 0xf) ,
+		vdd100("vdd100", -1)
 	{
 		r = 5;
 		sr = -3;
