@@ -342,23 +342,47 @@ VIR_Identifier* plain_port_name(VIR_Declaration* entry) {
 }
 }  // namespace
 
+namespace {
+// One more port of the ANSI declaration `ansi`, named `name` (the caller's reference), with a
+// range of its own, equal to that of `ansi`.
+VIR_SignalDeclaration* port_like(VIR_SignalDeclaration* ansi, VIR_Identifier* name, int line, const char* file) {
+    auto* d = VIR_SignalDeclaration::get();
+    Set_LineFileName(d, line, const_cast<char*>(file));
+    d->set_name(name);
+    d->set_port_type(ansi->get_port_type());
+    d->set_net_type(ansi->get_net_type());
+    d->set_var_type(ansi->get_var_type());
+    d->set_is_signed(ansi->get_is_signed());
+    d->set_msb(vir_deep_copy_of(ansi->get_msb()));
+    d->set_lsb(vir_deep_copy_of(ansi->get_lsb()));
+    return d;
+}
+
+VIR_SignalDeclaration* last_ansi_port(VIR_List<VIR_Declaration>* list) {
+    return list && list->size() ? vir_cast<VIR_SignalDeclaration>((*list)[list->size() - 1]) : nullptr;
+}
+}  // namespace
+
 VIR_List<VIR_Declaration>* port_list_add(VIR_List<VIR_Declaration>* list, VIR_Declaration* entry) {
     if (!list || !entry) return append(list, entry);
-    auto* ansi = list->size() ? vir_cast<VIR_SignalDeclaration>((*list)[list->size() - 1]) : nullptr;
+    VIR_SignalDeclaration* ansi = last_ansi_port(list);
     if (VIR_Identifier* name = ansi ? plain_port_name(entry) : nullptr) {
-        auto* d = VIR_SignalDeclaration::get();
-        Set_LineFileName(d, entry->get_line_number(), entry->get_file_name());
-        d->set_name(name->get_a_copy());
-        d->set_port_type(ansi->get_port_type());
-        d->set_net_type(ansi->get_net_type());
-        d->set_var_type(ansi->get_var_type());
-        d->set_is_signed(ansi->get_is_signed());
-        d->set_msb(vir_deep_copy_of(ansi->get_msb()));
-        d->set_lsb(vir_deep_copy_of(ansi->get_lsb()));
+        VIR_SignalDeclaration* d = port_like(ansi, name->get_a_copy(), entry->get_line_number(), entry->get_file_name());
         vl_drop(entry);
         entry = d;
     }
     list->append_element_list(entry);
+    return list;
+}
+
+VIR_List<VIR_Declaration>* ansi_port_follows(const verilog_parser& p, VIR_List<VIR_Declaration>* list,
+                                             VIR_Identifier* name) {
+    VIR_SignalDeclaration* ansi = last_ansi_port(list);
+    if (!list || !ansi || !name) {
+        vl_drop(name);
+        return list;
+    }
+    list->append_element_list(port_like(ansi, name, p.line(), p.file()));
     return list;
 }
 

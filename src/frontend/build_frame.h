@@ -119,6 +119,10 @@ VIR_PortDeclaration* port(const verilog_parser& p, VIR_Identifier* name, VIR_Exp
 // type and signedness of the declaration before it and a copy of its range, at the entry's
 // position. A null list stays null (the entry is dropped); a null entry adds nothing.
 VIR_List<VIR_Declaration>* port_list_add(VIR_List<VIR_Declaration>* list, VIR_Declaration* entry);
+// A task's or function's port list going on with a plain name after an ANSI port declaration
+// (input [7:0] a, b): one more port of that declaration, stamped where the name was.
+VIR_List<VIR_Declaration>* ansi_port_follows(const verilog_parser& p, VIR_List<VIR_Declaration>* list,
+                                             VIR_Identifier* name);
 VIR_Range* dimension(const verilog_parser& p, VIR_Expression* msb, VIR_Expression* lsb);
 VIR_DefParam* defparam(const verilog_parser& p, VIR_LValue* lval, VIR_Expression* exp);
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "frontend/build_behaviour.h"
 #include "frontend/syntax_messages_structure.h"
 #include "frontend/verilog_numbers.h"
 #include "frontend/verilog_parser.h"
@@ -491,6 +492,20 @@ InstList* udp_statement(InstList* list, VIR_Identifier* name, VIR_DriveStrength*
         drop(name);
     }
     return list;
+}
+
+VIR_Delay2* delay_of_values(const verilog_parser& p, ExpList* values) {
+    const std::size_t count = values ? values->size() : 0;
+    if (count == 0 || count > 2) {
+        if (count > 2) p.syntax_error(structure_msg::parameter_value);
+        drop(values);
+        return nullptr;
+    }
+    VIR_Delay2* d = behaviour::delay2((*values)[0], count == 2 ? (*values)[1] : nullptr, behaviour::unit_in_force(p),
+                                      behaviour::here(p));
+    values->get_elements().clear();
+    delete values;
+    return d;
 }
 
 VIR_UDPInstantiation* udp_instance(InstanceHead head, VIR_Expression* output, ExpList* inputs, Pos pos) {

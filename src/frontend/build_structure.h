@@ -147,6 +147,9 @@ bool binary_literal_is_nonzero(const char* text);
 // (the first instance takes them as they come, every later one shares them).
 InstList* udp_statement(InstList* list, VIR_Identifier* name, VIR_DriveStrength* drvst,
                         VIR_Delay2* delay);
+// The delay of a primitive instance written as parameter values (#(3), #(2, 4)); more than two
+// values are the parameter value assignment's syntax error, and no delay.
+VIR_Delay2* delay_of_values(const verilog_parser& p, ExpList* values);
 VIR_UDPInstantiation* udp_instance(InstanceHead head, VIR_Expression* output, ExpList* inputs, Pos pos);
 
 // ---- specify blocks --------------------------------------------------------------------

@@ -15,6 +15,9 @@ const char* const string_member = "static inline const ";
 // A port whose variable type has no port class, and a trireg net: refused by name.
 const char* const port_without_type = "Port %s of type %s is not converted!";
 const char* const trireg_net = "Trireg net %s is not converted!";
+// A header port written as a concatenation or a select (.a({b, c}), b[3:0]): neither the class
+// nor its instances have one port for it.
+const char* const port_expression = "Port %s is a concatenation or a select of declared ports and is not converted!";
 // Verilog's words for the variable types, by VR_VariableType.
 const char* const variable_words[] = {"", "time", "integer", "real", "realtime", "event", "reg"};
 }  // namespace decl_text
@@ -309,7 +312,14 @@ int VIR2SystemC_ParameterDeclaration::generate_cpp(std::string&, int, int, VR_St
 // ---- PortDeclaration: a port-list entry or a named connection stands for its expression ------
 
 int VIR2SystemC_PortDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
-    return get_port_exp() ? get_port_exp()->generate_h(out, mode, indent, gen::no_list()) : 0;
+    VIR_Expression* e = get_port_exp();
+    if (mode == VR_DEFAULT_GEN && e && e->get_kind() != VR_ID_EXPRESSION_KIND) {
+        std::string name = get_name() && get_name()->get_name() ? get_name()->get_name() : "";
+        if (name.empty()) name = "written without a name";
+        gen::refuse(out, refusal(decl_text::port_expression, name).c_str());
+        return 0;
+    }
+    return e ? e->generate_h(out, mode, indent, gen::no_list()) : 0;
 }
 
 int VIR2SystemC_PortDeclaration::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {

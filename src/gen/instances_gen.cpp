@@ -205,6 +205,10 @@ public:
     ModulePorts(VIR_ModuleDeclaration* module, ParameterValues& values, int indent) {
         if (!module || !module->get_list_of_ports()) return;
         for (VIR_Declaration* entry : *module->get_list_of_ports()) {
+            // A port left empty in the header (module m(a, , c)) takes a position and no signal.
+            auto* empty = vir_cast<VIR_PortDeclaration>(entry);
+            empty_.push_back(empty && !empty->get_name() && !empty->get_port_exp());
+            any_empty_ = any_empty_ || empty_.back();
             gen::BoundPort port;
             port.name = gen::port_name(entry);
             port.decl = gen::port_declaration(entry);
@@ -223,6 +227,9 @@ public:
     }
     std::size_t size() const { return ports_.size(); }
     const gen::BoundPort* at(std::size_t k) const { return k < ports_.size() ? &ports_[k] : nullptr; }
+    bool empty_at(std::size_t k) const { return k < empty_.size() && empty_[k]; }
+    // The class has fewer ports than the header positions: connections bind by name.
+    bool has_empty() const { return any_empty_; }
     const gen::BoundPort* named(const std::string& name) const {
         auto found = by_name_.find(name);
         return found == by_name_.end() ? nullptr : &ports_[found->second];
@@ -230,6 +237,8 @@ public:
 
 private:
     std::vector<gen::BoundPort> ports_;
+    std::vector<bool> empty_;
+    bool any_empty_ = false;
     std::unordered_map<std::string, std::size_t> by_name_;
 };
 
@@ -320,7 +329,8 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
     out += "\n";
     ModulePorts ports(module, values, indent);
     std::vector<bool> bound(ports.size(), false);
-    if (VIR_List<VIR_Expression>* ordered = get_ordered_port_connections()) {
+    VIR_List<VIR_Expression>* ordered = get_ordered_port_connections();
+    if (ordered && !ports.has_empty()) {
         out += "\t\t" + member + "(";
         for (std::size_t k = 0; k < ordered->size(); ++k) {
             if (k > 0) out += ",";
@@ -330,6 +340,16 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
                 return r;
         }
         out += ");\n";
+    } else if (ordered) {
+        // By name, leaving out the connections at empty ports.
+        for (std::size_t k = 0; k < ordered->size() && k < ports.size(); ++k) {
+            bound[k] = true;
+            if (ports.empty_at(k)) continue;
+            const gen::BoundPort& p = *ports.at(k);
+            out += "\t\t" + member + "." + gen::cpp_name(p.name, text_of(module->get_name())) + "(";
+            if (int r = gen::bind_port(out, (*ordered)[k], p, member, get_module_ptr(), indent)) return r;
+            out += ");\n";
+        }
     }
     if (VIR_List<VIR_PortDeclaration>* named = get_named_port_connections()) {
         for (VIR_PortDeclaration* c : *named) {
@@ -344,7 +364,7 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
     }
     // A port that no connection mentions is open in Verilog; SystemC wants every port bound.
     for (std::size_t k = 0; k < ports.size(); ++k) {
-        if (bound[k]) continue;
+        if (bound[k] || ports.empty_at(k)) continue;
         const gen::BoundPort& p = *ports.at(k);
         out += "\t\t" + member + "." + gen::cpp_name(p.name, text_of(module->get_name())) + "(";
         gen::bind_open_port(out, p, member, get_module_ptr());

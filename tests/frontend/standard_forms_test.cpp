@@ -50,6 +50,14 @@ const Form kForms[] = {
      "module m; wire \\a\"b , \\m=\"x\" , \\(c|d) ; assign \\a\"b = \\(c|d) ; endmodule"},
     {"sizes with underscores or apart from the apostrophe, reals with underscores",
      "module m; parameter P = 2_0'hABCDE, Q = 5 'D 3, R = 1.000_001, S = 1_0.5e1_0; endmodule"},
+    {"conditional operators nested in either branch",
+     "module m; assign y = a ? b ? c : d : e, z = a ? b : c ? d : e, w = a ? b ? c ? 1 : 2 : 3 : 4; endmodule"},
+    {"task and function ports: several names after one direction",
+     "module m; function [7:0] f(input [7:0] a, b, input c); f = a; endfunction\n"
+     "task t(inout reg [2:0] x, y, output integer n, k); x = y; endtask endmodule"},
+    {"primitive instances without a name after a parenthesised delay",
+     "module m; inv_u #(3) (y, a); inv_u #(2, 4) (y1, a), (y2, y1); endmodule"},
+    {"empty ports in a module header", "module m(, a, , c); input a, c; endmodule", 2},
     {"table rows without blanks, edges of every pair of levels",
      "primitive u(q, c, d); output q; reg q; input c, d; table (x1) 0 : ? : 0; (b1) 1 : ? : 1; (?0) ? : ? : -;\n"
      "(bx) ? : ? : -; (x0)? : ? : -; 0(1x) : ? : -; (?1)b : ? : -; 11 : ? : 1; r0 : ? : 0; endtable endprimitive"},
@@ -305,6 +313,89 @@ TEST(StandardForms, AGateDelayNamedBeforeAnUnnamedInstance) {
     EXPECT_EQ(render_list(g1->get_inputs()), "a,b");
     Parsed call("module m; initial #f(2) x = 1; endmodule");
     EXPECT_EQ(call.log, "");
+}
+
+// ---- Expressions, subprogram ports, primitive delays, empty ports ----
+
+TEST(StandardForms, ConditionalOperatorsNestInBothBranches) {
+    Parsed p("module m; parameter P = a ? b ? c : d : e, Q = a ? b : c ? d : e, R = a || b ? c : d; endmodule");
+    ASSERT_EQ(p.log, "");
+    auto* list = p.item(0);
+    ASSERT_TRUE(list && list->list_size() == 3);
+    const char* const expected[] = {"(a ? (b ? c : d) : e)", "(a ? b : (c ? d : e))", "((a || b) ? c : d)"};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(render(vir_cast<VIR_ParameterDeclaration>(list->list_at(i))->get_exp()), expected[i]) << i;
+}
+
+TEST(StandardForms, SubprogramPortsAfterOneDirectionDumpAsWrittenOut) {
+    const struct {
+        const char* shared;
+        const char* written_out;
+    } pairs[] = {
+        {"module m; function [7:0] f(input [7:0] a, b, input signed [3:0] c, d); f = a; endfunction endmodule",
+         "module m; function [7:0] f(input [7:0] a, input [7:0] b, input signed [3:0] c, input signed [3:0] d); f = a;"
+         " endfunction endmodule"},
+        {"module m; task t(inout reg [2:0] x, y, output integer n, k, input e); x = y; endtask endmodule",
+         "module m; task t(inout reg [2:0] x, inout reg [2:0] y, output integer n, output integer k, input e); x = y;"
+         " endtask endmodule"},
+    };
+    const std::regex reference("@[0-9]+");
+    for (const auto& pair : pairs) {
+        Parsed shared(pair.shared);
+        Parsed written_out(pair.written_out);
+        ASSERT_EQ(shared.log, "") << pair.shared;
+        ASSERT_EQ(written_out.log, "") << pair.written_out;
+        EXPECT_EQ(std::regex_replace(dump_of(shared.item(0)), reference, "@"),
+                  std::regex_replace(dump_of(written_out.item(0)), reference, "@"))
+            << pair.shared;
+    }
+    // Without a direction first, a name is still no port.
+    Parsed bad("module m; function f(a, input b); f = b; endfunction endmodule");
+    EXPECT_NE(bad.log, "");
+}
+
+// inv_u #(3) (y, a) is the instance inv_u #3 (y, a): a primitive instance with that delay.
+TEST(StandardForms, AnUnnamedPrimitiveInstanceAfterAParenthesisedDelay) {
+    const struct {
+        const char* parenthesised;
+        const char* plain;
+    } pairs[] = {
+        {"inv_u #(3) (y, a);", "inv_u #3 (y, a);"},
+        {"inv_u #(2, 4) (y, a), (z, y);", "inv_u #(2, 4) u (y, a), (z, y);"},
+    };
+    const std::regex reference("@[0-9]+");
+    const std::regex label("<label>.*?</label>");
+    for (const auto& pair : pairs) {
+        Parsed parenthesised(std::string("module m;\n") + pair.parenthesised + "\nendmodule");
+        ASSERT_EQ(parenthesised.log, "") << pair.parenthesised;
+        auto* first = vir_cast<VIR_UDPInstantiation>(parenthesised.item(0)->list_at(0));
+        ASSERT_NE(first, nullptr) << pair.parenthesised;
+        EXPECT_EQ(first->get_label(), nullptr);
+        ASSERT_NE(first->get_delay(), nullptr);
+    }
+    Parsed a("module m;\ninv_u #(3) (y, a);\nendmodule");
+    Parsed b("module m;\ninv_u #3 (y, a);\nendmodule");
+    EXPECT_EQ(std::regex_replace(dump_of(a.item(0)), reference, "@"), std::regex_replace(dump_of(b.item(0)), reference, "@"));
+    // A primitive takes at most two delays.
+    Parsed three("module m; inv_u #(1, 2, 3) (y, a); endmodule");
+    EXPECT_EQ(three.log, "Error 2511 t.v 1: Syntax error occured on parameter value assignment.\n");
+}
+
+TEST(StandardForms, EmptyPortsOfAModuleHeader) {
+    Parsed p("module m(, a, , , c); input a, c; endmodule");
+    ASSERT_EQ(p.log, "");
+    auto* ports = p.module()->get_list_of_ports();
+    ASSERT_EQ(ports->size(), 5u);
+    for (size_t i : {0u, 2u, 3u}) {
+        auto* empty = vir_cast<VIR_PortDeclaration>((*ports)[i]);
+        ASSERT_NE(empty, nullptr) << i;
+        EXPECT_EQ(empty->get_name(), nullptr);
+        EXPECT_EQ(empty->get_port_exp(), nullptr);
+    }
+    EXPECT_EQ(render(vir_cast<VIR_PortDeclaration>((*ports)[4])->get_port_exp()), "c");
+    // A comma right before the closing parenthesis is still the port's syntax error.
+    Parsed bad("module m(a, , ); endmodule");
+    EXPECT_EQ(bad.log, "Error 2502 t.v 1: Syntax error occured on port declaration.\n");
 }
 
 // ---- Directives and literals ----

@@ -41,7 +41,7 @@ expression
     ;
 
 conditional_expression
-    : logical_or_expression "?" logical_or_expression colon_r4 expression
+    : logical_or_expression "?" expression colon_r4 expression
         { $$.node = frame::trinary(p, $1.node, $3.node, $5.node); }
     ;
 

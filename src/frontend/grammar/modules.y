@@ -67,7 +67,18 @@ port
     | ansi_output_declaration
     | ansi_inout_declaration
     | error
-        { p.syntax_error(vl_msg::port); yyclearin; }
+        {
+            /* A port left empty between commas or before the first one (module m(a, , c)):
+               nothing is written right before a ',' (the engine has reported the syntax error on
+               standard error). A ',' right before the ')' stays an error. */
+            if (p.lex().token_text() == "," && ST_ERROR_FOUND_HERE()) {
+                yyerrok;
+                $$.node = frame::port(p, nullptr, nullptr);
+            } else {
+                p.syntax_error(vl_msg::port);
+                yyclearin;
+            }
+        }
     ;
 
 reference_list

@@ -15,9 +15,12 @@ function_declaration
           vl_drop($2.node); vl_drop($4.node); vl_drop($5.node); $$ = vl_value{}; }
     ;
 
+/* A plain name after a port declaration is one more port of it (input [7:0] a, b). */
 function_port_list
     : function_port_list "," ansi_input_reg_declaration
         { $$.node = behaviour::append<VIR_Declaration>($1.list, $3.node); }
+    | function_port_list "," identifier
+        { $$.list = frame::ansi_port_follows(p, $1.list, $3.node); }
     | ansi_input_reg_declaration
         { $$.node = vl_new_list<VIR_Declaration>($1.node); }
     ;
@@ -102,6 +105,8 @@ task_item_declaration
 task_port_list
     : task_port_list "," task_port_item
         { $$.node = behaviour::append<VIR_Declaration>($1.list, $3.node); }
+    | task_port_list "," identifier
+        { $$.list = frame::ansi_port_follows(p, $1.list, $3.node); }
     | task_port_item
         { $$.node = vl_new_list<VIR_Declaration>($1.node); }
     ;

@@ -203,6 +203,23 @@ udp_instantiation
         { $$.list = structure::udp_statement($3.list, $1.node, $2.node, nullptr); }
     | identifier udp_instance_list semi_r23
         { $$.list = structure::udp_statement($2.list, $1.node, nullptr, nullptr); }
+    | identifier parameter_value_assignment unnamed_udp_instance_list semi_r23
+        { $$.list = structure::udp_statement($3.list, $1.node, nullptr, structure::delay_of_values(p, $2.list)); }
+    ;
+
+/* Instances without a name after a parenthesised delay (inv_u #(3) (y, a)): the delay reads as
+   a parameter value assignment, whose values become the delay. A named instance after it is a
+   module instance, which elaboration binds to the primitive. */
+unnamed_udp_instance_list
+    : unnamed_udp_instance_list "," unnamed_udp_instance
+        { $$.list = structure::append<VIR_Instantiation>($1.list, $3.node); }
+    | unnamed_udp_instance
+        { $$.list = vl_new_list<VIR_Instantiation>($1.node); }
+    ;
+
+unnamed_udp_instance
+    : "(" expression "," expression_list rparen_r12
+        { $$.node = structure::udp_instance(ST_HEAD_NONE, $2.node, $4.list, ST_POS); }
     ;
 
 udp_instance_list
