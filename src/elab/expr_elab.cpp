@@ -96,7 +96,12 @@ int VIRCodeGen_LValue::prune() {
             auto* self = vir_cast<VIR_IdExpression>(static_cast<VIR*>(this));
             select_indexes_here(self);
             VIR* d = self ? self->get_declaration() : nullptr;
-            if (d && elab_is_declaration(d)) {
+            if (auto* subprogram = vir_cast<VIR_TaskDeclaration>(d)) {
+                // A variable of a task or function: its storage is static, so it has a name.
+                next->set_parent_block(subprogram);
+                subprogram->prune();
+                next->prune();
+            } else if (d && elab_is_declaration(d)) {
                 elab_error(elab_msg::lvalue_required, d);
             } else if (auto* inst = vir_cast<VIR_ModuleInstantiation>(d)) {
                 inst->prune();

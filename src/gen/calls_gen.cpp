@@ -125,15 +125,8 @@ int VIR2SystemC_FunctionCall::generate_cpp(std::string& out, int mode, int inden
         return 0;
     case VR_EVENT_GEN: {
         // Waiting on a call waits on what its arguments read.
-        bool first = true;
-        if (actuals)
-            for (VIR_Expression* e : *actuals) {
-                if (!e || e->get_is_const()) continue;
-                if (!first) out += " | ";
-                first = false;
-                if (int r = e->generate_cpp(out, mode, indent, no_list())) return r;
-            }
-        return 0;
+        if (!actuals) return 0;
+        return proc_gen::join_events(out, actuals->get_elements(), indent);
     }
     default:
         break;

@@ -4,6 +4,7 @@
 #include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/literals.h"
+#include "gen/proc_gen.h"
 #include "gen/names.h"
 #include "gen/port_temps.h"
 #include "gen/selects.h"
@@ -262,16 +263,8 @@ int VIR2SystemC_Concatenation::generate_cpp(std::string& out, int mode, int inde
         }
         split(self, temporary_name(self, indent), out, indent, list);
         return 0;
-    case VR_EVENT_GEN: {
-        bool first = true;
-        for (VIR_Expression* e : parts_of(self)) {
-            if (e->get_is_const()) continue;
-            if (!first) out += " | ";
-            first = false;
-            e->generate_cpp(out, mode, indent, no_list());
-        }
-        return 0;
-    }
+    case VR_EVENT_GEN:
+        return proc_gen::join_events(out, parts_of(self), indent);
     default:
         expr::Pass pass;
         if (mode == VR_RVALUE_4V_GEN && gen::holds_z(&self, indent)) return write_four_valued(self, out, indent);

@@ -5,6 +5,7 @@
 
 #include "driver/messages.h"
 #include "gen/gen.h"
+#include "gen/locals.h"
 #include "gen/names.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
@@ -101,17 +102,19 @@ int VIR2SystemC_BlockOfStatement::generate_cpp(std::string& out, int mode, int i
         return 0;
     }
     VIR_Identifier* name = get_blockid();
+    // The label of a second block of one name is its path (outer2_inner): labels of one
+    // function must differ.
+    const std::string label = name ? gen::block_label(*static_cast<VIR_BlockOfStatement*>(this)) : "";
     int depth = indent;
     if (name) {
         gen::tabs(out, indent);
-        out += "{ // begin of block: ";
-        if (int r = name->generate_cpp(out, mode, indent + 1, gen::no_list())) return r;
-        out += "\n";
+        out += "{ // begin of block: " + label + "\n";
         depth = indent + 1;
     }
+    // Variables with static storage are members of the module.
     if (get_decls())
         for (VIR_Declaration* d : *get_decls())
-            if (d)
+            if (d && !gen::static_local(d))
                 if (int r = d->generate_h(out, VR_OBJECT_DECL_GEN, depth, gen::no_list())) return r;
     if (parallel_waits && proc_gen::honour_delays()) {
         if (int r = parallel_branches(*static_cast<VIR_BlockOfStatement*>(this), out, depth, strs)) return r;
@@ -122,12 +125,9 @@ int VIR2SystemC_BlockOfStatement::generate_cpp(std::string& out, int mode, int i
     }
     if (name) {
         gen::tabs(out, indent);
-        out += "} // end of block: ";
-        if (int r = name->generate_cpp(out, mode, indent + 1, gen::no_list())) return r;
-        out += "\n";
+        out += "} // end of block: " + label + "\n";
         gen::tabs(out, indent);
-        if (int r = name->generate_cpp(out, mode, indent + 1, gen::no_list())) return r;
-        out += ":;\n";
+        out += label + ":;\n";
     }
     return 0;
 }
@@ -221,15 +221,15 @@ namespace {
 
 // The named block of that name around the statement, within the function being written (a
 // branch of a fork that runs as a process is a function of its own).
-// Returns the block's name, whose label the jump names; null when there is none.
-VIR_Identifier* encloses(VIRCodeGen_Block* scope, const char* name) {
+// Returns the block, whose label the jump names; null when there is none.
+VIR_BlockOfStatement* encloses(VIRCodeGen_Block* scope, const char* name) {
     for (VIR* node = scope ? vir_of_scope(scope) : nullptr; node;) {
         auto* block = vir_cast<VIR_BlockOfStatement>(node);
         // The branches of a fork that waits are functions of their own: no jump leaves them.
         if (!block || block->parallel_waits) return nullptr;
         if (block->get_blockid() && block->get_blockid()->get_name() &&
             std::string(block->get_blockid()->get_name()) == name)
-            return block->get_blockid();
+            return block;
         VIRCodeGen_Block* up = block->get_parent_block();
         node = up ? vir_of_scope(up) : nullptr;
     }
@@ -258,7 +258,7 @@ int VIR2SystemC_DisableStatement::generate_cpp(std::string& out, int mode, int i
     if (mode == VR_LOCAL_DECL_GEN) return 0;
     auto* target = vir_cast<VIR_IdExpression>(get_task_or_block());
     const char* name = proc_gen::name_text(target);
-    VIR_Identifier* block = target ? encloses(get_parent_block(), name) : nullptr;
+    VIR_BlockOfStatement* block = target ? encloses(get_parent_block(), name) : nullptr;
     if (!block && target && in_task(get_parent_block(), name)) {
         gen::tabs(out, indent);
         out += "return;\n";
@@ -270,7 +270,7 @@ int VIR2SystemC_DisableStatement::generate_cpp(std::string& out, int mode, int i
     }
     gen::tabs(out, indent);
     out += "goto ";
-    out += gen::cpp_name(block);  // the label as the block writes it
+    out += gen::block_label(*block);  // the label as the block writes it
     out += ";\n";
     return 0;
 }

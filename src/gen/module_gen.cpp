@@ -6,6 +6,7 @@
 #include "driver/settings.h"
 #include "gen/decl_types.h"
 #include "gen/gen.h"
+#include "gen/locals.h"
 #include "gen/names.h"
 #include "gen/texts.h"
 
@@ -112,6 +113,7 @@ int VIR2SystemC_ModuleDeclaration::prepare_generation(int indent) {
     if (preparation_state != 0) return 0;  // done, or a module that instantiates itself
     preparation_state = 1;
     auto& self = *static_cast<VIR_ModuleDeclaration*>(this);
+    gen::name_scopes(self);
     gen::merge_continuous_assignments(self, indent);
     const Items items{get_other_items(), size_of(get_other_items())};
 
@@ -198,6 +200,10 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
     if (int r = items.each(signal, [&](VIR* it) { return it->generate_h(out, VR_DEFAULT_GEN, indent + 1, no_list()); },
                            section(gen_text::internal_signals)))
         return r;
+    if (!static_locals.empty()) {
+        out += gen_text::static_variables;
+        if (int r = gen::static_members(self, out, indent + 1)) return r;
+    }
     if (int r = items.each(process,
                            [&](VIR* it) {
                                int m = it->get_kind() == VR_DRIVING_NET_DECLARATION_KIND ? VR_PROCESS_DECL_GEN

@@ -41,9 +41,6 @@ const VIR_IdExpression* last_part(const VIR_IdExpression* e);
 // The declaration a reference names: that of its last part, so a dotted name (dut.q) gives
 // the declaration inside the instance.
 VIR_Declaration* named_declaration(const VIR_IdExpression* e);
-// The last part of a dotted name that starts at a named block of a process enclosing the
-// reference (`init.acc` inside `begin : init`), a local of the process; null otherwise.
-const VIR_IdExpression* local_of_enclosing_block(const VIR_IdExpression* e);
 // The C++ path of a reference: the written names of its parts joined by '.' (dut_v.q).
 std::string reference_path(const VIR_IdExpression* e);
 

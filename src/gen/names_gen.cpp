@@ -11,6 +11,7 @@
 #include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/literals.h"
+#include "gen/locals.h"
 #include "ir/cast.h"
 
 namespace {
@@ -47,7 +48,7 @@ constexpr std::string_view reserved[] = {
 // The reserved names above must not begin with one of these, nor be "v".
 constexpr std::string_view prefixes[] = {"v_", "esc_", "edg_", "lumo_", "if_", "sc_", "SC_", "always_process_",
                                          "initial_process_", "assign_process_", "nonblocking_process_",
-                                         "monitor_process_", "BINARY_", "DECIMAL_", "OCTAL_", "HEX_"};
+                                         "monitor_process_", "static_", "BINARY_", "DECIMAL_", "OCTAL_", "HEX_"};
 constexpr std::string_view suffixes[] = {"_v", "_tmp", "_exp", "_concat"};
 
 const char* const mapped_prefix = "v_";
@@ -137,6 +138,9 @@ std::string cpp_name(std::string_view verilog_name, std::string_view module_name
 std::string cpp_name(const VIR_Identifier* id) {
     if (!id || !id->get_name()) return "";
     const VIR_ModuleDeclaration* m = module_of(id->get_module_ptr());
+    // A variable of a task, function or named block is a member named after its scopes; a
+    // named block's name is its label.
+    if (const std::string* name = scope_name(m, id)) return *name;
     const bool member = m && m->get_name() != id && m->get_name() && m->get_name()->get_name();
     return cpp_name(id->get_name(), member ? m->get_name()->get_name() : "");
 }
@@ -166,37 +170,25 @@ VIR_Declaration* named_declaration(const VIR_IdExpression* e) {
     return last ? vir_cast<VIR_Declaration>(last->get_declaration()) : nullptr;
 }
 
-// A dotted name whose first part is a named block of a process that encloses the reference
-// (`init.acc` inside `begin : init`): the name is a local of the process's function, reached
-// by its own name. From outside the block nothing reaches it.
-const VIR_IdExpression* local_of_enclosing_block(const VIR_IdExpression* e) {
-    const VIR* block = e && e->get_next() ? vir_cast<VIR_BlockOfStatement>(e->get_declaration()) : nullptr;
-    if (!block) return nullptr;
-    for (VIR* node = e->get_parent_block() ? vir_of_scope(e->get_parent_block()) : nullptr; node;) {
-        if (node == block) return last_part(e);
-        auto* b = vir_cast<VIR_BlockOfStatement>(node);
-        VIRCodeGen_Block* up = b ? b->get_parent_block() : nullptr;
-        node = up ? vir_of_scope(up) : nullptr;
-    }
-    return nullptr;
-}
-
 std::string reference_path(const VIR_IdExpression* e) {
-    if (const VIR_IdExpression* local = local_of_enclosing_block(e)) return written_name(local);
-    std::string path = written_name(e);
-    for (auto* part = e ? vir_cast<VIR_IdExpression>(e->get_next()) : nullptr; part;
-         part = vir_cast<VIR_IdExpression>(part->get_next()))
-        path += "." + written_name(part);
+    // Tasks, functions and named blocks on the way are no C++ scopes: their variables are
+    // members named after them.
+    std::string path;
+    for (const VIR_IdExpression* part = e; part; part = vir_cast<VIR_IdExpression>(part->get_next())) {
+        if (part->get_next() && scope_part(part->get_declaration())) continue;
+        if (!path.empty()) path += ".";
+        path += written_name(part);
+    }
     return path;
 }
 
 VIR_IdExpression* dotted_select(const VIR_IdExpression* e) {
     if (!e || !e->get_next()) return nullptr;
-    std::string path = written_name(e) + ".";
+    std::string path = scope_part(e->get_declaration()) ? "" : written_name(e) + ".";
     for (auto* part = vir_cast<VIR_IdExpression>(e->get_next()); part;
          part = vir_cast<VIR_IdExpression>(part->get_next())) {
         if (part->get_next()) {
-            path += written_name(part) + ".";
+            if (!scope_part(part->get_declaration())) path += written_name(part) + ".";
             continue;
         }
         if (auto* bit = vir_cast<VIR_IdIndexed>(part)) {
@@ -325,6 +317,7 @@ std::string copy_type(const VIR_Declaration* d, const std::string& width) {
 }
 
 bool is_signal_like(const VIR* d) {
+    if (gen::local_variable(d)) return false;  // a variable of a task, function or named block
     switch (d ? d->get_kind() : VR_NO_KIND) {
     case VR_NET_DECLARATION_KIND:
     case VR_DRIVING_NET_DECLARATION_KIND:
@@ -339,6 +332,11 @@ bool is_signal_like(const VIR* d) {
     }
 }
 
+bool is_named_event(const VIR* d) {
+    auto* v = vir_cast<VIR_VariableDeclaration>(d);
+    return v && v->get_var_type() == VR_EVENT_VARIABLE;
+}
+
 }  // namespace
 
 int VIR2SystemC_IdExpression::generate_h(std::string& out, int mode, int indent, VR_StringList& list) {
@@ -349,7 +347,8 @@ int VIR2SystemC_IdExpression::generate_h(std::string& out, int mode, int indent,
     VIR_Declaration* decl = get_next() ? gen::named_declaration(&self) : declaration_of(self);
     switch (mode) {
     case VR_ANALYSIS_GEN:
-        if (decl) decl->referenced = true;
+        // A variable of a task, function or named block is never a signal.
+        if (decl && !gen::local_variable(decl)) decl->referenced = true;
         return 0;
     case VR_WIDTH_GEN:
         if (decl) out = width_of(decl);
@@ -357,6 +356,9 @@ int VIR2SystemC_IdExpression::generate_h(std::string& out, int mode, int indent,
     case VR_SENSITIVITY_GEN: {
         if (is_parameter || !get_id() || !get_id()->get_name()) return 0;
         if (std::strcmp(get_id()->get_name(), id_text::not_connected) == 0) return 0;
+        // @* is sensitive to what a block reads from outside itself: its own variables, and
+        // those of tasks and functions, are no signals.
+        if (gen::local_variable(decl)) return 0;
         const std::string name = gen::reference_path(&self);
         if (list.find(name)) return 0;
         out += id_text::sensitivity_item + name;
@@ -375,8 +377,9 @@ int VIR2SystemC_IdExpression::generate_h(std::string& out, int mode, int indent,
 int VIR2SystemC_IdExpression::generate_cpp(std::string& out, int mode, int indent, VR_StringList& list) {
     auto& self = *static_cast<VIR_IdExpression*>(this);
     if (VIR_IdExpression* select = gen::dotted_select(&self)) return select->generate_cpp(out, mode, indent, list);
-    if (auto* local = const_cast<VIR_IdExpression*>(gen::local_of_enclosing_block(&self)))
-        if (local != &self) return local->generate_cpp(out, mode, indent, list);
+    // A task, function or named block on the way is no C++ scope: its variable is a member.
+    if (get_next() && gen::scope_part(get_declaration()))
+        return get_next()->generate_cpp(out, mode, indent, list);
     VIR_Declaration* decl = declaration_of(self);
     const std::string name = written_name(self);
     // A dotted name is written, waited on and assigned through its whole path.
@@ -430,6 +433,8 @@ int VIR2SystemC_IdExpression::generate_cpp(std::string& out, int mode, int inden
         }
         return 0;
     case VR_EVENT_GEN:
+        // A variable of a task, function or named block has no event (a named event has).
+        if (gen::local_variable(decl) && !is_named_event(decl)) return 0;
         out += name;
         if (decl && decl->get_kind() == VR_SIGNAL_DECLARATION_KIND)
             out += id_text::port_event;

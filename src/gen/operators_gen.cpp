@@ -5,6 +5,7 @@
 #include "gen/gen.h"
 #include "gen/literals.h"
 #include "gen/port_temps.h"
+#include "gen/proc_gen.h"
 #include "ir/cast.h"
 
 namespace {
@@ -16,21 +17,6 @@ using gen_text::UnaryClass;
 namespace expr = gen::expr;
 
 bool is_kind(const VIR* e, VR_Kind k) { return e && e->get_kind() == k; }
-
-// A constant operand has no event to wait on and reads no signal.
-bool has_events(const VIR_Expression* e) { return e && !e->get_is_const(); }
-
-// The events of a list of operands, joined with " | ".
-int join_events(std::string& out, std::initializer_list<VIR_Expression*> operands, int indent) {
-    bool first = true;
-    for (VIR_Expression* e : operands) {
-        if (!has_events(e)) continue;
-        if (!first) out += " | ";
-        first = false;
-        if (int r = e->generate_cpp(out, VR_EVENT_GEN, indent, no_list())) return r;
-    }
-    return 0;
-}
 
 // The region a node is written in: the one its parent gave, or its own as a root.
 struct Placement {
@@ -247,7 +233,7 @@ int VIR2SystemC_BinaryExpression::generate_cpp(std::string& out, int mode, int i
     case VR_LOCAL_DECL_GEN:
         return 0;
     case VR_EVENT_GEN:
-        return join_events(out, {left, right}, indent);
+        return proc_gen::join_events(out, {left, right}, indent);
     default:
         return write_binary(*static_cast<VIR_BinaryExpression*>(this), out, mode, indent);
     }
@@ -513,7 +499,7 @@ int VIR2SystemC_TrinaryExpression::generate_cpp(std::string& out, int mode, int 
     case VR_LOCAL_DECL_GEN:
         return 0;
     case VR_EVENT_GEN:
-        return join_events(out, {then_exp, else_exp}, indent);
+        return proc_gen::join_events(out, {then_exp, else_exp}, indent);
     case VR_TRINARY_ASSIGN_GEN:
     case VR_TRINARY_ASSIGN_4V_GEN:
         return write_conditional_assignment(self, out, mode, indent, list);

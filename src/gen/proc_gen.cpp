@@ -4,6 +4,7 @@
 
 #include "driver/settings.h"
 #include "gen/gen.h"
+#include "gen/locals.h"
 #include "gen/names.h"
 #include "gen/port_binding.h"
 #include "gen/proc_texts.h"
@@ -114,7 +115,8 @@ const char* name_text(const VIR_IdExpression* e) {
 }
 
 Generated generated_as(const VIR_Declaration* decl) {
-    if (!decl) return Generated::other;
+    // A variable of a task, function or named block is a plain member or local.
+    if (!decl || gen::local_variable(decl)) return Generated::other;
     switch (decl->get_kind()) {
     case VR_SIGNAL_DECLARATION_KIND:
         return Generated::port;
@@ -300,6 +302,20 @@ int braced(VIR_Statement* st, std::string& out, int indent, VR_StringList& list)
         if (int r = st->generate_cpp(out, VR_STATEMENT_GEN, indent + 1, list)) return r;
     gen::tabs(out, indent);
     out += "}\n";
+    return 0;
+}
+
+int join_events(std::string& out, const std::vector<VIR_Expression*>& operands, int indent) {
+    bool first = true;
+    for (VIR_Expression* e : operands) {
+        if (!e || e->get_is_const()) continue;
+        std::string event;
+        if (int r = e->generate_cpp(event, VR_EVENT_GEN, indent, gen::no_list())) return r;
+        if (event.empty()) continue;
+        if (!first) out += " | ";
+        first = false;
+        out += event;
+    }
     return 0;
 }
 

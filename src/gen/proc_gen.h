@@ -64,6 +64,10 @@ bool native_count(VIR_Expression* value);
 // A delay written as the literal 0 (lumo_wait_zero of runtime/lumo_sched.h).
 bool zero_delay(const VIR_DelayControl& d);
 
+// The events of the operands that have one (signals; no constants, no variables of tasks or
+// blocks), joined with " | ": what a wait on an expression of them waits for.
+int join_events(std::string& out, const std::vector<VIR_Expression*>& operands, int indent);
+
 // A statement between braces, one tab deeper, in the statement pass.
 int braced(VIR_Statement* st, std::string& out, int indent, VR_StringList& list);
 

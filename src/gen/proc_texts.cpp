@@ -13,6 +13,7 @@ const char* const edge_temp_infix = "_tmp_";
 
 const char* const not_an_event = "Event expression can not be an Expression";
 const char* const not_a_single_bit = "Edge event expression must be a single bit!";
+const char* const local_without_event = "@(%s): a variable of a task, function or named block has no event";
 const char* const wildcard_in_body = "@* is translated only as the first control of an always block";
 const char* const too_few_arguments = "the format of $%s has more conversions than arguments";
 const char* const system_task_refused = "system task $%s is not translated";

@@ -18,6 +18,7 @@ extern const char* const edge_temp_infix;    // "_tmp_"
 // Refusals (after "#error ").
 extern const char* const not_an_event;        // "Event expression can not be an Expression"
 extern const char* const not_a_single_bit;    // "Edge event expression must be a single bit!"
+extern const char* const local_without_event;  // "@(%s): a variable of a task, ..."
 extern const char* const wildcard_in_body;
 extern const char* const too_few_arguments;   // a format with more conversions than arguments
 extern const char* const system_task_refused; // "system task $%s is not translated"

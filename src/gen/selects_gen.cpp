@@ -9,6 +9,7 @@
 #include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/literals.h"
+#include "gen/locals.h"
 #include "gen/names.h"
 #include "gen/port_temps.h"
 #include "gen/selects.h"
@@ -191,6 +192,7 @@ std::string driver_member(const VIR_Declaration& vector, const std::string& whic
 }
 
 std::string event_of(const Selected& v) {
+    if (local_variable(v.decl)) return "";
     switch (v.decl ? v.decl->get_kind() : VR_NO_KIND) {
     case VR_SIGNAL_DECLARATION_KIND:
         return ".value_changed().find_event()";
@@ -303,13 +305,16 @@ int select_sensitivity(const VIR_IdExpression& s, const Selected& v, VIR_List<VI
     for (std::size_t k = 0; word_indexes && k < word_count && k < word_indexes->size(); ++k)
         constant_word = constant_word && (*word_indexes)[k] && (*word_indexes)[k]->get_is_const();
     std::string item = v.name;
-    if (word_count > 0 && constant_word) {
+    // A variable of a task, function or named block is no signal: only its indexes are read.
+    if (gen::local_variable(v.decl)) item.clear();
+    if (item.empty()) {
+    } else if (word_count > 0 && constant_word) {
         for (std::size_t k = 0; k < word_count && k < word_indexes->size(); ++k)
             item += "[" + gen::element_index(s, k, gen::index_of((*word_indexes)[k], indent), indent) + "]";
     } else if (word_count > 0) {
         gen::note_runtime_helpers();  // a memory in a sensitivity list
     }
-    if (!list.find(item)) {
+    if (!item.empty() && !list.find(item)) {
         list.push_back(item);
         out += " << " + item;
     }
@@ -324,7 +329,8 @@ int select_sensitivity(const VIR_IdExpression& s, const Selected& v, VIR_List<VI
 }
 
 void mark_referenced(const VIR_IdExpression& s) {
-    if (auto* d = vir_cast<VIR_Declaration>(s.get_declaration())) d->referenced = true;
+    auto* d = vir_cast<VIR_Declaration>(s.get_declaration());
+    if (d && !gen::local_variable(d)) d->referenced = true;
 }
 
 template <class List>
@@ -467,11 +473,15 @@ int VIR2SystemC_IdIndexed::generate_cpp(std::string& out, int mode, int indent, 
         end_assignment(out, v, mode, indent, list, bit, bit);
         return 0;
     }
-    case VR_EVENT_GEN:
+    case VR_EVENT_GEN: {
+        // A value that is no signal (a variable of a task or block) has no event to wait on.
+        const std::string event = gen::event_of(v);
+        if (event.empty()) return 0;
         out += v.name;
         if (get_is_memory_select()) out += word_of(self, v, get_indexes(), words, indent).indexes;
-        out += gen::event_of(v);
+        out += event;
         return 0;
+    }
     default:
         break;
     }
@@ -635,11 +645,14 @@ int VIR2SystemC_IdVectored::generate_cpp(std::string& out, int mode, int indent,
             end_assignment(out, v, mode, indent, list);
         }
         return 0;
-    case VR_EVENT_GEN:
+    case VR_EVENT_GEN: {
+        const std::string event = gen::event_of(v);
+        if (event.empty()) return 0;
         out += v.name;
         if (words > 0) out += word_of(self, v, get_indexes(), words, indent).indexes;
-        out += gen::event_of(v);
+        out += event;
         return 0;
+    }
     default:
         break;
     }

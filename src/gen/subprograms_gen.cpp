@@ -8,6 +8,7 @@
 #include "gen/decl_types.h"
 #include "gen/expr_types.h"
 #include "gen/gen.h"
+#include "gen/locals.h"
 #include "gen/names.h"
 #include "gen/proc_gen.h"
 #include "ir/cast.h"
@@ -75,7 +76,8 @@ void qualification(std::string& out, VIR_ModuleDeclaration* m) {
 int locals_and_body(std::string& out, VIR_List<VIR_Declaration>* decl, VIR_Statement* st, int indent) {
     for (std::size_t k = 0; k < size_of(decl); ++k) {
         VIR_Declaration* d = (*decl)[k];
-        if (is_argument(d)) continue;
+        // Variables with static storage are members of the module.
+        if (is_argument(d) || gen::static_local(d)) continue;
         if (int r = d->generate_h(out, VR_OBJECT_DECL_GEN, indent + 1, gen::no_list())) return r;
     }
     if (!st) return 0;

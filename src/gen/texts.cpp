@@ -12,6 +12,7 @@ const char* const class_head_end = ") \n{";
 const char* const local_parameters = "\n\t//Local Parameters Declaration...\n";
 const char* const interface_ports = "\n\t//Interface Ports...\n";
 const char* const internal_signals = "\n\t//Internal Signals...\n";
+const char* const static_variables = "\n\t//Variables of Tasks, Functions and Named Blocks...\n";
 const char* const processes = "\n\t//Processes Declaration...\n";
 const char* const tasks_functions = "\n\t//Tasks & Functions Declaration...\n";
 const char* const instances = "\n\t//Instantiated Modules Object Declaration...\n";

@@ -16,6 +16,7 @@ extern const char* const class_head_end;        // ") \n{"
 extern const char* const local_parameters;      // section comments...
 extern const char* const interface_ports;
 extern const char* const internal_signals;
+extern const char* const static_variables;
 extern const char* const processes;
 extern const char* const tasks_functions;
 extern const char* const instances;

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "driver/messages.h"
 #include "gen/expr_texts.h"
 #include "gen/decl_types.h"
 #include "gen/expr_types.h"
 #include "gen/gen.h"
+#include "gen/locals.h"
 #include "gen/names.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
@@ -171,6 +173,11 @@ bool multi_bit_name(VIR* e) {
     return proc_gen::is_plain_name(e) && proc_gen::multi_bit(proc_gen::declaration_of(e));
 }
 
+bool waits_for_named_event(const VIR_Declaration* decl) {
+    auto* v = vir_cast<VIR_VariableDeclaration>(decl);
+    return v && v->get_var_type() == VR_EVENT_VARIABLE;
+}
+
 // The event a body waits on (or an or-combination joins): the source and its event text.
 // Writes the refusal instead when the expression names no event.
 int wait_event(VIR_EventControl& ec, std::string& out, int indent) {
@@ -182,6 +189,11 @@ int wait_event(VIR_EventControl& ec, std::string& out, int indent) {
     }
     auto* name = vir_cast<VIR_IdExpression>(e);
     VIR_Declaration* decl = proc_gen::declaration_of(e);
+    if (proc_gen::is_plain_name(e) && gen::local_variable(decl) && proc_gen::generated_as(decl) == Generated::other &&
+        !waits_for_named_event(decl)) {
+        gen::refuse(out, format_msg(proc_text::local_without_event, gen::reference_path(name)).c_str());
+        return 0;
+    }
     if (proc_gen::is_plain_name(e)) {
         if (edge != Edge::none && multi_bit_name(e)) {
             out += bit0_temporary(ec, name, indent);

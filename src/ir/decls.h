@@ -166,6 +166,12 @@ public:
     // at the start of the constructor's body.
     VR_StringList member_initialisers;
     std::string constructor_assignments;
+    // The variables of tasks, functions and named blocks with static storage, members of the
+    // class in declaration order, and the C++ names of those variables and of named blocks
+    // (their labels), by their declared name nodes (gen/locals.h).
+    std::vector<VIR_Declaration*> static_locals;
+    std::unordered_map<const VIR*, std::string> scope_names;
+    bool scopes_named = false;
 };
 class VIR_ModuleDeclaration : public VIR2SystemC_ModuleDeclaration {
     VIR_CONCRETE(ModuleDeclaration)

@@ -22,6 +22,9 @@ SC_MODULE(flow)
 	sc_uint<4> 	y;
 	int	i;
 
+	//Variables of Tasks, Functions and Named Blocks...
+	sc_uint<4> 	static_body_t{};
+
 	//Processes Declaration...
 	void always_process_8();
 	void initial_process_34();
@@ -44,7 +47,6 @@ template<unsigned P>
 void flow<P>::always_process_8() 
 {
 	{ // begin of block: body
-		sc_uint<4> 	t;
 		if( sel.read() ) 
 		{
 			y = 1;
@@ -125,7 +127,7 @@ void flow<P>::always_process_8()
 		// casex end
 		for(i = 0; i < 4; i = sc_int<32>(i + 1)) 
 		{
-			t = i;
+			static_body_t = i;
 		}
 		for(long lumo_i_30=sel.read(); lumo_i_30>0; lumo_i_30--)
 		{

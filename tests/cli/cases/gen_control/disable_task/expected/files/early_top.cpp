@@ -9,13 +9,12 @@
 
 void top::find(sc_uint<8> v, int &idx)
 {
-	int	k;
 	idx = -1;
-	for(k = 0; k < 8; k = sc_int<32>(k + 1)) 
+	for(static_find_k = 0; static_find_k < 8; static_find_k = sc_int<32>(static_find_k + 1)) 
 	{
-		if( lumo_bit(v, k, 8) ) 
+		if( lumo_bit(v, static_find_k, 8) ) 
 		{
-			idx = k;
+			idx = static_find_k;
 			return;
 		}
 	}

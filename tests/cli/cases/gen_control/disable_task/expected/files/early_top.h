@@ -14,6 +14,9 @@ SC_MODULE(top)
 	//Internal Signals...
 	int	r;
 
+	//Variables of Tasks, Functions and Named Blocks...
+	int	static_find_k{};
+
 	//Processes Declaration...
 	void initial_process_16();
 

@@ -25,6 +25,9 @@ SC_MODULE(leaf)
 #error Function clog is called in a constant expression, which is not translated
  - 1) + 1> >	y;
 
+	//Variables of Tasks, Functions and Named Blocks...
+	int	static_clog_k{};
+
 	//Processes Declaration...
 	void assign_process_y_12();
 
@@ -44,9 +47,8 @@ int leaf<W, LOG>::clog(int v)
 {
 	int clog;
 
-	int	k;
 	clog = 0;
-	for(k = sc_int<32>(v - 1); k > 0; k = sc_int<32>(sc_uint<32>(k) >> 1)) 
+	for(static_clog_k = sc_int<32>(v - 1); static_clog_k > 0; static_clog_k = sc_int<32>(sc_uint<32>(static_clog_k) >> 1)) 
 	{
 		clog = clog + 1;
 	}

@@ -9,12 +9,10 @@
 void top::initial_process_2() 
 {
 	{ // begin of block: init
-		int	j;
-		j = 1;
-		j = j + 1;
+		static_init_j = 1;
+		static_init_j = static_init_j + 1;
 		{ // begin of block: inner
-			int	y;
-			y = j;
+			static_init_inner_y = static_init_j;
 		} // end of block: inner
 		inner:;
 	} // end of block: init

@@ -11,6 +11,10 @@
 
 SC_MODULE(top) 
 {
+	//Variables of Tasks, Functions and Named Blocks...
+	int	static_init_j{};
+	int	static_init_inner_y{};
+
 	//Processes Declaration...
 	void initial_process_2();
 

@@ -10,7 +10,6 @@ sc_uint<8> sub::inc(sc_uint<8> v)
 {
 	sc_uint<8> inc;
 
-	int	k;
 	if( v == 0 )
 	{
 		inc = v;
@@ -48,7 +47,6 @@ int sub::count(sc_uint<8> v)
 
 void sub::swap(sc_uint<8> x, sc_uint<8> &s, sc_uint<2> &n)
 {
-	bool	t;
 	if( x == 0 ) 
 	{
 		sc_stop();

@@ -20,6 +20,10 @@ SC_MODULE(sub)
 	sc_uint<8> 	r;
 	sc_uint<2> 	c;
 
+	//Variables of Tasks, Functions and Named Blocks...
+	int	static_inc_k{};
+	bool	static_swap_t{};
+
 	//Processes Declaration...
 	void always_process_32();
 	void initial_process_33();
