@@ -18,10 +18,6 @@
 #endif
 #endif
 
-#if !defined(LUMO_PLAIN_NODE_ALLOCATION)
-#include <sys/mman.h>
-#endif
-
 #include "ir/dump.h"
 
 long VIRBase::l_auto_inc_id = 0;
@@ -48,7 +44,9 @@ void vir_set_text(char*& field, int& length, const char* text) {
 
 // ---- node storage ----
 // Nodes are carved from large chunks and recycled by size through free lists; a chunk is never
-// given back. Sanitizer builds use the plain allocator so that use-after-free stays visible.
+// given back. Chunks take ordinary pages: asking for huge pages made each fault wait for the
+// kernel to compact memory, which on a busy machine cost more than the fewer faults saved.
+// Sanitizer builds use the plain allocator so that use-after-free stays visible.
 namespace {
 
 #if !defined(LUMO_PLAIN_NODE_ALLOCATION)
@@ -95,7 +93,6 @@ private:
             std::fputs("lumo: out of memory\n", stderr);
             std::abort();
         }
-        madvise(chunk, kChunk, MADV_HUGEPAGE);  // fewer page faults; a refusal is harmless
         next_ = static_cast<char*>(chunk);
         left_ = kChunk;
     }
