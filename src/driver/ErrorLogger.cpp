@@ -8,6 +8,21 @@ const char* const VR_Error_Severity_TEXT[5] = {"None", "Hint", "Warning", "Error
 FILE* rptFile = nullptr;
 ErrorLogger* errStream = nullptr;
 
+namespace {
+thread_local DeferredLog* deferred = nullptr;  // where this thread's lines wait, if anywhere
+}  // namespace
+
+DeferredLog::Holding::Holding(DeferredLog& log) : saved_(deferred) { deferred = &log; }
+DeferredLog::Holding::~Holding() { deferred = saved_; }
+
+void DeferredLog::replay(ErrorLogger& logger) {
+    DeferredLog* saved = deferred;
+    deferred = nullptr;  // printed now, whatever this thread holds
+    for (const Line& l : lines_) logger.Logg(l.severity, l.code, l.line, l.has_file ? l.file.c_str() : nullptr, l.message);
+    lines_.clear();
+    deferred = saved;
+}
+
 ErrorLogger::ErrorLogger() : hint_count(0), warning_count(0), error_count(0), fatal_count(0) {
     rptFile = nullptr;
 }
@@ -26,6 +41,10 @@ void ErrorLogger::put(const char* text) {
 }
 
 int ErrorLogger::Logg(tag_Error_Severity severity, int code, int line, const char* file, const char* message) {
+    if (deferred) {
+        deferred->lines_.push_back({severity, code, line, file != nullptr, file ? file : "", message ? message : ""});
+        return 0;
+    }
     const bool known = severity >= None && severity <= Fatal;
     if (known && severity != None) put(VR_Error_Severity_TEXT[severity]);
     if (code != 0)

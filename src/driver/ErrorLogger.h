@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 enum tag_Error_Severity { None = 0, Hint = 1, Warning = 2, Error = 3, Fatal = 4 };
 
@@ -37,6 +38,40 @@ public:
 
 private:
     void put(const char* text);
+};
+
+// The lines one thread logs while a DeferredLog::Holding of it lives: kept in order, printed and
+// counted only when replayed. Generation workers write modules at the same time; each keeps
+// its module's lines so that the run prints them in module order.
+class DeferredLog {
+public:
+    // Logs every kept line through logger, in order, and forgets them.
+    void replay(ErrorLogger& logger);
+    bool empty() const { return lines_.empty(); }
+
+    // While it lives, this thread's lines go to log instead of the logger.
+    class Holding {
+    public:
+        explicit Holding(DeferredLog& log);
+        ~Holding();
+        Holding(const Holding&) = delete;
+        Holding& operator=(const Holding&) = delete;
+
+    private:
+        DeferredLog* saved_;
+    };
+
+private:
+    friend class ErrorLogger;
+    struct Line {
+        tag_Error_Severity severity;
+        int code;
+        int line;
+        bool has_file;
+        std::string file;
+        std::string message;
+    };
+    std::vector<Line> lines_;
 };
 
 // The open report file, beside the logger; null when none is open.

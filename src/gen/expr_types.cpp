@@ -72,7 +72,8 @@ struct Memo {
     bool text_strings = false;  // string operands are texts (see TextStrings)
     int operator_depth = 0;     // operators being written around the current operand
 };
-Memo memo;
+// Each generation worker writes its own expressions.
+thread_local Memo memo;
 
 template <class Map>
 void forget(Map& m) {

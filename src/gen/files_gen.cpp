@@ -128,7 +128,6 @@ int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, V
         const std::string base = base_of(unit), stem = gen::unit_file_stem(unit);
         const std::string path = folder_of(unit) + stem + ".h";
         out.clear();
-        if (is_module) gate_models_used = false;
         log_line(None, gen_text::generating, path);
         banner(out, stem + gen_text::banner_from_h, base);
         const std::string guard = guard_text("_" + base + "_" + gen::unit_cpp_name(unit));
@@ -142,7 +141,7 @@ int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, V
         if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit)) {
             std::string includes;
             for (const std::string& entry : module->include_list) includes += "#include \"" + entry + ".h\"\n";
-            if (gate_models_used) includes += gen_text::include_gate_models;
+            if (module->gate_models_used) includes += gen_text::include_gate_models;
             if (helpers) includes += gen_text::include_expression_helpers;
             out.insert(include_pos, includes);
             module->include_list.clear();

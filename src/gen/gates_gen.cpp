@@ -54,7 +54,7 @@ const GateText* text_of(VR_GateSwType type) {
 bool honour_delays() { return !general_settings || general_settings->honour_delays; }
 
 void use_gate_models(VIRCodeGen_Block* module_ptr) {
-    if (VIR_SourceText* root = gen::root_of(gen::module_of(module_ptr))) root->gate_models_used = true;
+    if (VIR_ModuleDeclaration* m = gen::module_of(module_ptr)) m->gate_models_used = true;
 }
 
 // A gate output drives one bit: a one-bit name, a bit of a vector, or a word of a memory of

@@ -38,8 +38,10 @@ void refuse_kind(std::string& out, VR_Kind kind) {
 }
 
 VR_StringList& no_list() {
-    NULLStrList.clear();
-    return NULLStrList;
+    // One per generation worker: lists are handed down while another worker writes its own.
+    thread_local VR_StringList empty;
+    empty.clear();
+    return empty;
 }
 
 VIR_ModuleDeclaration* module_of(VIRCodeGen_Block* module_ptr) {
@@ -105,7 +107,7 @@ void process_definition_head(std::string& out, const VIR_ModuleDeclaration* modu
 }
 
 namespace {
-bool runtime_helpers_noted = false;
+thread_local bool runtime_helpers_noted = false;  // by the file this worker is writing
 }  // namespace
 
 bool holds_z(VIR_Expression* value, int indent) {
@@ -137,7 +139,7 @@ bool take_runtime_helpers() {
 }
 
 namespace {
-bool constant_value_held = false;
+thread_local bool constant_value_held = false;
 }  // namespace
 
 ConstantValue::ConstantValue() : saved_(constant_value_held) { constant_value_held = true; }

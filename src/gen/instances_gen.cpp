@@ -242,8 +242,8 @@ private:
     std::unordered_map<std::string, std::size_t> by_name_;
 };
 
-const gen::BoundPort& unknown_port(const std::string& name) {
-    static gen::BoundPort port;
+gen::BoundPort unknown_port(const std::string& name) {
+    gen::BoundPort port;
     port.name = name;
     return port;
 }
@@ -336,8 +336,8 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
             if (k > 0) out += ",";
             const gen::BoundPort* p = ports.at(k);
             if (p) bound[k] = true;
-            if (int r = gen::bind_port(out, (*ordered)[k], p ? *p : unknown_port(""), member, get_module_ptr(), indent))
-                return r;
+            const gen::BoundPort none = p ? gen::BoundPort() : unknown_port("");
+            if (int r = gen::bind_port(out, (*ordered)[k], p ? *p : none, member, get_module_ptr(), indent)) return r;
         }
         out += ");\n";
     } else if (ordered) {
@@ -357,8 +357,8 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
             out += "\t\t" + member + "." + gen::cpp_name(port, text_of(module->get_name())) + "(";
             const gen::BoundPort* p = ports.named(port);
             if (p) bound[static_cast<std::size_t>(p - ports.at(0))] = true;
-            if (int r = gen::bind_port(out, c->get_port_exp(), p ? *p : unknown_port(port), member, get_module_ptr(), indent))
-                return r;
+            const gen::BoundPort none = p ? gen::BoundPort() : unknown_port(port);
+            if (int r = gen::bind_port(out, c->get_port_exp(), p ? *p : none, member, get_module_ptr(), indent)) return r;
             out += ");\n";
         }
     }

@@ -294,7 +294,7 @@ bool literal_value(const VIR_Number& n, long long& value) {
 }
 
 namespace {
-std::string current_target;  // generation runs on one thread
+thread_local std::string current_target;  // of the expression this worker is writing
 }  // namespace
 
 FourValuedTarget::FourValuedTarget(std::string width) : saved_(std::move(current_target)) {

@@ -14,8 +14,9 @@
 namespace gen {
 
 namespace {
-const BoundPort* current_port = nullptr;  // generation runs on one thread
-std::string current_member;
+// Of the connection this worker is binding.
+thread_local const BoundPort* current_port = nullptr;
+thread_local std::string current_member;
 }  // namespace
 
 BindingPort::BindingPort(const BoundPort& port, const std::string& member)

@@ -212,7 +212,7 @@ std::string edge_temporary(VIR_ModuleDeclaration* module, VIR_IdExpression* name
 }
 
 namespace {
-bool marking_reads = false;
+thread_local bool marking_reads = false;
 }
 
 MarkReads::MarkReads() : saved_(marking_reads) { marking_reads = true; }
@@ -220,8 +220,9 @@ MarkReads::~MarkReads() { marking_reads = saved_; }
 bool MarkReads::active() { return marking_reads; }
 
 namespace {
-const VIR* current_writer = nullptr;
-std::vector<VIR_Declaration*>* writes_log = nullptr;  // kept, not counted yet
+// Of the process or subprogram body this worker is walking.
+thread_local const VIR* current_writer = nullptr;
+thread_local std::vector<VIR_Declaration*>* writes_log = nullptr;  // kept, not counted yet
 
 // A variable of the module that processes may share: not an event or a block's own; an
 // output port declared reg, integer or time.

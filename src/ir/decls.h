@@ -142,6 +142,7 @@ public:
     std::string monitor_process_bodies;
     int header_insert_pos = 0;
     bool is_template = false;
+    bool gate_models_used = false;  // instantiates gate primitives: the header includes their models
     VR_StringList signal_handler_inputs;
     VR_StringList include_list;
 
@@ -474,7 +475,6 @@ class VIR2SystemC_SourceText : public VIRCodeGen_SourceText {
 public:
     // Writes the sc_main file of the -m top module; -1 when it is missing or not written.
     virtual int generate_main(std::string& out);
-    bool gate_models_used = false;  // the module being written instantiates gate primitives
 };
 class VIR_SourceText : public VIR2SystemC_SourceText {
     VIR_CONCRETE(SourceText)

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "driver/ErrorLogger.h"
 
@@ -100,6 +101,31 @@ TEST_F(LoggerTest, UnwritableReportStillLogsToStdout) {
     logger.Logg(Error, 0, 0, nullptr, " x\n");
     logger.Done();
     EXPECT_EQ(::testing::internal::GetCapturedStdout(), "Error  x\n1 Error(s), found.\n");
+}
+
+// A generation worker's lines wait until the driver replays them: printed and counted then,
+// in the order logged, after what the driver printed meanwhile.
+TEST_F(LoggerTest, DeferredLinesPrintAndCountWhenReplayed) {
+    ErrorLogger logger;
+    logger.Initialize(path.c_str());
+    DeferredLog kept;
+    ::testing::internal::CaptureStdout();
+    std::thread worker([&] {
+        DeferredLog::Holding holding(kept);
+        logger.Logg(Warning, 101, 4, "a.v", "late\n");
+        logger.Logg(None, 0, 0, nullptr, "\tGenerating x.h\n");
+    });
+    worker.join();
+    logger.Logg(None, 0, 0, nullptr, "now\n");
+    EXPECT_EQ(logger.warning_count, 0);
+    EXPECT_FALSE(kept.empty());
+    kept.replay(logger);
+    EXPECT_TRUE(kept.empty());
+    EXPECT_EQ(logger.warning_count, 1);
+    logger.Done();
+    const std::string expected = " now\nWarning 101 a.v 4: late\n \tGenerating x.h\n1 Warning(s), found.\n";
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), expected);
+    EXPECT_EQ(slurp(path), expected);
 }
 
 }  // namespace

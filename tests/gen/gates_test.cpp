@@ -75,7 +75,7 @@ TEST(Gate, AnOutputOfMoreThanOneBitIsRefused) {
                        "#error Output port can not be bound to more than one single bit!\n")) << h;
     // Nothing in the constructor, and still the gate-model header.
     EXPECT_FALSE(has(h, "_DEC(")) << h;
-    EXPECT_TRUE(d.root()->gate_models_used);
+    EXPECT_TRUE(d.module("m")->gate_models_used);
 }
 
 TEST(Gate, ABitOfAVectorIsAnOutput) {

@@ -122,7 +122,7 @@ TEST(DeclKinds, ScopesAndLayerDefaults) {
                 mod->include_list.empty());
     EXPECT_EQ(mod->header_insert_pos, 0);
     EXPECT_FALSE(mod->is_template);
-    EXPECT_FALSE(src->gate_models_used);
+    EXPECT_FALSE(mod->gate_models_used);
     EXPECT_TRUE(func->ret_type_text.empty());
 
     // the generation layers of nets and ports start referenced, the other declarations do not
