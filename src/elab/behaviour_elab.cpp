@@ -209,6 +209,7 @@ int VIRCodeGen_Assignment::prune() {
 int VIRCodeGen_BlockingAssignment::prune() {
     elab_prune_in(dcontrol, parent_block);
     elab_prune_in(econtrol, parent_block);
+    elab_prune_in(r_exp, parent_block);
     VIRCodeGen_Assignment::prune();
     module_ptr = elab_module_of(parent_block);
     return 0;

@@ -321,23 +321,25 @@ VIR_IdExpression* id_expression(VIR_Identifier* id, const Pos* pos) {
 
 VIR_BlockingAssignment* blocking_assignment(VIR_LValue* lval, VIR_DelayControl* dcontrol,
                                             VIR_EventControl* econtrol, VIR_Expression* exp,
-                                            bool is_blocking, Pos pos) {
+                                            bool is_blocking, Pos pos, VIR_Expression* r_exp) {
     auto* a = made<VIR_BlockingAssignment>(pos);
     a->set_lval(lval);
     a->set_exp(exp);
     a->set_dcontrol(dcontrol);
     a->set_econtrol(econtrol);
     a->set_IsBlocking(is_blocking);
+    a->set_r_exp(r_exp);
     return a;
 }
 
 VIR_ProceduralTimingControl* timing_control(VIR_DelayControl* dcontrol,
                                             VIR_EventControl* econtrol, VIR_Statement* st,
-                                            Pos pos) {
+                                            Pos pos, VIR_Expression* r_exp) {
     auto* t = made<VIR_ProceduralTimingControl>(pos);
     t->set_dcontrol(dcontrol);
     t->set_econtrol(econtrol);
     t->set_st(st);
+    t->set_r_exp(r_exp);
     return t;
 }
 

@@ -159,12 +159,13 @@ VIR_IdExpression* id_expression(VIR_Identifier* id, const Pos* pos);
 inline VIR_DelayControl* delay_part(VIR* control) { return vir_cast<VIR_DelayControl>(control); }
 inline VIR_EventControl* event_part(VIR* control) { return vir_cast<VIR_EventControl>(control); }
 
+// r_exp: the count of a repeat control, or null.
 VIR_BlockingAssignment* blocking_assignment(VIR_LValue* lval, VIR_DelayControl* dcontrol,
                                             VIR_EventControl* econtrol, VIR_Expression* exp,
-                                            bool is_blocking, Pos pos);
+                                            bool is_blocking, Pos pos, VIR_Expression* r_exp = nullptr);
 VIR_ProceduralTimingControl* timing_control(VIR_DelayControl* dcontrol,
                                             VIR_EventControl* econtrol, VIR_Statement* st,
-                                            Pos pos);
+                                            Pos pos, VIR_Expression* r_exp = nullptr);
 VIR_ConditionalStatement* conditional(VIR_Expression* cond, VIR_Statement* then_st,
                                       VIR_Statement* else_st, Pos pos);
 

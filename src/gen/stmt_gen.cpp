@@ -59,6 +59,16 @@ void mark_value_kinds(VIR_BlockingAssignment& a) {
     if (string) decl->is_string = true;
 }
 
+// The wait of an event control with a repeat count: the count taken once, then that many
+// waits for the event.
+int repeated_wait(std::string& out, VIR_Expression* count, VIR_EventControl& event, int mode, int indent) {
+    gen::tabs(out, indent);
+    out += "for (int lumo_repeat = ";
+    if (int r = count->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+    out += "; lumo_repeat > 0; --lumo_repeat)\n";
+    return event.generate_cpp(out, mode, indent + 1, gen::no_list());
+}
+
 bool four_valued_target(VIR* target) {
     VIR_Declaration* d = proc_gen::declaration_of(target);
     return d && d->four_valued && target->get_kind() != VR_CONCATENATION_KIND;
@@ -167,8 +177,12 @@ int inline_assignment(VIR_BlockingAssignment& a, std::string& out, int mode, int
     if (honour_delays()) {
         if (a.get_dcontrol())
             if (int r = a.get_dcontrol()->generate_cpp(timing, mode, indent, gen::no_list())) return r;
-        if (a.get_econtrol())
+        // a = repeat (n) @(e) b: the value is taken at once, written after n events.
+        if (a.get_econtrol() && a.get_r_exp()) {
+            if (int r = repeated_wait(timing, a.get_r_exp(), *a.get_econtrol(), mode, indent)) return r;
+        } else if (a.get_econtrol()) {
             if (int r = a.get_econtrol()->generate_cpp(timing, mode, indent, gen::no_list())) return r;
+        }
     }
     assignment_text(a, out, indent, strs, timing);
     if (a.get_IsBlocking()) proc_gen::commit_lines(target, out, indent);
@@ -188,6 +202,8 @@ int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int i
         proc_gen::note_write(target);
         if (get_econtrol())
             if (int r = get_econtrol()->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;
+        if (get_r_exp())
+            if (int r = get_r_exp()->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;
         if (delayed_nonblocking_form(self))
             gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_sched);
         else if (honour_delays() && (get_dcontrol() || get_econtrol()) && nb_gen::own_process(self))
@@ -308,12 +324,7 @@ int VIR2SystemC_ProceduralTimingControl::generate_cpp(std::string& out, int mode
             if (int r = get_dcontrol()->generate_cpp(wait, VR_STATEMENT_GEN, depth, gen::no_list())) return r;
         }
         if (get_econtrol() && get_r_exp()) {
-            // repeat (n) @(e): n waits for e, the count taken once.
-            gen::tabs(wait, depth);
-            wait += "for (int lumo_repeat = ";
-            if (int r = get_r_exp()->generate_cpp(wait, VR_RVALUE_GEN, depth, gen::no_list())) return r;
-            wait += "; lumo_repeat > 0; --lumo_repeat)\n";
-            if (int r = get_econtrol()->generate_cpp(wait, VR_STATEMENT_GEN, depth + 1, gen::no_list())) return r;
+            if (int r = repeated_wait(wait, get_r_exp(), *get_econtrol(), VR_STATEMENT_GEN, depth)) return r;
         } else if (get_econtrol()) {
             if (int r = get_econtrol()->generate_cpp(wait, VR_STATEMENT_GEN, depth, gen::no_list())) return r;
         }

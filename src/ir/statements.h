@@ -108,7 +108,11 @@ class VIRBase_BlockingAssignment : public VIR_Assignment {
     VIR_BOOL(IsBlocking)
     VIR_NODE(VIR_DelayControl, dcontrol)
     VIR_NODE(VIR_EventControl, econtrol)
-    VIR_FIELDS(VIR_F(IsBlocking) VIR_F(dcontrol) VIR_F(econtrol))
+    // The count of an intra-assignment repeat control (a = repeat (2) @(e) b), or null; kept
+    // beside the dumped fields, whose layout has no place for it.
+    VIR_NODE(VIR_Expression, r_exp)
+    VIR_FIELDS(VIR_F(IsBlocking) VIR_F(dcontrol) VIR_F(econtrol) VIR_F(r_exp))
+    VIR_DUMPED_FIELDS(VIR_F(IsBlocking) VIR_F(dcontrol) VIR_F(econtrol))
 };
 class VIRCodeGen_BlockingAssignment : public VIRBase_BlockingAssignment {
 public:

@@ -57,6 +57,8 @@ const Form kForms[] = {
      "task t(inout reg [2:0] x, y, output integer n, k); x = y; endtask endmodule"},
     {"primitive instances without a name after a parenthesised delay",
      "module m; inv_u #(3) (y, a); inv_u #(2, 4) (y1, a), (y2, y1); endmodule"},
+    {"intra-assignment repeat event controls",
+     "module m; initial begin a = repeat (2) @(posedge clk) b; c <= repeat (n) @(e or f) d; end endmodule"},
     {"empty ports in a module header", "module m(, a, , c); input a, c; endmodule", 2},
     {"table rows without blanks, edges of every pair of levels",
      "primitive u(q, c, d); output q; reg q; input c, d; table (x1) 0 : ? : 0; (b1) 1 : ? : 1; (?0) ? : ? : -;\n"
@@ -352,6 +354,41 @@ TEST(StandardForms, SubprogramPortsAfterOneDirectionDumpAsWrittenOut) {
     // Without a direction first, a name is still no port.
     Parsed bad("module m; function f(a, input b); f = b; endfunction endmodule");
     EXPECT_NE(bad.log, "");
+}
+
+// a = repeat (2) @(posedge clk) b: the count stays with the assignment; a statement that
+// begins with 'repeat' is still a loop, also when a timing control follows.
+TEST(StandardForms, IntraAssignmentRepeatControls) {
+    Parsed p("module m; initial begin\n a = repeat (2) @(posedge clk) b;\n c <= repeat (n + 1) @(e) d;\n"
+             " repeat (3) @(posedge clk) x = 1;\n y = @(e) z;\nend endmodule");
+    ASSERT_EQ(p.log, "");
+    auto* initial = vir_cast<VIR_Initial>(p.item(0));
+    ASSERT_NE(initial, nullptr);
+    auto* block = vir_cast<VIR_BlockOfStatement>(initial->get_st());
+    ASSERT_TRUE(block && block->get_sts() && block->get_sts()->size() == 4);
+    auto* blocking = vir_cast<VIR_BlockingAssignment>((*block->get_sts())[0]);
+    auto* nonblocking = vir_cast<VIR_BlockingAssignment>((*block->get_sts())[1]);
+    auto* loop = vir_cast<VIR_LoopStatement>((*block->get_sts())[2]);
+    auto* plain = vir_cast<VIR_BlockingAssignment>((*block->get_sts())[3]);
+    ASSERT_TRUE(blocking && nonblocking && loop && plain);
+    EXPECT_TRUE(blocking->get_IsBlocking());
+    EXPECT_EQ(render(blocking->get_r_exp()), "+2");
+    auto* edge = vir_cast<VIR_EdgeEventControl>(blocking->get_econtrol());
+    ASSERT_NE(edge, nullptr);
+    EXPECT_EQ(edge->get_edge(), VR_POSEDGE_EDGE);
+    EXPECT_EQ(render(blocking->get_exp()), "b");
+    EXPECT_FALSE(nonblocking->get_IsBlocking());
+    EXPECT_EQ(render(nonblocking->get_r_exp()), "(n + 1)");
+    EXPECT_NE(nonblocking->get_econtrol(), nullptr);
+    EXPECT_EQ(loop->get_ltype(), VR_REPEAT_LOOP);
+    EXPECT_EQ(render(loop->get_condition()), "+3");
+    EXPECT_EQ(plain->get_r_exp(), nullptr);
+    // The count is no part of the dump: the assignment dumps as its event control alone.
+    Parsed without("module m; initial begin\n a = @(posedge clk) b;\nend endmodule");
+    const std::regex reference("@[0-9]+");
+    auto* single = vir_cast<VIR_BlockOfStatement>(vir_cast<VIR_Initial>(without.item(0))->get_st());
+    EXPECT_EQ(std::regex_replace(dump_of(blocking), reference, "@"),
+              std::regex_replace(dump_of((*single->get_sts())[0]), reference, "@"));
 }
 
 // inv_u #(3) (y, a) is the instance inv_u #3 (y, a): a primitive instance with that delay.

@@ -64,6 +64,8 @@
 %token WHILE                  315 "while"
 %token FOR                    316 "for"
 %token REPEAT                 317 "repeat"
+/* 'repeat' right after an assignment's '=' or '<=': the intra-assignment repeat control. */
+%token INTRA_REPEAT           449
 %token FOREVER                318 "forever"
 %token POSEDGE                320 "posedge"
 %token NEGEDGE                321 "negedge"
@@ -236,7 +238,6 @@
 %token DIGIT_0                472 "0"
 %token DIGIT_1                473 "1"
 /* Codes the lexer never returns. */
-%token UNUSED_449             449
 %token UNUSED_450             450
 %token EDGE_DESCRIPTOR_1      480
 %token EDGE_DESCRIPTOR_2      481
@@ -329,6 +330,8 @@ static bool vl_parenthesise_gate_delay(int state, const State* top, int* token, 
 /* Values dropped by error recovery (the entries it pops) are released: nodes and lists. */
 %destructor { vl_drop($$.node); } <>
 %destructor { vl_drop($$.msb); vl_drop($$.lsb); } range range_opt
+/* A timing control with the count of a repeat control in its second word. */
+%destructor { vl_drop($$.node); vl_drop($$.node1); } delay_or_event_control
 
 /* ---- Precedence declarations of the grammar's rules (one marked section per helper) ---- */
 

@@ -107,7 +107,8 @@ blocking_assignment
                                                    true, behaviour::here(p)); }
     | reference "=" delay_or_event_control expression
         { $$.node = behaviour::blocking_assignment($1.node, behaviour::delay_part($3.node), behaviour::event_part($3.node),
-                                                   $4.node, true, behaviour::here(p)); }
+                                                   $4.node, true, behaviour::here(p), $3.node1);
+          $$.node1 = nullptr; }
     ;
 
 nonblocking_assignment
@@ -116,12 +117,13 @@ nonblocking_assignment
                                                    false, behaviour::here(p)); }
     | reference "<=" delay_or_event_control expression
         { $$.node = behaviour::blocking_assignment($1.node, behaviour::delay_part($3.node), behaviour::event_part($3.node),
-                                                   $4.node, false, behaviour::here(p)); }
+                                                   $4.node, false, behaviour::here(p), $3.node1);
+          $$.node1 = nullptr; }
     | reference error expression
         { p.syntax_error(behaviour_msg::nonblocking); yyerrok; vl_drop($1.node); vl_drop($3.node); $$ = vl_value{}; }
     | reference error delay_or_event_control expression
-        { p.syntax_error(behaviour_msg::nonblocking); yyerrok; vl_drop($1.node); vl_drop($3.node); vl_drop($4.node);
-          $$ = vl_value{}; }
+        { p.syntax_error(behaviour_msg::nonblocking); yyerrok; vl_drop($1.node); vl_drop($3.node); vl_drop($3.node1);
+          vl_drop($4.node); $$ = vl_value{}; }
     ;
 
 procedural_continuous_assignments
@@ -145,18 +147,22 @@ procedural_continuous_assignments
 
 procedural_timing_control_statement
     : delay_or_event_control statement_or_null
-        { $$.node = behaviour::timing_control(behaviour::delay_part($1.node), behaviour::event_part($1.node), $2.node, behaviour::here(p)); }
+        { $$.node = behaviour::timing_control(behaviour::delay_part($1.node), behaviour::event_part($1.node), $2.node,
+                                              behaviour::here(p), $1.node1); }
     ;
 
-/* The repeat form begins with code 449, which the lexer never returns: neither it nor its error
-   twin can match (so a repeat count never reaches the tree). They are kept as rules of the
-   grammar all the same. */
+/* The repeat form begins with the code the lexer returns for 'repeat' right after an
+   assignment's '=' or '<=' (a = repeat (2) @(posedge clk) b): only an intra-assignment control
+   has it, so a statement that begins with 'repeat' stays a loop. The count travels in the
+   second word. */
 delay_or_event_control
     : delay_control
+        { $$ = vl_value{}; $$.node = $1.node; }
     | event_control
-    | UNUSED_449 "(" expression ")" event_control
-        { vl_drop($3.node); $$ = $5; }
-    | UNUSED_449 error "(" expression ")" event_control
+        { $$ = vl_value{}; $$.node = $1.node; }
+    | INTRA_REPEAT "(" expression ")" event_control
+        { $$ = vl_value{}; $$.node = $5.node; $$.node1 = $3.node; }
+    | INTRA_REPEAT error "(" expression ")" event_control
         { p.syntax_error(behaviour_msg::event_control); yyerrok; vl_drop($4.node); vl_drop($6.node); $$ = vl_value{}; }
     ;
 
