@@ -218,6 +218,7 @@ public:
         return p ? p->get_port_type() : VR_NONE_PORT;
     }
     VR_PortType of(VIR_ModuleDeclaration* m, const std::string& name) {
+        if (!m) return VR_NONE_PORT;  // an instance of a module missing from the design
         auto [entry, made] = by_module_.emplace(m, std::unordered_map<std::string, VR_PortType>());
         if (made && m->get_list_of_ports())
             for (std::size_t i = 0; i < m->get_list_of_ports()->size(); ++i)
