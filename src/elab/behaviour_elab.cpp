@@ -139,8 +139,11 @@ void VIRCodeGen_TaskDeclaration::merge_directions() {
 }
 
 int VIRCodeGen_FunctionDeclaration::prune() {
-    elab_prune_in(rmsb, parent_block);
-    elab_prune_in(rlsb, parent_block);
+    {
+        ElabOwnRange hidden(name);
+        elab_prune_in(rmsb, parent_block);
+        elab_prune_in(rlsb, parent_block);
+    }
     VIRCodeGen_TaskDeclaration::prune();
     function_module_ptr = elab_module_of(parent_block);
     return 0;

@@ -5,8 +5,11 @@
 
 int VIRCodeGen_NetDeclaration::prune() {
     elab_prune_in(delay, parent_block);
-    elab_prune_in(lsb, parent_block);
-    elab_prune_in(msb, parent_block);
+    {
+        ElabOwnRange hidden(name);
+        elab_prune_in(lsb, parent_block);
+        elab_prune_in(msb, parent_block);
+    }
     return VIRCodeGen_Declaration::prune();
 }
 
@@ -22,23 +25,32 @@ int VIRCodeGen_StorageNetDeclaration::prune() {
 }
 
 int VIRCodeGen_SignalDeclaration::prune() {
-    elab_prune_in(msb, parent_block);
-    elab_prune_in(lsb, parent_block);
+    {
+        ElabOwnRange hidden(name);
+        elab_prune_in(msb, parent_block);
+        elab_prune_in(lsb, parent_block);
+    }
     return VIRCodeGen_Declaration::prune();
 }
 
 int VIRCodeGen_VariableDeclaration::prune() { return VIRCodeGen_Declaration::prune(); }
 
 int VIRCodeGen_RegisterDeclaration::prune() {
-    elab_prune_in(msb, parent_block);
-    elab_prune_in(lsb, parent_block);
+    {
+        ElabOwnRange hidden(name);
+        elab_prune_in(msb, parent_block);
+        elab_prune_in(lsb, parent_block);
+    }
     return VIRCodeGen_VariableDeclaration::prune();
 }
 
 int VIRCodeGen_ParameterDeclaration::prune() {
-    elab_prune_in(exp, parent_block);
-    elab_prune_in(msb, parent_block);
-    elab_prune_in(lsb, parent_block);
+    elab_prune_in(exp, parent_block);  // the value sees the parameter: P = P + 1 is a cycle
+    {
+        ElabOwnRange hidden(name);
+        elab_prune_in(msb, parent_block);
+        elab_prune_in(lsb, parent_block);
+    }
     return VIRCodeGen_Declaration::prune();
 }
 
@@ -53,6 +65,7 @@ int VIRCodeGen_RegisterIdentifier::prune() {
     if (prune_state == 1) return 0;
     prune_state = 1;
     elab_prune_in(exp, parent_block);
+    ElabOwnRange hidden(static_cast<VIR_RegisterIdentifier*>(this));
     if (ranges)
         for (VIR_Range* r : *ranges) elab_prune_in(r, parent_block);
     return VIRCodeGen_Tuple::prune();

@@ -81,7 +81,7 @@ VIR_Identifier* elab_name_of(VIR* node) {
 }
 
 bool elab_same_name(VIR_Identifier* candidate, VIR_Identifier* searched) {
-    return candidate && searched && *candidate == *searched;
+    return candidate && searched && !candidate->in_own_range && *candidate == *searched;
 }
 
 bool elab_same_text(const VIR_Identifier* a, const VIR_Identifier* b) {
@@ -104,6 +104,7 @@ int VIRCodeGen_Declaration::prune() {
     prune_state = 2;
     setup();
     if (name) name->set_module_ptr(module_ptr);
+    elab_note_definition(static_cast<VIR_Declaration*>(this), parent_block);
     return 0;
 }
 

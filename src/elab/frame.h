@@ -71,8 +71,26 @@ inline VIR_Statement* elab_process_statement(VIR* item) {
 // ---- Lookups ----
 // The identifier that names a declaration, instance (its label) or named block.
 VIR_Identifier* elab_name_of(VIR* node);
-// True when both identifiers exist and are equal by the structural rule of names.
+// True when both identifiers exist and are equal by the structural rule of names, and the
+// candidate is visible: not a name whose own range is being elaborated (ElabOwnRange).
 bool elab_same_name(VIR_Identifier* candidate, VIR_Identifier* searched);
+// Hides a declared name from lookups while its range or dimensions are elaborated, so that
+// `input [w-1:0] w` reads the w of an enclosing scope, not itself.
+class ElabOwnRange {
+public:
+    explicit ElabOwnRange(VIR_Identifier* name) : name_(name), was_(name && name->in_own_range) {
+        if (name_) name_->in_own_range = true;
+    }
+    ~ElabOwnRange() {
+        if (name_) name_->in_own_range = was_;
+    }
+    ElabOwnRange(const ElabOwnRange&) = delete;
+    ElabOwnRange& operator=(const ElabOwnRange&) = delete;
+
+private:
+    VIR_Identifier* name_;
+    bool was_;
+};
 // True when both identifiers have a text and the texts are equal.
 bool elab_same_text(const VIR_Identifier* a, const VIR_Identifier* b);
 // Counts one use of a declaration found through another identifier than its own name.
@@ -109,6 +127,16 @@ VIR_List<T>* elab_flatten(VIR_List<T>* old) {
     delete old;
     return flat;
 }
+
+// ---- Definitions through themselves ----
+// Keeps a declaration whose value, range or dimensions name something, or a module instance
+// that gives parameter values, in the design root of its scope (the root, or a module's), for
+// elab_check_definitions. Anything elaborated outside a design root is not kept.
+void elab_note_definition(VIR* node, VIRCodeGen_Block* scope);
+// Reports each value or width that depends on itself, through parameters, ranges, function
+// results and the values instances and defparams give (Error 2002, naming a parameter of the
+// cycle), so that nothing evaluates such a definition without end.
+void elab_check_definitions(VIR_SourceText& root);
 
 // ---- Diagnostics ----
 namespace elab_msg {

@@ -117,7 +117,9 @@ int VIRCodeGen_ModuleInstantiation::prune() {
             p->prune();
             p->set_parent_block(nullptr);
         }
-    return VIRCodeGen_Instantiation::prune();
+    VIRCodeGen_Instantiation::prune();
+    elab_note_definition(static_cast<VIR_ModuleInstantiation*>(this), parent_block);
+    return 0;
 }
 
 int VIRCodeGen_ModuleInstantiation::add_named_port(VIR_PortDeclaration* p) {

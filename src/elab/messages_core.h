@@ -8,6 +8,7 @@ struct Message {
     const char* text;
 };
 extern const Message reference_not_found;  // 2001, the name
+extern const Message recursive_definition;  // 2002, the parameter (or declaration) defined through itself
 extern const Message illegal_declaration;  // 2004, the item's name
 extern const Message lvalue_required;      // 2011
 extern const Message already_declared;     // 2106, the second declaration's name

@@ -21,6 +21,7 @@ int VIRCodeGen_SourceText::prune() {
     // Implicit nets that reached a module after its own elaboration join its items now.
     for (VIR_Declaration* unit : *description_list)
         if (auto* m = vir_cast<VIR_ModuleDeclaration>(unit)) m->flush_front_items();
+    elab_check_definitions(*static_cast<VIR_SourceText*>(this));
     return 0;
 }
 

@@ -113,6 +113,9 @@ int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, V
         if (unit->get_name() && unit->get_name()->get_name()) unit_names.push_back(unit->get_name()->get_name());
     });
     gen::set_unit_names(unit_names);
+    each_unit(get_description_list(), [](VIR_Declaration* unit) {
+        if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit)) gen::index_parameter_names(*module);
+    });
     // Every module is analysed before any text is written: a dotted name in one module
     // (wait (dut.done)) decides how a declaration of another is written.
     int result = 0;

@@ -28,6 +28,9 @@ void set_unit_names(const std::vector<std::string>& names);
 
 // The C++ name of a declared name, in the module that declares it.
 std::string cpp_name(const VIR_Identifier* id);
+// Keeps the names of a module's parameters, which a local of one of its tasks, functions or
+// named blocks must not hide (see cpp_name). Set for every module before any name is written.
+void index_parameter_names(VIR_ModuleDeclaration& module);
 
 // The Verilog name of the module that module_ptr leads to; empty outside modules.
 std::string enclosing_module_name(VIRCodeGen_Block* module_ptr);

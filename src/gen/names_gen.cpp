@@ -142,7 +142,24 @@ std::string cpp_name(const VIR_Identifier* id) {
     // named block's name is its label.
     if (const std::string* name = scope_name(m, id)) return *name;
     const bool member = m && m->get_name() != id && m->get_name() && m->get_name()->get_name();
-    return cpp_name(id->get_name(), member ? m->get_name()->get_name() : "");
+    std::string name = cpp_name(id->get_name(), member ? m->get_name()->get_name() : "");
+    // A local of a task, function or named block named like a parameter of its module
+    // (input [w-1:0] w) would hide that member in the body, whose widths name it.
+    const bool local = id->get_parent_block() && id->get_parent_block() != id->get_module_ptr();
+    if (local && m && m->parameter_names.count(id->get_name())) return marked(name);
+    return name;
+}
+
+void index_parameter_names(VIR_ModuleDeclaration& module) {
+    module.parameter_names.clear();
+    auto add = [&module](VIR* item) {
+        auto* p = vir_cast<VIR_ParameterDeclaration>(item);
+        if (p && p->get_name() && p->get_name()->get_name()) module.parameter_names.insert(p->get_name()->get_name());
+    };
+    if (module.get_list_of_parameters())
+        for (VIR_Declaration* d : *module.get_list_of_parameters()) add(d);
+    if (module.get_other_items())
+        for (VIR* item : *module.get_other_items()) add(item);
 }
 
 std::string enclosing_module_name(VIRCodeGen_Block* module_ptr) {

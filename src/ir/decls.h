@@ -158,6 +158,8 @@ public:
     // The local parameters by C++ name (gen::expand_local_parameters), indexed once.
     std::unordered_map<std::string, VIR*> local_parameters;
     bool local_parameters_indexed = false;
+    // The Verilog names of its parameters and local parameters (gen::index_parameter_names).
+    std::unordered_set<std::string> parameter_names;
     // The variables that each analysed function or task body writes, for its callers to count
     // as their own writes; the first process seen writing each variable.
     std::unordered_map<const VIR*, std::vector<VIR_Declaration*>> subprogram_writes;
@@ -466,6 +468,9 @@ public:
     int semantic_chk() override;
     VIR_SCOPE_LOOKUPS
     VIR* to_vir_type() override;
+    // Declarations and module instances of the design whose values, ranges or parameter values
+    // name something: the check for definitions through themselves (elab_note_definition).
+    std::vector<VIR*> definitions;
 
 protected:
     ElabScopeIndex* scope_index = nullptr;  // names of the descriptions; built on demand
@@ -517,6 +522,9 @@ class VIRBase_Identifier : public VIR_Tuple {
 };
 class VIRCodeGen_Identifier : public VIRBase_Identifier {
 public:
+    // Set while the range or dimensions of the declaration it names are elaborated: the name
+    // being declared is not visible there (input [w-1:0] w reads an outer w).
+    bool in_own_range = false;
     VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // the enclosing module's scope
 };
 class VIR2SystemC_Identifier : public VIRCodeGen_Identifier {
