@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -51,17 +52,50 @@ constexpr sc_dt::uint64 lumo_const_bits(sc_dt::uint64 value, int high, int low, 
 }
 
 // ---- a / b and a % b by a variable -----------------------------------------------------
-// Verilog gives x for a division by zero; C++ would stop the model. A model never reads that x,
-// so any value serves: 0.
+// Defined for every operand, where C++ would stop the model. Verilog gives x for a division by
+// zero; a model never reads that x, so any value serves: 0, at the quotient's own type (a
+// SystemC vector wider than 64 bits keeps its width). On C++ integers, the most negative value
+// divided by -1 overflows: Verilog keeps the low bits of the quotient, which is the dividend
+// again, and the remainder 0.
+
+namespace lumo_detail {
+
+template <class R, class A, class B>
+constexpr R zero_quotient(const A& a, const B& b) {
+    if constexpr (std::is_arithmetic_v<R>) {
+        return R(0);
+    } else {
+        R z = a / (b + 1);  // b is 0: a quotient of the right width, then its value 0
+        z = 0;
+        return z;
+    }
+}
+
+// The quotient of two C++ integers overflows: the most negative value by -1.
+template <class R, class A, class B>
+constexpr bool overflows(const A& a, const B& b) {
+    if constexpr (std::is_integral_v<R> && std::is_signed_v<R>)
+        return R(b) == R(-1) && R(a) == std::numeric_limits<R>::min();
+    else
+        return false;
+}
+
+}  // namespace lumo_detail
 
 template <class A, class B>
 constexpr auto lumo_div(const A& a, const B& b) -> decltype(a / b) {
-    return b == 0 ? decltype(a / b)(0) : a / b;
+    using R = decltype(a / b);
+    if (b == 0) return lumo_detail::zero_quotient<R>(a, b);
+    if (lumo_detail::overflows<R>(a, b)) return R(a);
+    return a / b;
 }
 
 template <class A, class B>
 constexpr auto lumo_mod(const A& a, const B& b) -> decltype(a % b) {
-    return b == 0 ? decltype(a % b)(0) : a % b;
+    using R = decltype(a % b);
+    if (b == 0) return lumo_detail::zero_quotient<R>(a, b);
+    if (lumo_detail::overflows<R>(a, b)) return R(0);
+    return a % b;
 }
 
 // ---- $random ---------------------------------------------------------------------------

@@ -77,12 +77,12 @@ int own_width(const VIR_Expression* self, std::string& out, VIR_Expression* oper
 
 // ---- Binary -------------------------------------------------------------------------------
 
-bool nonzero_literal(const VIR_Expression* e) {
+// A literal divisor with which C++'s own / and % cannot fail: known (no x or z digit, which
+// reads 0), neither 0 nor -1 (the most negative value divided by -1 overflows).
+bool safe_literal_divisor(const VIR_Expression* e) {
     auto* n = vir_cast<VIR_Number>(e);
-    if (!n || !n->get_digits()) return false;
-    for (const char* d = n->get_digits(); *d; ++d)
-        if (*d != '0' && *d != '_') return true;
-    return false;
+    long long v = 0;
+    return n && gen::literal_value(*n, v) && v != 0 && v != -1;
 }
 
 // A value that the model holds with x and z: a reference to a four-valued declaration, or a
@@ -159,10 +159,10 @@ int write_binary(VIR_BinaryExpression& b, std::string& out, int mode, int indent
         res = both(r, false, op.text);
         break;
     case BinaryClass::divide:
-        if (nonzero_literal(right) || r.is_real) {
+        if (safe_literal_divisor(right) || r.is_real) {
             res = both(r, true, op.text);
         } else {
-            // A divisor that may be 0 would stop the model, where Verilog gives x.
+            // A divisor that may be 0 or -1 would stop the model, where Verilog gives a value.
             gen::note_runtime_helpers();
             out += b.get_binary_operator() == VR_DIV_BINARY ? gen_text::divide_open : gen_text::modulus_open;
             if ((res = expr::write_operand(out, left, r, true, VR_RVALUE_GEN, indent))) break;

@@ -372,10 +372,17 @@ int VIR2SystemC_WaitStatement::generate_cpp(std::string& out, int mode, int inde
         gen::tabs(out, indent);
         out += "{\n";
         gen::tabs(out, indent);
-        out += "\twait(";
-        if (condition)
-            if (int r = condition->generate_cpp(out, VR_EVENT_GEN, indent, gen::no_list())) return r;
-        out += ");\n";
+        // A condition that reads no signal never changes: the process waits for good, and the
+        // rest of the model runs on (wait(0) would stop the model).
+        std::string events;
+        if (condition && !condition->get_is_const())
+            if (int r = condition->generate_cpp(events, VR_EVENT_GEN, indent, gen::no_list())) return r;
+        if (events.empty()) {
+            gen::use_runtime(proc_gen::module_around(get_parent_block()), gen::runtime_sched);
+            out += "\tlumo_wait_forever();\n";
+        } else {
+            out += "\twait(" + events + ");\n";
+        }
         gen::tabs(out, indent);
         out += "}\n";
     }
