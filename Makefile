@@ -50,16 +50,21 @@ bench: deps $(BENCH_BUILD)/build.ninja
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target lumo lumo_bench_gen lumo_bench_frontend
 	bash bench/run.sh $(BENCH_BUILD)
 
-# Fuzz the front end (preprocessing and parsing) with libFuzzer, ASan and UBSan for FUZZ_SECONDS
-# seconds (see fuzz/run.sh); needs clang with libFuzzer (Debian: clang, libclang-rt-14-dev).
+# Fuzz with libFuzzer, ASan and UBSan for FUZZ_SECONDS seconds on FUZZ_JOBS processes (see
+# fuzz/run.sh): FUZZ_TARGET=frontend (preprocessing and parsing) or generation (the whole
+# translation); installs clang with libFuzzer when missing (scripts/install-deps.sh fuzz).
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS    ?= 1
+FUZZ_TARGET  ?= frontend
 .PHONY: fuzz
 
 $(FUZZ_BUILD)/build.ninja:
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMO_FUZZ=ON \
 	  -DCMAKE_CXX_COMPILER=clang++
 
-fuzz: $(FUZZ_BUILD)/build.ninja
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target lumo_fuzz_frontend
-	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+fuzz:
+	@bash scripts/install-deps.sh fuzz
+	$(MAKE) $(FUZZ_BUILD)/build.ninja
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target lumo_fuzz_$(FUZZ_TARGET)
+	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGET)

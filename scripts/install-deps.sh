@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages lumo needs to build and test, only when one is missing.
+# With the argument `fuzz`, also those of the fuzzing build (clang with libFuzzer, `make fuzz`).
 set -euo pipefail
 
 packages=(cmake ninja-build g++ make bison flex libgtest-dev libsystemc-dev iverilog libxml2-utils time)
+if [ "${1:-}" = fuzz ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
