@@ -77,6 +77,10 @@ VIR_Identifier* elab_name_of(VIR* node) {
     if (auto* inst = vir_cast<VIR_Instantiation>(node)) return inst->get_label();
     if (auto* block = vir_cast<VIR_BlockOfStatement>(node)) return block->get_blockid();
     if (auto* decl = vir_cast<VIR_Declaration>(node)) return decl->get_name();
+    // A specparam: the assignment that names it (lookups reach no other plain assignment).
+    if (node->get_kind() == VR_ASSIGNMENT_KIND)
+        if (auto* name = vir_cast<VIR_IdExpression>(static_cast<VIR_Assignment*>(node)->get_lval()))
+            return name->get_next() ? nullptr : name->get_id();
     return nullptr;
 }
 

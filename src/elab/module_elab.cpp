@@ -165,7 +165,7 @@ int VIRCodeGen_ModuleDeclaration::prune() {
     for (VIR* item : items) {
         VR_Kind k = item->get_kind();
         if (elab_is_declaration_kind(k) || elab_is_instance_kind(k) || elab_is_statement_kind(k) ||
-            k == VR_SPECIFY_BLOCK_KIND || k == VR_GENERATE_INSTANTIATION_KIND)
+            k == VR_SPECIFY_BLOCK_KIND || k == VR_SPECPARAM_DECLARATION_KIND || k == VR_GENERATE_INSTANTIATION_KIND)
             elab_set_scope(item, self);
         // A dotted name may reach a named process block before its process is elaborated: the
         // statements on the way to each such block know their scope already.

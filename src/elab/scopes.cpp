@@ -24,12 +24,32 @@ void index_declaration(ElabScopeIndex::Map& map, VIR* node, bool at_front) {
     map[text].add(node, at_front);
 }
 
-// A module item: a declaration, an instance by its label, or a process with the named blocks
-// it makes visible in the module (elab_walk_process_blocks), in text order.
+// The names of a specparam declaration: its assignments, each found by the name it assigns.
+void index_specparams(ElabScopeIndex::Map& map, VIR_SpecParamDeclaration* specparams, bool at_front) {
+    if (!specparams || !specparams->get_list_of_assign()) return;
+    for (VIR_Assignment* a : *specparams->get_list_of_assign())
+        if (a && a->get_kind() == VR_ASSIGNMENT_KIND)
+            if (VIR_Identifier* name = elab_name_of(a))
+                if (const char* text = text_of(name)) map[text].add(a, at_front);
+}
+
+// A module item: a declaration, an instance by its label, a specparam declaration (at module
+// level or in a specify block), or a process with the named blocks it makes visible in the
+// module (elab_walk_process_blocks), in text order.
 void index_item(ElabScopeIndex& ix, VIR* item, bool at_front) {
     if (!item) return;
     if (elab_is_declaration(item)) {
         index_declaration(ix.decls[2], item, at_front);
+        return;
+    }
+    if (auto* specparams = vir_cast<VIR_SpecParamDeclaration>(item)) {
+        index_specparams(ix.decls[2], specparams, at_front);
+        return;
+    }
+    if (auto* specify = vir_cast<VIR_SpecifyBlock>(item)) {
+        if (specify->get_items_list())
+            for (VIR_SpecifyItem* si : *specify->get_items_list())
+                index_specparams(ix.decls[2], vir_cast<VIR_SpecParamDeclaration>(si), at_front);
         return;
     }
     if (auto* inst = vir_cast<VIR_Instantiation>(item)) {

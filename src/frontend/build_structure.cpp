@@ -664,6 +664,11 @@ VIR_SystemTimingCheck* timing_check(VR_SystemTimingType type, VIR_TimingCheckEve
     return c;
 }
 
+bool ends_with_pulse_control(VIR* assignments) {
+    const std::size_t n = assignments ? assignments->list_size() : 0;
+    return n > 0 && vir_cast<VIR_PulseControlSpecParam>(assignments->list_at(n - 1)) != nullptr;
+}
+
 VIR_SystemTimingCheck* width_check(VIR_TimingCheckEvent* event, VIR_Expression* limit,
                                    VIR_Expression* threshold, VIR_Identifier* notify, Pos pos) {
     auto* c = timing_check(VR_WIDTH_SYSTIME, event, nullptr, limit, threshold, notify, pos);

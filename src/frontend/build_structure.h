@@ -167,6 +167,8 @@ VIR_SpecifyBlock* specify_block(VIR_List<VIR_SpecifyItem>* items);
 VIR_SpecParamDeclaration* specparam_declaration(VIR_Expression* msb, VIR_Expression* lsb,
                                                 VIR_List<VIR_Assignment>* assigns, Pos pos);
 VIR_Assignment* specparam_assignment(VIR_Identifier* name, VIR_Expression* exp, Pos pos);
+// The specparam assignments end with a pulse control, which takes a ';' of its own.
+bool ends_with_pulse_control(VIR* assignments);
 VIR_PulseControlSpecParam* pulse_control(VIR_MinTypMax* reject, VIR_MinTypMax* error,
                                          VIR_Expression* input, VIR_Expression* output, Pos pos);
 VIR_PulseDeclaration* pulse_declaration(VR_PulseType pulse, LValueList* terminals, Pos pos);

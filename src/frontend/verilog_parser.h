@@ -48,6 +48,8 @@ public:
     VR_TimeBaseType timescale_precision_base = VR_NS_TB;
     VR_NetType default_nettype = VR_WIRE_NET;
     int last_construct_tag = VL_TAG_NEUTRAL;
+    // The engine's count of syntax errors when the last pulse control ended with its ';'.
+    int pulse_control_errors = -1;
 
     // ---- For the grammar's actions ----
     verilog_lexer& lex() const { return *lexer_; }

@@ -60,6 +60,7 @@ constexpr KindGroups item_groups[] = {
     {VR_GENERATE_BLOCK_KIND, in_place},
     {VR_GENERATE_CASE_KIND, in_place},
     {VR_SPECIFY_BLOCK_KIND, definition},
+    {VR_SPECPARAM_DECLARATION_KIND, definition},  // at module level: refused
     {VR_DEFPARAM_KIND, in_place},  // refused where elaboration could not apply it
 };
 

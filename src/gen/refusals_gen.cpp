@@ -139,7 +139,6 @@ int VIR2SystemC_ProceduralContinuousAssignment::generate_cpp(std::string& out, i
     return 0;
 }
 
-GEN_CHILDREN_REFUSED(SpecParamDeclaration, indent, elements(get_list_of_assign()))
 GEN_CHILDREN_REFUSED(SystemTimingCheck, indent,
                      (std::vector<VIR*>{get_event1(), get_event2(), get_limit1(), get_limit2(),
                                         get_constant(), get_notify_reg()}))
@@ -150,6 +149,17 @@ GEN_CHILDREN_REFUSED(TimingCheckEvent, indent + 1,
 GEN_CHILDREN_REFUSED(StorageNetDeclaration, indent, std::vector<VIR*>{get_chrgst()})
 
 #undef GEN_CHILDREN_REFUSED
+
+// A specparam declaration at module level is asked for its body text, as a specify block is:
+// one line, its assignments unvisited.
+int VIR2SystemC_SpecParamDeclaration::generate_h(std::string& out, int, int, VR_StringList&) {
+    gen::refuse_kind(out, VR_SPECPARAM_DECLARATION_KIND);
+    return 0;
+}
+int VIR2SystemC_SpecParamDeclaration::generate_cpp(std::string& out, int, int, VR_StringList&) {
+    gen::refuse_kind(out, VR_SPECPARAM_DECLARATION_KIND);
+    return 0;
+}
 
 // The module asks a specify block only for its body text: one line, the items unvisited.
 int VIR2SystemC_SpecifyBlock::generate_h(std::string& out, int mode, int indent, VR_StringList&) {

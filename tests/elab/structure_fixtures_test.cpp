@@ -71,13 +71,13 @@ const Fixture fixtures[] = {
      "(posedge clk => q : d) = 2; (clk => q : d) = 2; if (en) (a => b) = 1; ifnone (a => b) = 1;\n"
      "endspecify specify endspecify endmodule",
      "1:a 1:b 1:a 1:b 1:y 1:a 1:b 2:d 2:clk 2:q 2:d 2:clk 2:q 2:en 2:a 2:b"},
-    // Specparams are no declarations; notifiers are never looked up.
+    // Specparams are declarations of their module; notifiers are never looked up.
     {"module m; specify specparam tRise = 5, tFall = 6; specparam [3:0] w = 2;\n"
      "specparam pathpulse$a$b = (2, 3);; pulsestyle_onevent out1, out2;\n"
      "$setup(d, posedge clk, 2, ntf); $setup(d, posedge clk, 2,); $width(posedge clk, 5, 1);\n"
      "$hold(posedge clk &&& en == 1'b1, d, 1); $hold(posedge clk &&& en == 1'b0, d, 1);\n"
      "$hold(posedge clk &&& ~en, d, 1); endspecify endmodule",
-     "1:tRise 1:tFall 1:w 2:a 2:b 2:out1 2:out2 3:d 3:clk 3:d 3:clk 3:clk 4:clk 4:en 4:d 4:clk 4:en 4:d "
+     "2:a 2:b 2:out1 2:out2 3:d 3:clk 3:d 3:clk 3:clk 4:clk 4:en 4:d 4:clk 4:en 4:d "
      "5:clk 5:en 5:d"},
 };
 

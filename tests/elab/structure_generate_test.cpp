@@ -265,19 +265,22 @@ TEST(StructureSpecify, PathsResolveToPortsAndNotifiersAreNotLookedUp) {
     EXPECT_EQ(d.unlinked(), "");
 }
 
-TEST(StructureSpecify, SpecparamsAreNoDeclarations) {
+// A specparam declares its name in its module, at module level or in a specify block, for the
+// specify blocks and the module's code; a name it reads is looked up as any other.
+TEST(StructureSpecify, SpecparamsAreDeclarationsOfTheirModule) {
     Design d(
         "module m(a, q);\n"
         "  input a;\n"
         "  output q;\n"
+        "  specparam tMod = 1;\n"
         "  specify\n"
-        "    specparam tRise = 2;\n"
-        "    (a => q) = tRise;\n"
+        "    specparam tRise = 2, tFall = tRise + tMod;\n"
+        "    (a => q) = (tRise, tFall);\n"
         "  endspecify\n"
+        "  initial #tFall;\n"
+        "  specparam tBad = nowhere;\n"
         "endmodule\n");
-    EXPECT_EQ(d.log,
-              "Error 2001 t.v 5: Identifier : tRise reference is not found!\n"
-              "Error 2001 t.v 6: Identifier : tRise reference is not found!\n");
+    EXPECT_EQ(d.log, "Error 2001 t.v 10: Identifier : nowhere reference is not found!\n");
 }
 
 }  // namespace

@@ -59,6 +59,13 @@ const Form kForms[] = {
      "module m; inv_u #(3) (y, a); inv_u #(2, 4) (y1, a), (y2, y1); endmodule"},
     {"intra-assignment repeat event controls",
      "module m; initial begin a = repeat (2) @(posedge clk) b; c <= repeat (n) @(e or f) d; end endmodule"},
+    {"timing checks and paths of cell libraries",
+     "module m; specify $width(negedge scl, 10); $setup(posedge scl, negedge sda &&& scl, 5);\n"
+     "(posedge clk => (q : d)) = (1, 2); (clk => (q -: d)) = 1; (posedge clk, e *> (q, r : d)) = 1; endspecify endmodule"},
+    {"pulse controls written with one ';'",
+     "module m; specify specparam PATHPULSE$ = (1, 2); specparam t = 1, PATHPULSE$a$y = (1);\n"
+     "specparam pathpulse$b$z = (3);; endspecify endmodule",
+     2},
     {"empty ports in a module header", "module m(, a, , c); input a, c; endmodule", 2},
     {"table rows without blanks, edges of every pair of levels",
      "primitive u(q, c, d); output q; reg q; input c, d; table (x1) 0 : ? : 0; (b1) 1 : ? : 1; (?0) ? : ? : -;\n"
@@ -389,6 +396,47 @@ TEST(StandardForms, IntraAssignmentRepeatControls) {
     auto* single = vir_cast<VIR_BlockOfStatement>(vir_cast<VIR_Initial>(without.item(0))->get_st());
     EXPECT_EQ(std::regex_replace(dump_of(blocking), reference, "@"),
               std::regex_replace(dump_of((*single->get_sts())[0]), reference, "@"));
+}
+
+// The destination and data source of an edge-sensitive path in parentheses, as IEEE 1364-2001
+// writes them, are the path written without them; $width without its threshold has none.
+TEST(StandardForms, SpecifyFormsOfIeee1364) {
+    const struct {
+        const char* parenthesised;
+        const char* plain;
+    } pairs[] = {
+        {"(posedge clk => (q : d)) = (1, 2);", "(posedge clk => q : d) = (1, 2);"},
+        {"(clk => (q +: d)) = 1;", "(clk => q +: d) = 1;"},
+        {"(negedge clk *> (q, r -: d)) = 1;", "(negedge clk *> q, r -: d) = 1;"},
+        {"(a, b *> (q : d)) = 1;", "(a, b *> q : d) = 1;"},
+    };
+    const std::regex reference("@[0-9]+");
+    for (const auto& pair : pairs) {
+        Parsed parenthesised(std::string("module m; specify\n") + pair.parenthesised + "\nendspecify endmodule");
+        Parsed plain(std::string("module m; specify\n") + pair.plain + "\nendspecify endmodule");
+        ASSERT_EQ(parenthesised.log, "") << pair.parenthesised;
+        ASSERT_EQ(plain.log, "") << pair.plain;
+        EXPECT_EQ(std::regex_replace(dump_of(parenthesised.item(0)), reference, "@"),
+                  std::regex_replace(dump_of(plain.item(0)), reference, "@"))
+            << pair.parenthesised;
+    }
+    Parsed width("module m; specify $width(negedge scl, 10); endspecify endmodule");
+    ASSERT_EQ(width.log, "");
+    auto* block = vir_cast<VIR_SpecifyBlock>(width.item(0));
+    ASSERT_TRUE(block && block->get_items_list() && block->get_items_list()->size() == 1);
+    auto* check = vir_cast<VIR_SystemTimingCheck>((*block->get_items_list())[0]);
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(render(check->get_limit1()), "+10");
+    EXPECT_EQ(check->get_limit2(), nullptr);
+    EXPECT_EQ(check->get_notify_reg(), nullptr);
+    // A pulse control that went wrong inside is reported as before, with two ';' or one.
+    Parsed bad("module m; specify specparam PATHPULSE$ = (1, 2;; endspecify endmodule");
+    EXPECT_EQ(bad.log,
+              "Error 2551 t.v 1: ')' expected in pulse control specparam after minimum-typical-maximum expression.\n"
+              "Error 2527 t.v 1: ';' expected at the end of specparam declaration.\n");
+    Parsed bad_one("module m; specify specparam PATHPULSE$ = (1, 2; endspecify endmodule");
+    EXPECT_EQ(bad_one.log,
+              "Error 2551 t.v 1: ')' expected in pulse control specparam after minimum-typical-maximum expression.\n");
 }
 
 // inv_u #(3) (y, a) is the instance inv_u #3 (y, a): a primitive instance with that delay.

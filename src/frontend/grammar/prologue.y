@@ -255,16 +255,18 @@
    bison's report when the parser is built (patch_engine.cmake; bison's own %expect-rr serves
    GLR parsers only), so that a rule added, lost or reshaped fails the build. The rule count
    includes rule 0, the generator's own "$accept: source_text $end", as yacc counts its rules.
-   Twelve rules more than the design notes' 1,170: a parameter port list continues with a bare
+   Twenty-one rules more than the design notes' 1,170: a parameter port list continues with a bare
    assignment after a comma (#(parameter A = 1, B = 2)), which no rule of the notes reads; the
    names of an output declaration may carry a starting value (output reg q = 1), a list of its
    own (five rules) that takes the place of the plain name list there, so that its error
    recovery states replace the old ones; a task's or function's port list goes on with a plain
-   name (input [7:0] a, b: two rules); and primitive instances without a name follow a
-   parenthesised delay (inv_u #(3) (y, a): four rules). The then-branch of '?:' is a whole
+   name (input [7:0] a, b: two rules); primitive instances without a name follow a
+   parenthesised delay (inv_u #(3) (y, a): four rules); $width takes no threshold (one rule);
+   and an edge-sensitive path writes its destination and data source in parentheses as IEEE
+   1364-2001 does ((posedge clk => (q : d)): eight rules). The then-branch of '?:' is a whole
    expression (a ? b ? c : d : e), one state fewer. The conflicts stay as they were.
-   expect-rules: 1182
-   expect-states: 2525
+   expect-rules: 1191
+   expect-states: 2571
    expect-shift-reduce: 697
    expect-reduce-reduce: 11
 

@@ -161,13 +161,24 @@ semi_r32
     | error { p.syntax_error(vl_msg::semi_r[32]); }
     ;
 
+/* After a pulse control written with one ';' (specparam PATHPULSE$ = (1, 2);, as IEEE 1364
+   is written everywhere) the declaration has ended: the ';' of the pulse control was its own.
+   Only a fresh error right there is taken so: one found while recovering from an error inside
+   the pulse control is reported as before. */
 semi_r33
     : ";"
-    | error { p.syntax_error(vl_msg::semi_r[33]); }
+    | error
+        {
+            if (structure::ends_with_pulse_control($0.list) && yynerrs == p.pulse_control_errors + 1 &&
+                ST_ERROR_FOUND_HERE())
+                yyerrok;
+            else
+                p.syntax_error(vl_msg::semi_r[33]);
+        }
     ;
 
 semi_r34
-    : ";"
+    : ";"   { p.pulse_control_errors = yynerrs; }
     | error { p.syntax_error(vl_msg::semi_r[34]); }
     ;
 

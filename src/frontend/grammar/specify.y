@@ -170,6 +170,16 @@ parallel_edge_sensitive_path_description
         { ST_SET_DESC($$, structure::single_terminal($3.node), structure::single_terminal($5.node), $7.node, true, VR_NONE_UNARY, $2.code); }
     | "(" reference par_arrow_r reference colon_r2 expression rparen_r23
         { ST_SET_DESC($$, structure::single_terminal($2.node), structure::single_terminal($4.node), $6.node, true, VR_NONE_UNARY, VR_NONE_EDGE); }
+    /* The destination and data source in parentheses, as IEEE 1364-2001 writes them:
+       (posedge clk => (q : d)). */
+    | "(" edge_identifier reference par_arrow_r "(" reference polarity_operator colon_r2 expression ")" rparen_r23
+        { ST_SET_DESC($$, structure::single_terminal($3.node), structure::single_terminal($6.node), $9.node, true, $7.code, $2.code); }
+    | "(" edge_identifier reference par_arrow_r "(" reference colon_r2 expression ")" rparen_r23
+        { ST_SET_DESC($$, structure::single_terminal($3.node), structure::single_terminal($6.node), $8.node, true, VR_NONE_UNARY, $2.code); }
+    | "(" reference par_arrow_r "(" reference polarity_operator colon_r2 expression ")" rparen_r23
+        { ST_SET_DESC($$, structure::single_terminal($2.node), structure::single_terminal($5.node), $8.node, true, $6.code, VR_NONE_EDGE); }
+    | "(" reference par_arrow_r "(" reference colon_r2 expression ")" rparen_r23
+        { ST_SET_DESC($$, structure::single_terminal($2.node), structure::single_terminal($5.node), $7.node, true, VR_NONE_UNARY, VR_NONE_EDGE); }
     | error edge_identifier reference par_arrow_r reference polarity_operator colon_r2 expression rparen_r23
         { p.syntax_error(structure_msg::parallel_edge_path); yyerrok; vl_drop($3.node); vl_drop($5.node); vl_drop($8.node); $$ = vl_value{}; }
     | error reference par_arrow_r reference polarity_operator colon_r2 expression rparen_r23
@@ -189,6 +199,14 @@ full_edge_sensitive_path_description
         { ST_SET_DESC($$, $3.list, $5.list, $8.node, false, $6.code, $2.code); }
     | "(" edge_identifier reference_list full_arrow_r reference_list colon_r3 expression rparen_r24
         { ST_SET_DESC($$, $3.list, $5.list, $7.node, false, VR_NONE_UNARY, $2.code); }
+    | "(" reference_list full_arrow_r "(" reference_list polarity_operator colon_r3 expression ")" rparen_r24
+        { ST_SET_DESC($$, $2.list, $5.list, $8.node, false, $6.code, VR_NONE_EDGE); }
+    | "(" reference_list full_arrow_r "(" reference_list colon_r3 expression ")" rparen_r24
+        { ST_SET_DESC($$, $2.list, $5.list, $7.node, false, VR_NONE_UNARY, VR_NONE_EDGE); }
+    | "(" edge_identifier reference_list full_arrow_r "(" reference_list polarity_operator colon_r3 expression ")" rparen_r24
+        { ST_SET_DESC($$, $3.list, $6.list, $9.node, false, $7.code, $2.code); }
+    | "(" edge_identifier reference_list full_arrow_r "(" reference_list colon_r3 expression ")" rparen_r24
+        { ST_SET_DESC($$, $3.list, $6.list, $8.node, false, VR_NONE_UNARY, $2.code); }
     | error reference_list full_arrow_r reference_list polarity_operator colon_r3 expression rparen_r24
         { p.syntax_error(structure_msg::full_edge_path); yyerrok; vl_drop($2.list); vl_drop($4.list); vl_drop($7.node); $$ = vl_value{}; }
     | error reference_list full_arrow_r reference_list colon_r3 expression rparen_r24
@@ -245,6 +263,8 @@ system_timing_check
         { $$.node = structure::timing_check(VR_PERIOD_SYSTIME, $3.node, nullptr, $5.node, nullptr, $6.node, ST_POS); }
     | "$width" "(" controlled_timing_check_event "," expression "," expression notify_register_opt ")" ";"
         { $$.node = structure::width_check($3.node, $5.node, $7.node, $8.node, ST_POS); }
+    | "$width" "(" controlled_timing_check_event "," expression ")" ";"
+        { $$.node = structure::width_check($3.node, $5.node, nullptr, nullptr, ST_POS); }
     | "$nochange" "(" timing_check_event "," timing_check_event "," expression "," expression notify_register_opt ")" ";"
         { $$.node = structure::timing_check(VR_NOCHANGE_SYSTIME, $3.node, $5.node, $7.node, $9.node, $10.node, ST_POS); }
     ;

@@ -1,5 +1,5 @@
 // Structural elaboration diagnostics: names no implicit net covers, a primitive instance
-// without an output connection, a specparam used as a name.
+// without an output connection; a specparam used as a name is declared.
 primitive inv_p(o, i);
   output o;
   input i;
