@@ -401,10 +401,6 @@ struct lumo_word_ref {
     void operator=(const V& value) {
         if (index < 0 || index >= sc_dt::int64(N)) return;
         memory[index] = value;
-        // A memory of signals that blocking assignments write shows the word at once. A word
-        // that several processes write cannot tell a blocking write from a non-blocking one:
-        // it shows the word after the delta cycle.
-        if constexpr (!lumo::is_shared<T>::value) lumo_commit(memory[index]);
     }
 };
 template <class T, std::size_t N>
@@ -424,17 +420,26 @@ struct lumo_word_bits_ref {
         if (index < 0 || index >= sc_dt::int64(N)) return;
         auto word = lumo::value_of(memory[index]);
         lumo_bits_ref(word, hi, lo, word.length()) = value;
-        if constexpr (lumo::is_shared<T>::value) {
+        if constexpr (lumo::is_shared<T>::value)
             memory[index].write_part(word, hi, lo);
-        } else {
+        else
             memory[index] = word;
-            lumo_commit(memory[index]);
-        }
     }
 };
 template <class T, std::size_t N>
 lumo_word_bits_ref<T, N> lumo_word_bits(T (&memory)[N], sc_dt::int64 index, int hi, int lo) {
     return lumo_word_bits_ref<T, N>{memory, index, hi, lo};
+}
+
+// After a blocking write of a word of a memory of signals (lumo_signal, lumo_shared_signal):
+// the word shows the write at once, as for a variable. A non-blocking write is not committed.
+template <class T, std::size_t N>
+void lumo_commit(lumo_word_ref<T, N> w) {
+    if (w.index >= 0 && w.index < sc_dt::int64(N)) lumo_commit(w.memory[w.index]);
+}
+template <class T, std::size_t N>
+void lumo_commit(lumo_word_bits_ref<T, N> w) {
+    if (w.index >= 0 && w.index < sc_dt::int64(N)) lumo_commit(w.memory[w.index]);
 }
 
 // The words of a memory in a sensitivity list: a process that reads any word wakes on each.

@@ -21,6 +21,7 @@
 #include <type_traits>
 
 #include "systemc.h"
+#include "lumo_signal.h"
 
 namespace lumo {
 namespace readmem {
@@ -54,6 +55,8 @@ void set(sc_core::sc_signal_inout_if<T>& e, const std::string& bits) {
     T v = e.read();
     set(v, bits);
     e.write(v);
+    // Loaded as blocking assignments write: the word shows at once.
+    if (auto* c = dynamic_cast<lumo_committable*>(&e)) c->commit();
 }
 
 // The bits of one word's digits; base 16 or 2.

@@ -64,13 +64,19 @@ int VIRCodeGen_BlockOfStatement::prune() {
         for (VIR_Declaration* d : *decls) d->prune();
     if (sts)
         for (VIR_Statement* s : *sts) s->prune();
-    // A fork-join block's own assignments run side by side: they become non-blocking.
+    // A fork-join block's own assignments run side by side: they become non-blocking (and
+    // remember that they were blocking, for generation).
     if (btype == VR_PARALLEL_BLOCK && sts) {
+        auto unblock = [](VIR_BlockingAssignment* a) {
+            if (!a) return;
+            if (a->get_IsBlocking()) a->blocking_in_fork = true;
+            a->set_IsBlocking(false);
+        };
         for (VIR_Statement* s : *sts) {
             if (auto* a = as_assignment(s))
-                a->set_IsBlocking(false);
-            else if (auto* a2 = controlled_assignment(vir_cast<VIR_ProceduralTimingControl>(s)))
-                a2->set_IsBlocking(false);
+                unblock(a);
+            else
+                unblock(controlled_assignment(vir_cast<VIR_ProceduralTimingControl>(s)));
         }
     }
     prune_state = 2;

@@ -38,7 +38,7 @@ bool separate_processes() {
 VIR_BlockingAssignment* member_assignment(VIR_Statement* st, const VIR* construct) {
     auto* control = vir_cast<VIR_ProceduralTimingControl>(st);
     auto* a = vir_cast<VIR_BlockingAssignment>(control ? control->get_st() : st);
-    if (!a || a->get_IsBlocking()) return nullptr;
+    if (!a || proc_gen::blocking(*a)) return nullptr;
     const VIR* linked =
         a->get_always_ptr() ? static_cast<const VIR*>(a->get_always_ptr()) : a->get_initial_ptr();
     return linked == construct ? a : nullptr;
@@ -136,7 +136,7 @@ bool dissolves(const VIR_Initial& construct) {
 }
 
 bool own_process(const VIR_BlockingAssignment& a) {
-    if (a.get_IsBlocking() || !separate_processes()) return false;
+    if (proc_gen::blocking(a) || !separate_processes()) return false;
     if (const VIR_Always* p = a.get_always_ptr()) return p->nonblocking_only;
     if (const VIR_Initial* p = a.get_initial_ptr()) return p->only_nonblocking;
     return false;

@@ -59,19 +59,24 @@ void each_target(VIR* target, F f) {
         if (VIR_Declaration* d = proc_gen::declaration_of(e)) f(e, d);
 }
 
-// A module variable that is not a memory or an event: one that can be a signal whose blocking
-// writes commit at once.
+// A module variable that is not an event: one that can be a signal whose blocking writes
+// commit at once (a memory's words, each). Integer arrays are never signals.
 bool commit_candidate(const VIR_IdExpression* e, const VIR_Declaration* d) {
     if (auto* port = vir_cast<VIR_SignalDeclaration>(d))
         return gen::output_port(*port) && port->get_var_type() != VR_EVENT_VARIABLE && !e->get_next() &&
                d->get_parent_block() && d->get_parent_block() == d->get_module_ptr();  // not a task's
     auto* v = vir_cast<VIR_VariableDeclaration>(d);
     if (!v || v->get_var_type() == VR_EVENT_VARIABLE || d->get_kind() == VR_MEM_VAR_DECLARATION_KIND) return false;
-    if (auto* r = vir_cast<VIR_RegisterDeclaration>(d))
-        if (r->get_is_memory()) return false;
-    if (auto* select = vir_cast<VIR_IdIndexed>(e))
-        if (select->get_is_memory_select()) return false;
     return d->get_parent_block() && d->get_parent_block() == d->get_module_ptr();
+}
+
+// A select of a memory (a word, or bits of one): committed through the word.
+bool writes_memory_word(const VIR_IdExpression* e, const VIR_Declaration* d) {
+    if (auto* bit = vir_cast<VIR_IdIndexed>(e))
+        if (bit->get_is_memory_select()) return true;
+    if (!vir_cast<VIR_IdIndexed>(e) && !vir_cast<VIR_IdVectored>(e)) return false;
+    auto* name = vir_cast<VIR_RegisterIdentifier>(d ? d->get_name() : nullptr);
+    return name && name->get_ranges() && name->get_ranges()->size() > 0;
 }
 
 }  // namespace
@@ -79,7 +84,18 @@ bool commit_candidate(const VIR_IdExpression* e, const VIR_Declaration* d) {
 std::vector<std::string> committed(VIR* target) {
     std::vector<std::string> names;
     each_target(target, [&](VIR_IdExpression* e, VIR_Declaration* d) {
-        if (commit_candidate(e, d) && gen::written_at_once(*d)) names.push_back(gen::reference_path(e));
+        if (!commit_candidate(e, d) || !gen::written_at_once(*d)) return;
+        if (!writes_memory_word(e, d)) {
+            names.push_back(gen::reference_path(e));
+            return;
+        }
+        // The word as the assignment names it ("lumo_word(mem, i)").
+        std::string word;
+        VR_StringList none;
+        e->generate_cpp(word, VR_LVALUE_BEGIN_GEN, 0, none);
+        const std::string assign = " = ";
+        if (word.size() > assign.size() && word.compare(word.size() - assign.size(), assign.size(), assign) == 0)
+            names.push_back(word.substr(0, word.size() - assign.size()));
     });
     return names;
 }

@@ -29,6 +29,10 @@ void mark_blocking_target(VIR* target);
 std::vector<std::string> committed(VIR* target);  // the names to commit
 void commit_lines(VIR* target, std::string& out, int indent);
 
+// An assignment that writes at once: a blocking one, also in a fork-join branch (which
+// elaboration marks non-blocking).
+inline bool blocking(const VIR_BlockingAssignment& a) { return a.get_IsBlocking() || a.blocking_in_fork; }
+
 // The declaration a name or select resolves to; null for other expressions.
 VIR_Declaration* declaration_of(VIR* expression);
 // A plain name (not a select) and its text.

@@ -295,6 +295,18 @@ std::string target_vector(const Selected& v, const VR_StringList& list) {
     return list.find(v.name) ? copy_of(v) : v.name;
 }
 
+// Before a part of a vector whose writes show at once is written through its copy, the copy
+// takes the vector's value: since the copy was made, a called task or the process's own
+// delayed non-blocking write may have written it, and the copy is written back whole. (Other
+// copies gather the writes of one pass, which show only after it; a vector that several
+// processes write takes back only the bits written.)
+void refresh_copy(std::string& out, const Selected& v, const VR_StringList& list, int indent) {
+    if (!list.find(v.name) || !v.decl || v.decl->split_drivers || gen::written_by_many(*v.decl)) return;
+    if (!gen::written_at_once(*v.decl) && !gen::commits_through(*v.decl)) return;
+    out += copy_of(v) + " = " + v.name + v.suffix + ";\n";
+    gen::tabs(out, indent);
+}
+
 // Sensitivity of a select: the vector (a memory: the word of constant indexes, else every word),
 // and the names of indexes that are not constant.
 int select_sensitivity(const VIR_IdExpression& s, const Selected& v, VIR_List<VIR_Expression>* word_indexes,
@@ -463,6 +475,7 @@ int VIR2SystemC_IdIndexed::generate_cpp(std::string& out, int mode, int indent, 
             out += w.one_dimension ? "lumo_word_bits(" + v.name + ", " + w.first + ", " + bit + ", " + bit + ") = "
                                    : v.name + w.indexes + "[" + bit + "] = ";
         } else {
+            refresh_copy(out, v, list, indent);
             out += bit_target(v, target_vector(v, list), bit_index(self, v, indent));
         }
         return 0;
@@ -632,6 +645,7 @@ int VIR2SystemC_IdVectored::generate_cpp(std::string& out, int mode, int indent,
         } else if (get_is_full_range()) {
             out += target_vector(v, list) + " = ";
         } else {
+            refresh_copy(out, v, list, indent);
             out += part_target(v, target_vector(v, list), part_bounds(self, v, indent));
         }
         return 0;

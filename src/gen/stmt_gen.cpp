@@ -159,7 +159,7 @@ int delayed_nonblocking(VIR_BlockingAssignment& a, std::string& out, int indent)
 }
 
 bool delayed_nonblocking_form(const VIR_BlockingAssignment& a) {
-    return !a.get_IsBlocking() && a.get_dcontrol() && !a.get_econtrol() && honour_delays();
+    return !proc_gen::blocking(a) && a.get_dcontrol() && !a.get_econtrol() && honour_delays();
 }
 
 // The assignment where it stands: the declaration pass (local copies) or the statement.
@@ -185,7 +185,7 @@ int inline_assignment(VIR_BlockingAssignment& a, std::string& out, int mode, int
         }
     }
     assignment_text(a, out, indent, strs, timing);
-    if (a.get_IsBlocking()) proc_gen::commit_lines(target, out, indent);
+    if (proc_gen::blocking(a)) proc_gen::commit_lines(target, out, indent);
     return 0;
 }
 
@@ -197,8 +197,8 @@ int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int i
     switch (mode) {
     case VR_ANALYSIS_GEN: {
         std::string scratch;
-        if (!get_IsBlocking() && target) target->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list());
-        if (get_IsBlocking()) proc_gen::mark_blocking_target(target);
+        if (!proc_gen::blocking(self) && target) target->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list());
+        if (proc_gen::blocking(self)) proc_gen::mark_blocking_target(target);
         proc_gen::note_write(target);
         if (get_econtrol())
             if (int r = get_econtrol()->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;

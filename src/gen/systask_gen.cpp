@@ -397,9 +397,17 @@ int VIR2SystemC_TaskEnable::generate_h(std::string& out, int mode, int indent, V
             gen::use_runtime(module, gen::runtime_print);
             if (print_task(name)->when != When::now) gen::use_runtime(module, gen::runtime_sched);
             break;
-        case Task::readmem:
+        case Task::readmem: {
             gen::use_runtime(module, gen::runtime_readmem);
+            // The memory is written as blocking assignments write it: the process reads the
+            // words it loaded at once.
+            const std::vector<VIR_Expression*> args = arguments(self);
+            if (args.size() >= 2 && proc_gen::is_plain_name(args[1])) {
+                proc_gen::mark_blocking_target(args[1]);
+                proc_gen::note_write(args[1]);
+            }
             break;
+        }
         default:
             break;
         }

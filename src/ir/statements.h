@@ -123,6 +123,9 @@ public:
     VIR_SCALAR(VIRCodeGen_Block*, module_ptr)  // enclosing module's scope
     VIR_SCALAR(VIR_Always*, always_ptr)  // the process holding the statement, not owned
     VIR_SCALAR(VIR_Initial*, initial_ptr)  // likewise
+    // A blocking assignment of a fork-join branch, which elaboration makes non-blocking: it
+    // still writes at once (its branch is a process of its own when branches wait).
+    bool blocking_in_fork = false;
 };
 class VIR2SystemC_BlockingAssignment : public VIRCodeGen_BlockingAssignment {
     VIR_GENERATORS

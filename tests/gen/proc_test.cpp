@@ -192,7 +192,7 @@ TEST(Assignments, VariablesWrittenBySeveralProcessesKeepEachOnesBits) {
          "always @* r <= f(d);\nalways @(posedge clk) q[1] <= d;", true},
         // branches of a fork are processes of their own when one waits
         {"initial fork #1 q[0] = 1; #1 q[1] <= 1; join", true},
-        {"initial fork q[0] = 1; q[1] <= 1; join", false},
+        {"initial fork q[0] <= 1; q[1] <= 1; join", false},
         // a variable given to a task's output is written by the caller
         {"task t; output o; o = 1; endtask\nalways @(posedge clk) t(q[1]);\nalways @(posedge clk) q[0] <= d;", true},
     };
