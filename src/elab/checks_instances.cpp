@@ -14,6 +14,12 @@ bool is_input_port(const VIR* port) {
     return s && s->get_port_type() == VR_INPUT_PORT;
 }
 
+// A port left empty in the module's header (module m(a, , c)): its connection goes nowhere.
+bool is_empty_port(const VIR* port) {
+    auto* p = vir_cast<VIR_PortDeclaration>(port);
+    return p && !p->get_name() && !p->get_port_exp();
+}
+
 // Output and inout ports bind names: a connection to one that is not a name, a select of a name
 // or a concatenation of those is reported. Any expression may drive an input port (generation
 // binds it through a constant signal or a temporary), and so may a connection whose port has no
@@ -113,7 +119,8 @@ int VIRCodeGen_ModuleInstantiation::semantic_chk() {
             e->semantic_chk();
             VIR_Declaration* port = ports && at < ports->size() ? (*ports)[at] : nullptr;
             if (binds_a_name(port) && !IsLVal(e)) check_log(check_msg::lvalue_required, e);
-            if (IsReg(e) && port && !is_input_port(port)) check_log(check_msg::output_to_register, e);
+            if (IsReg(e) && port && !is_input_port(port) && !is_empty_port(port))
+                check_log(check_msg::output_to_register, e);
         }
     } else if (named_port_connections) {
         if (!ports) check_log(check_msg::port_count, self);

@@ -84,6 +84,11 @@ const Case cases[] = {
      "module s(a); endmodule\nmodule m;\n reg r;\n initial r = 0;\n s u(r);\nendmodule\n",
      "Error 2003 t.v 1: Dircetion of port \"a\" not specified!\n"
      "Error 2012 t.v 5: OUPUT or INOUT port must be connected to net!\n"},
+    // A register may go to a port left empty in the header: it is bound to nothing.
+    {"register_to_an_empty_port",
+     "module s(a, , c); input a, c; endmodule\nmodule m;\n reg r;\n initial r = 0;\n s u(r, r, r);\nendmodule\n",
+     "Warning 2007 t.v 1: Unreferenced declaration \"a\"!\n"
+     "Warning 2007 t.v 1: Unreferenced declaration \"c\"!\n"},
     // A connection without a port is reported once, for the count.
     {"connections_beyond_the_ports",
      SUB "module m;\n wire w;\n s u(w, w, 1'b0);\nendmodule\n",
