@@ -1,4 +1,5 @@
-// lumo runtime: what Verilog expressions compute that C++ has no operator or function for.
+// lumo runtime: what Verilog expressions compute that C++ has no operator or function for, and
+// the wait on a condition that no signal can change.
 // Generated headers include it when a module uses one of these.
 #ifndef LUMO_EXPR_H
 #define LUMO_EXPR_H
@@ -96,6 +97,14 @@ constexpr auto lumo_mod(const A& a, const B& b) -> decltype(a % b) {
     if (b == 0) return lumo_detail::zero_quotient<R>(a, b);
     if (lumo_detail::overflows<R>(a, b)) return R(0);
     return a % b;
+}
+
+// ---- wait (c) on a condition that reads no signal ----------------------------------------
+// c never changes: the process waits for good, and the rest of the model runs on.
+
+inline void lumo_wait_forever() {
+    static sc_core::sc_event never;  // notified by nothing
+    sc_core::wait(never);
 }
 
 // ---- $random ---------------------------------------------------------------------------

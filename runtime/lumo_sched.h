@@ -6,9 +6,6 @@
 //                                 the process that asked goes on at once (q <= #d v)
 //     lumo_wait_zero()            #0: waits for the processes that can run now, not for
 //                                 the non-blocking updates of this time step
-//     lumo_wait_forever()         wait (c) on a condition that reads no signal: c never
-//                                 changes, so the process waits for good and the rest of
-//                                 the model runs on
 //     lumo_monitor_on(obj, name)  makes monitor process `name` of module obj the one active
 //                                 $monitor
 //     lumo_monitor(obj, name, fn) a change seen by that monitor: while it is active, fn
@@ -163,11 +160,6 @@ inline void lumo_nb_after(const sc_core::sc_time& delay, std::function<void()> f
 }
 
 inline void lumo_wait_zero() { lumo::zero_delay::get().wait(); }
-
-inline void lumo_wait_forever() {
-    static sc_core::sc_event never;  // notified by nothing
-    sc_core::wait(never);
-}
 
 inline void lumo_monitor_on(const void* obj, const char* name) { lumo::monitors::get().activate(obj, name); }
 

@@ -378,7 +378,7 @@ int VIR2SystemC_WaitStatement::generate_cpp(std::string& out, int mode, int inde
         if (condition && !condition->get_is_const())
             if (int r = condition->generate_cpp(events, VR_EVENT_GEN, indent, gen::no_list())) return r;
         if (events.empty()) {
-            gen::use_runtime(proc_gen::module_around(get_parent_block()), gen::runtime_sched);
+            gen::note_runtime_helpers();
             out += "\tlumo_wait_forever();\n";
         } else {
             out += "\twait(" + events + ");\n";

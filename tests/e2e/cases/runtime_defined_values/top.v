@@ -1,6 +1,22 @@
-// Models that must not abort: a wait on a condition that reads no signal blocks only its own
-// process; divisions whose divisor is 0 while nothing reads the quotient (wider than 64 bits
-// too); the most negative value divided by -1, in 64 and 32 bits.
+// Models that must not abort: a wait on a condition that reads no signal (a constant, a local
+// of a task) blocks only its own process; divisions whose divisor is 0 while nothing reads the
+// quotient (wider than 64 bits too); the most negative value divided by -1, in 64 and 32 bits.
+module waiter;
+  task hold;
+    integer k;
+    begin
+      k = 0;
+      wait (k);
+      $display("FAILED: a wait on a local went on");
+    end
+  endtask
+  initial hold;
+  initial begin
+    wait (0);
+    $display("FAILED: wait (0) went on");
+  end
+endmodule
+
 module top;
   parameter P = 3;
   reg [95:0] a, b;
@@ -10,10 +26,7 @@ module top;
   wire [7:0] xq = x / y, xr = x % y;
   reg signed [63:0] m, n;
   integer i, j;
-  initial begin
-    wait (0);
-    $display("FAILED: wait (0) went on");
-  end
+  waiter w();
   initial begin
     wait (P == 4);
     $display("FAILED: a false constant condition went on");
