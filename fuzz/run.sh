@@ -6,10 +6,12 @@
 # The corpus lives in <build>/fuzz-corpus[-generation] and grows from run to run; it starts from
 # the seeds: the designs of the end-to-end and command-line cases, the examples, the regression
 # inputs of earlier findings and the one-line fixtures of the front end's tests. A finding
-# (crash, leak, sanitizer report, an input that takes FUZZ_TIMEOUT seconds or more: 1 for the
-# front end, 5 for generation by default) is written to <build>/fuzz-findings[-generation]/ and ends the run with a non-zero
-# status, unless FUZZ_KEEP_GOING=1 (then the run goes on and collects every finding); copy each
-# to tests/frontend/fuzz_regressions/ or tests/gen/fuzz_regressions/ once it is fixed.
+# (crash, leak, sanitizer report, or an input that takes FUZZ_TIMEOUT seconds or more: by default
+# 1 for the front end and 5 for generation; raise it on a loaded machine) is written to
+# <build>/fuzz-findings[-generation]/ and ends the run with a non-zero status, unless
+# FUZZ_KEEP_GOING=1 (then the run goes on and collects every finding). FUZZ_RSS_MB bounds the
+# memory of each job (2048 MB). Copy each finding to tests/frontend/fuzz_regressions/ or
+# tests/gen/fuzz_regressions/ once it is fixed.
 set -euo pipefail
 
 build=${1:?build folder}
@@ -61,8 +63,10 @@ keep_going=()
 [ "${FUZZ_KEEP_GOING:-0}" = 1 ] && keep_going=(-ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1)
 echo "fuzzing $target_name for $seconds s with $jobs job(s); corpus $corpus ($(ls "$corpus" | wc -l) files), seeds $(ls "$seeds" | wc -l)"
 status=0
-ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1} "$target" "$corpus" "$seeds" \
-    -dict="$dict" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-$timeout}" -rss_limit_mb=2048 -max_len=8192 \
+# A small quarantine keeps each sanitized process lean, so that many jobs fit in memory.
+ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:quarantine_size_mb=64} "$target" "$corpus" "$seeds" \
+    -dict="$dict" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-$timeout}" \
+    -rss_limit_mb="${FUZZ_RSS_MB:-2048}" -max_len=8192 \
     -close_fd_mask=3 -print_final_stats=1 -artifact_prefix="$findings/" \
     $( [ "$jobs" -gt 1 ] && echo "-fork=$jobs" ) "${keep_going[@]}" || status=$?
 echo "corpus: $(ls "$corpus" | wc -l) files; findings: $(ls "$findings" | wc -l)"
