@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"x_concat", "", "v_x_concat_v"}, NameCase{"edg_clk", "", "v_edg_clk_v"},
                       NameCase{"lumo_i_3", "", "v_lumo_i_3_v"}, NameCase{"sc_clk", "", "v_sc_clk_v"},
                       NameCase{"v_new_v", "", "v_v_new_v_v"}, NameCase{"a_v", "", "v_a_v_v"},
-                      NameCase{"HEX_FF", "", "v_HEX_FF_v"}, NameCase{"always_process_3", "", "v_always_process_3_v"},
+                      NameCase{"HEX_FF", "", "v_HEX_FF_v"}, NameCase{"static_n", "", "v_static_n_v"}, NameCase{"always_process_3", "", "v_always_process_3_v"},
                       // a member named like its class
                       NameCase{"count", "count", "v_count_v"}, NameCase{"new", "new", "v_new_v"},
                       // escaped identifiers: one code per character outside [A-Za-z0-9]
@@ -66,6 +66,23 @@ TEST(Names, DeclaredNamesUseTheirModule) {
                      "\tsc_uint<4> \tv_count_v;\n"),
               std::string::npos)
         << h;
+}
+
+// Variables of tasks, functions and named blocks are members named after their scopes; two
+// paths that join to one text, and a module variable of that text, stay apart.
+TEST(Names, StaticVariablesAreMembersOfTheirScopes) {
+    Design d("module m;\nreg [3:0] static_a_b_c;\ntask a_b; integer c; c = 1; endtask\n"
+             "initial begin : a integer b_c; b_c = 2; end\n"
+             "function automatic integer f(input integer n); integer k; begin k = n; f = k; end endfunction\n"
+             "endmodule");
+    std::string h = header_of(d, "m");
+    EXPECT_NE(h.find("\tsc_uint<4> \tv_static_a_b_c_v;\n"), std::string::npos) << h;
+    EXPECT_NE(h.find("//Variables of Tasks, Functions and Named Blocks...\n\tint\tstatic_a_b_c{};\n"
+                     "\tint\tstatic_a_b_c_2{};\n"),
+              std::string::npos)
+        << h;
+    // An automatic function's variables stay its own.
+    EXPECT_EQ(h.find("static_f_k"), std::string::npos) << h;
 }
 
 TEST(Names, LabelsAreCStrings) {
