@@ -9,6 +9,7 @@
 #include "gen/decl_types.h"
 #include "gen/expr_texts.h"
 #include "gen/gen.h"
+#include "gen/locals.h"
 #include "gen/names.h"
 #include "gen/texts.h"
 #include "ir/cast.h"
@@ -113,8 +114,13 @@ int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, V
         if (unit->get_name() && unit->get_name()->get_name()) unit_names.push_back(unit->get_name()->get_name());
     });
     gen::set_unit_names(unit_names);
+    // The members of variables of tasks and blocks are named before any analysis, which may
+    // reach them through dotted names from other modules.
     each_unit(get_description_list(), [](VIR_Declaration* unit) {
-        if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit)) gen::index_parameter_names(*module);
+        if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit)) {
+            gen::index_parameter_names(*module);
+            gen::name_scopes(*module);
+        }
     });
     // Every module is analysed before any text is written: a dotted name in one module
     // (wait (dut.done)) decides how a declaration of another is written.
