@@ -56,6 +56,10 @@ static std::size_t stack_for_inputs(const GeneralSettings& s) {
     return std::min(ceiling, std::max(floor, bytes * 2048));
 }
 
+std::size_t run_stack_size() {
+    return general_settings ? stack_for_inputs(*general_settings) : stack_for_inputs(GeneralSettings());
+}
+
 static void* run_application(void*) {
     start_application();
     return nullptr;
@@ -65,7 +69,7 @@ static void run_with_deep_stack() {
     pthread_attr_t attr;
     pthread_t worker;
     bool started = pthread_attr_init(&attr) == 0 &&
-                   pthread_attr_setstacksize(&attr, stack_for_inputs(*general_settings)) == 0 &&
+                   pthread_attr_setstacksize(&attr, run_stack_size()) == 0 &&
                    pthread_create(&worker, &attr, run_application, nullptr) == 0;
     pthread_attr_destroy(&attr);
     if (started)

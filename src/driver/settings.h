@@ -1,6 +1,7 @@
 // The settings block: the run's only configuration, filled from the command line.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ extern GeneralSettings* general_settings;
 
 // Reads the arguments (argv[1..argc-1]) into the block.
 void parse_arguments(GeneralSettings& settings, int argc, const char* const* argv);
+
+// The stack of the run's threads, in bytes: sized by the inputs, since trees are walked
+// recursively and one expression can be as deep as its input is long.
+std::size_t run_stack_size();
 
 // The whole command: banner, usage, settings and the run. Returns the exit status.
 int lumo_main(int argc, const char* const* argv);

@@ -303,7 +303,8 @@ int VIR2SystemC_DrivingNetDeclaration::generate_h(std::string& out, int mode, in
         if (honour_delays() && delay) needs_thread = true;
         return 0;
     }
-    if (drives_z(exp, indent)) four_valued = true;
+    // Set once: other modules may read it meanwhile (dotted names).
+    if (!four_valued && drives_z(exp, indent)) four_valued = true;
     gen::compute_width(*this, msb, lsb, net_type == VR_TRI_NET, indent);
     switch (mode) {
     case VR_DEFAULT_GEN:

@@ -274,7 +274,8 @@ int VIR2SystemC_MemVarDeclaration::generate_cpp(std::string&, int, int, VR_Strin
 
 int VIR2SystemC_ParameterDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
     const std::string type = gen::parameter_cpp_type(*static_cast<VIR_ParameterDeclaration*>(this));
-    if (type == "std::string ") is_string = true;  // read as text, as string variables are
+    // Read as text, as string variables are; set once, since other modules read it meanwhile.
+    if (!is_string && type == "std::string ") is_string = true;
     // A declared range gives the width its reads have (printed digits, operand widths).
     if (get_msb() && get_lsb()) gen::compute_width(*this, get_msb(), get_lsb(), false, indent);
     auto value = [&]() {

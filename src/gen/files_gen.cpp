@@ -1,7 +1,9 @@
 // The design root writes every generated file: a header and a body file per module and
 // primitive, and with -m the sc_main file of the top module.
 #include <cstdio>
+#include <functional>
 #include <unordered_set>
+#include <vector>
 
 #include "driver/ErrorLogger.h"
 #include "driver/messages.h"
@@ -11,7 +13,9 @@
 #include "gen/gen.h"
 #include "gen/locals.h"
 #include "gen/names.h"
+#include "gen/port_binding.h"
 #include "gen/texts.h"
+#include "gen/workers.h"
 #include "ir/cast.h"
 
 namespace {
@@ -102,6 +106,72 @@ int top_level_parameters(VIR_List<VIR_Declaration>* list, std::string& block) {
     return 0;
 }
 
+// One generated file: its text, made by a worker, and the lines the worker logged meanwhile.
+struct UnitFile {
+    std::string path;
+    std::string text;
+    std::size_t include_pos = 0;  // where the includes that the text asks for go
+    bool helpers = false;         // the head calls helpers of the runtime
+    DeferredLog log;
+    int result = 0;
+};
+
+std::vector<VIR_Declaration*> units_of(VIR_List<VIR_Declaration>* list) {
+    std::vector<VIR_Declaration*> units;
+    each_unit(list, [&](VIR_Declaration* unit) { units.push_back(unit); });
+    return units;
+}
+
+using MakeFile = std::function<void(VIR_Declaration*, UnitFile&)>;
+
+// The widths of a primitive's ports, which the instances in every module read.
+void settle_ports(VIR_UDPDeclaration& udp, int indent) {
+    std::string scratch;
+    auto settle = [&](VIR_Declaration* entry) {
+        if (VIR_SignalDeclaration* port = gen::port_declaration(entry))
+            port->generate_h(scratch, VR_ARG_TYPE_GEN, indent, gen::no_list());
+    };
+    settle(udp.get_output_port());
+    if (VIR_List<VIR_Declaration>* inputs = udp.get_input_ports())
+        for (VIR_Declaration* input : *inputs) settle(input);
+}
+
+// Adds to the file of every unit on the generation workers, their lines kept with the file.
+void add_to_each(const std::vector<VIR_Declaration*>& units, std::vector<UnitFile>& files, const MakeFile& make) {
+    gen::in_order(
+        units.size(),
+        [&](std::size_t k) {
+            DeferredLog::Holding holding(files[k].log);
+            if (files[k].result == 0) make(units[k], files[k]);
+        },
+        [](std::size_t) {});
+}
+
+// Finishes the file of every unit on the generation workers, and in the order of the units
+// logs each one's progress line and its worker's lines, then writes it, as soon as its turn
+// comes. A unit whose generator fails is logged but neither written nor followed by any other.
+int write_in_order(const std::vector<VIR_Declaration*>& units, std::vector<UnitFile>& files, const MakeFile& make) {
+    FileWriter writer;
+    int result = 0;
+    gen::in_order(
+        units.size(),
+        [&](std::size_t k) {
+            DeferredLog::Holding holding(files[k].log);
+            if (files[k].result == 0) make(units[k], files[k]);
+        },
+        [&](std::size_t k) {
+            UnitFile& file = files[k];
+            if (result == 0) {
+                log_line(None, gen_text::generating, file.path);
+                if (errStream) file.log.replay(*errStream);
+                result = file.result;
+                if (result == 0) writer.write(file.path, file.text);
+            }
+            std::string().swap(file.text);  // written: its memory goes back at once
+        });
+    return result ? result : writer.result();
+}
+
 }  // namespace
 
 int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
@@ -123,62 +193,68 @@ int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, V
         }
     });
     // Every module is analysed before any text is written: a dotted name in one module
-    // (wait (dut.done)) decides how a declaration of another is written.
+    // (wait (dut.done)) decides how a declaration of another is written. The modules are then
+    // written at the same time, each by one worker.
     int result = 0;
     each_unit(get_description_list(), [&](VIR_Declaration* unit) {
         if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit); module && !result)
             result = module->prepare_generation(indent);
     });
     if (result) return result;
-    FileWriter files;
-    each_unit(get_description_list(), [&](VIR_Declaration* unit) {
-        if (result) return;
+    const std::vector<VIR_Declaration*> units = units_of(get_description_list());
+    std::vector<UnitFile> files(units.size());
+    // The head of every header down to the declarations first: how a declaration reads is
+    // settled there, and other modules' texts read it. The rest of each header follows.
+    add_to_each(units, files, [&](VIR_Declaration* unit, UnitFile& file) {
         const bool is_module = unit->get_kind() == VR_MODULE_DECLARATION_KIND;
         const std::string base = base_of(unit), stem = gen::unit_file_stem(unit);
-        const std::string path = folder_of(unit) + stem + ".h";
-        out.clear();
-        log_line(None, gen_text::generating, path);
-        banner(out, stem + gen_text::banner_from_h, base);
+        file.path = folder_of(unit) + stem + ".h";
+        std::string& text = file.text;
+        banner(text, stem + gen_text::banner_from_h, base);
         const std::string guard = guard_text("_" + base + "_" + gen::unit_cpp_name(unit));
-        out += "#ifndef " + guard + "_H\n#define " + guard + "_H\n\n";
-        out += gen_text::include_systemc;
-        const std::size_t include_pos = out.size();
-        if (is_module) out += parameters;
+        text += "#ifndef " + guard + "_H\n#define " + guard + "_H\n\n";
+        text += gen_text::include_systemc;
+        file.include_pos = text.size();
+        if (is_module) text += parameters;
         gen::take_runtime_helpers();
-        if ((result = unit->generate_h(out, mode, indent, gen::no_list()))) return;
-        const bool helpers = gen::take_runtime_helpers() || (is_module && parameters_use_helpers);
+        if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit))
+            file.result = module->generate_declarations(text, mode, indent);
+        else if (auto* udp = vir_cast<VIR_UDPDeclaration>(unit))
+            settle_ports(*udp, indent);
+        file.helpers = gen::take_runtime_helpers();
+    });
+    return write_in_order(units, files, [&](VIR_Declaration* unit, UnitFile& file) {
+        const bool is_module = unit->get_kind() == VR_MODULE_DECLARATION_KIND;
+        std::string& text = file.text;
+        gen::take_runtime_helpers();
+        if ((file.result = unit->generate_h(text, mode, indent, gen::no_list()))) return;
+        const bool helpers = gen::take_runtime_helpers() || file.helpers || (is_module && parameters_use_helpers);
         if (auto* module = vir_cast<VIR_ModuleDeclaration>(unit)) {
             std::string includes;
             for (const std::string& entry : module->include_list) includes += "#include \"" + entry + ".h\"\n";
             if (module->gate_models_used) includes += gen_text::include_gate_models;
             if (helpers) includes += gen_text::include_expression_helpers;
-            out.insert(include_pos, includes);
+            text.insert(file.include_pos, includes);
             module->include_list.clear();
         }
-        out += "\n#endif\n";
-        files.write(path, out);
+        text += "\n#endif\n";
     });
-    return result ? result : files.result();
 }
 
 int VIR2SystemC_SourceText::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
-    FileWriter files;
-    int result = 0;
-    each_unit(get_description_list(), [&](VIR_Declaration* unit) {
-        if (result) return;
+    const std::vector<VIR_Declaration*> units = units_of(get_description_list());
+    std::vector<UnitFile> files(units.size());
+    return write_in_order(units, files, [&](VIR_Declaration* unit, UnitFile& file) {
         const std::string stem = gen::unit_file_stem(unit);
-        const std::string path = folder_of(unit) + stem + ".cpp";
-        out.clear();
-        log_line(None, gen_text::generating, path);
-        banner(out, stem + gen_text::banner_from_cpp, base_of(unit));
-        out += "#include \"" + stem + ".h\"\n";
-        const std::size_t include_end = out.size();
+        file.path = folder_of(unit) + stem + ".cpp";
+        std::string& text = file.text;
+        banner(text, stem + gen_text::banner_from_cpp, base_of(unit));
+        text += "#include \"" + stem + ".h\"\n";
+        const std::size_t include_end = text.size();
         gen::take_runtime_helpers();
-        if ((result = unit->generate_cpp(out, mode, indent, gen::no_list()))) return;
-        if (gen::take_runtime_helpers()) out.insert(include_end, gen_text::include_expression_helpers);
-        files.write(path, out);
+        if ((file.result = unit->generate_cpp(text, mode, indent, gen::no_list()))) return;
+        if (gen::take_runtime_helpers()) text.insert(include_end, gen_text::include_expression_helpers);
     });
-    return result ? result : files.result();
 }
 
 namespace {

@@ -127,11 +127,12 @@ int VIR2SystemC_ModuleDeclaration::prepare_generation(int indent) {
     return r;
 }
 
-int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+int VIR2SystemC_ModuleDeclaration::generate_declarations(std::string& out, int mode, int indent) {
     auto& self = *static_cast<VIR_ModuleDeclaration*>(this);
     using gen::no_list;
 
     if (int r = prepare_generation(indent)) return r;
+    declarations_written = true;
     const Items items{get_other_items(), size_of(get_other_items())};
 
     // Template head: types and names for the out-of-class definitions, defaults in the class.
@@ -205,6 +206,19 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
         out += gen_text::static_variables;
         if (int r = gen::static_members(self, out, indent + 1)) return r;
     }
+    return 0;
+}
+
+int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
+    auto& self = *static_cast<VIR_ModuleDeclaration*>(this);
+    using gen::no_list;
+
+    if (!declarations_written)
+        if (int r = generate_declarations(out, mode, indent)) return r;
+    declarations_written = false;
+    const Items items{get_other_items(), size_of(get_other_items())};
+    const bool as_template = is_template && gen::templates_in_use();
+    auto section = [&](const char* comment) { return [&out, comment] { out += comment; }; };
     if (int r = items.each(process,
                            [&](VIR* it) {
                                int m = it->get_kind() == VR_DRIVING_NET_DECLARATION_KIND ? VR_PROCESS_DECL_GEN

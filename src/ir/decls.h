@@ -150,6 +150,13 @@ public:
     // earlier by a module that instantiates it and reads the flags of its ports. Returns a
     // child's failure.
     int prepare_generation(int indent);
+    // The head of the class down to its signals and static members: the template head,
+    // parameters, ports, signals. It settles how each declaration of the module reads (its
+    // width, whether it is a signal), which other modules' texts read through dotted names and
+    // instances: the design root writes it for every module before the rest of any header.
+    // generate_h writes it first unless it was written since the last generate_h.
+    int generate_declarations(std::string& out, int mode, int indent);
+    bool declarations_written = false;
     std::uint8_t preparation_state = 0;  // 0 not run, 1 running, 2 done
     std::unordered_set<std::string> include_keys;  // the entries of include_list
     std::unordered_set<std::string> member_names;  // instance members, so that gate names differ
