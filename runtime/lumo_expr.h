@@ -5,6 +5,7 @@
 #define LUMO_EXPR_H
 
 #include <climits>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -15,29 +16,193 @@
 #include "lumo_signal.h"
 #include "lumo_types.h"
 
+// ---- Values of any integer type -----------------------------------------------------------
+
+namespace lumo {
+template <class T, class = void>
+struct has_length : std::false_type {};
+template <class T>
+struct has_length<T, std::void_t<decltype(std::declval<const T&>().length())> > : std::true_type {};
+
+// SystemC's big integers, and the bits and parts of them.
+template <class T>
+constexpr bool big_integer() {
+    return std::is_base_of<sc_dt::sc_unsigned, T>::value || std::is_base_of<sc_dt::sc_signed, T>::value;
+}
+
+// A value as an unsigned count (a shift amount, an exponent): one that 64 bits cannot hold is
+// the largest count. A negative value is a count of 2^64 less its magnitude, as Verilog reads
+// the bits of a signed count unsigned.
+template <class N>
+constexpr sc_dt::uint64 count(const N& n) {
+    if constexpr (std::is_arithmetic<N>::value) {
+        return static_cast<sc_dt::uint64>(n);
+    } else if constexpr (big_integer<N>()) {
+        const sc_dt::sc_unsigned u = n;
+        return (u >> 64) != 0 ? ~sc_dt::uint64(0) : u.to_uint64();
+    } else if constexpr (has_length<N>::value) {
+        if (n.length() > 64) {
+            sc_dt::sc_unsigned u(n.length());
+            u = n;
+            return (u >> 64) != 0 ? ~sc_dt::uint64(0) : u.to_uint64();
+        }
+        return n.to_uint64();
+    } else {
+        return static_cast<sc_dt::uint64>(n);
+    }
+}
+
+// A value below zero; never one of an unsigned type.
+template <class E>
+constexpr bool negative(const E& e) {
+    if constexpr (std::is_arithmetic<E>::value)
+        return std::is_signed<E>::value && e < 0;
+    else if constexpr (std::is_base_of<sc_dt::sc_signed, E>::value || std::is_base_of<sc_dt::sc_int_base, E>::value)
+        return e < 0;
+    else
+        return false;
+}
+
+// The width C++ computes a value in: 32 bits for int and bool, 64 for the 64-bit types and
+// SystemC's; a big integer its length.
+template <class V>
+constexpr int computed_width(const V& v) {
+    if constexpr (big_integer<V>())
+        return v.length();
+    else
+        return 8 * int(sizeof(decltype(+v)));
+}
+}  // namespace lumo
+
+// ---- a << n, a >> n ------------------------------------------------------------------------
+// A count of the value's width or more shifts every bit out, where C++ would not say what
+// happens: 0, or the sign of a signed value shifted right.
+
+template <class V, class N>
+constexpr auto lumo_shl(const V& v, const N& n) {
+    using T = decltype(+v);
+    const sc_dt::uint64 k = lumo::count(n);
+    if (k >= sc_dt::uint64(lumo::computed_width(v))) {
+        T zero = +v;
+        zero = 0;
+        return zero;
+    }
+    return T(v << int(k));
+}
+
+template <class V, class N>
+constexpr auto lumo_shr(const V& v, const N& n) {
+    using T = decltype(+v);
+    const sc_dt::uint64 k = lumo::count(n);
+    if (k >= sc_dt::uint64(lumo::computed_width(v))) {
+        T fill = +v;
+        fill = lumo::negative(v) ? -1 : 0;
+        return fill;
+    }
+    return T(v >> int(k));
+}
+
 // ---- a ** b on integers ------------------------------------------------------------------
 // Exact in 64 bits (the caller keeps the bits of the expression's width); constexpr, so that a
 // power may size a vector or give a parameter its default. A negative exponent gives 0, except
-// for the bases 1 and -1.
+// for the bases 1 and -1 (and 0, whose x a model never reads).
 
-constexpr sc_dt::uint64 lumo_pow(sc_dt::uint64 base, sc_dt::int64 exp) {
-    if (exp < 0) return base == 1 ? 1 : 0;
+namespace lumo {
+// Bit k of an exponent.
+template <class E>
+bool exponent_bit(const E& e, int k) {
+    if constexpr (big_integer<E>())
+        return k < e.length() && e[k];
+    else
+        return k < 64 && ((count(e) >> k) & 1);
+}
+template <class E>
+int exponent_bits(const E& e) {
+    if constexpr (big_integer<E>())
+        return e.length();
+    else
+        return 64;
+}
+}  // namespace lumo
+
+template <class E>
+constexpr sc_dt::uint64 lumo_pow(sc_dt::uint64 base, const E& exp) {
+    if (lumo::negative(exp)) return base == 1 ? 1 : 0;
     sc_dt::uint64 result = 1;
-    for (; exp > 0; exp >>= 1) {
-        if (exp & 1) result *= base;
+    for (sc_dt::uint64 e = lumo::count(exp); e > 0; e >>= 1) {
+        if (e & 1) result *= base;
         base *= base;
     }
     return result;
 }
 
-// The same on signed operands.
-constexpr sc_dt::int64 lumo_spow(sc_dt::int64 base, sc_dt::int64 exp) {
-    if (exp < 0) {
+// The same on a signed base.
+template <class E>
+constexpr sc_dt::int64 lumo_spow(sc_dt::int64 base, const E& exp) {
+    if (lumo::negative(exp)) {
         if (base == 1) return 1;
-        if (base == -1) return (exp & 1) ? -1 : 1;
+        if (base == -1) return (lumo::count(exp) & 1) ? -1 : 1;
         return 0;
     }
     return static_cast<sc_dt::int64>(lumo_pow(static_cast<sc_dt::uint64>(base), exp));
+}
+
+// In W bits wider than 64 (unsigned, or signed with the base's sign).
+template <int W, class B, class E>
+sc_dt::sc_biguint<W> lumo_pow_wide(const B& base, const E& exp) {
+    sc_dt::sc_biguint<W> b = base, result = 1;
+    if (lumo::negative(exp)) return b == 1 ? result : sc_dt::sc_biguint<W>(0);
+    for (int k = 0; k < lumo::exponent_bits(exp); ++k) {
+        if (lumo::exponent_bit(exp, k)) result = result * b;
+        b = b * b;
+    }
+    return result;
+}
+
+template <int W, class B, class E>
+sc_dt::sc_bigint<W> lumo_spow_wide(const B& base, const E& exp) {
+    const sc_dt::sc_bigint<W> b = base;
+    if (lumo::negative(exp)) {
+        if (b == 1) return 1;
+        if (b == -1) return lumo::exponent_bit(exp, 0) ? -1 : 1;
+        return 0;
+    }
+    return sc_dt::sc_bigint<W>(lumo_pow_wide<W>(b, exp));
+}
+
+// ---- A real as an integer -------------------------------------------------------------
+// Rounded to the nearest integer, halves away from zero, and kept modulo 2^64 (wider targets:
+// modulo 2^W), as Verilog converts; C++ would truncate, and stop at 64 bits.
+
+inline sc_dt::int64 lumo_round(double value) {
+    const double r = std::round(value);
+    if (r > -9223372036854775808.0 && r < 9223372036854775808.0) return static_cast<sc_dt::int64>(r);
+    if (!std::isfinite(r)) return 0;
+    double m = std::fmod(r, 18446744073709551616.0);
+    if (m < 0) m += 18446744073709551616.0;
+    return static_cast<sc_dt::int64>(static_cast<sc_dt::uint64>(m));
+}
+
+template <int W>
+sc_dt::sc_bigint<W> lumo_round(double value) {
+    const double r = std::round(value);
+    if (!std::isfinite(r)) return 0;
+    return sc_dt::sc_bigint<W>(r);
+}
+
+// ---- Casts of constants ----------------------------------------------------------------
+// The low W bits of a value read as signed: a constant expression (SystemC's integers are no
+// literal types).
+
+template <int W, class V>
+constexpr sc_dt::int64 lumo_sext(const V& value) {
+    const sc_dt::uint64 bits = static_cast<sc_dt::uint64>(value);
+    if constexpr (W >= 64) {
+        return static_cast<sc_dt::int64>(bits);
+    } else {
+        const sc_dt::uint64 low = bits & ((sc_dt::uint64(1) << W) - 1), sign = sc_dt::uint64(1) << (W - 1);
+        return static_cast<sc_dt::int64>((low ^ sign) - sign);
+    }
 }
 
 // ---- Bits of a constant ---------------------------------------------------------------

@@ -261,7 +261,8 @@ void VIRCodeGen_IdVectored::setup() {
     auto same = [](VIR_Number* a, VIR_Number* b) {
         return a->get_digits() && b->get_digits() && std::strcmp(a->get_digits(), b->get_digits()) == 0;
     };
-    if (dm && dl && m && l && same(dm, m) && same(dl, l)) is_full_range = true;
+    // Of an indexed select (+:, -:) the second bound is a width, not a bit.
+    if (select_operator == VR_COLON_RSOP && dm && dl && m && l && same(dm, m) && same(dl, l)) is_full_range = true;
 }
 
 int VIRCodeGen_IdVectored::semantic_chk() {

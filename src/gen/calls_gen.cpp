@@ -100,13 +100,18 @@ int write_system_call(const VIR_FunctionCall& call, std::string& out, int indent
     case SystemCall::to_unsigned: {
         // The bits of the argument, read as signed or unsigned at its own width.
         const expr::Region own = expr::region_of(first);
-        const bool cast = !own.is_real && expr::open_cast(out, own.width, name == "signed", own.constant);
+        const bool to_signed = name == "signed";
+        const bool cast = !own.is_real && expr::open_cast(out, own.width, to_signed, own.constant);
         if (!cast) out += "(";
-        if (int r = write_own(out, first, !cast, indent)) return r;
-        if (cast)
-            expr::close_cast(out, own.width, own.constant);
-        else
+        gen::CppType t;
+        if (int r = expr::write_operand(out, first, own, !cast, VR_RVALUE_GEN, indent, &t)) return r;
+        if (cast) {
+            expr::close_cast(out, own.width, to_signed, own.constant);
+            t = expr::cast_type(own.width, to_signed, own.constant);
+        } else {
             out += ")";
+        }
+        expr::record_type(&call, t);
         return 0;
     }
     default:

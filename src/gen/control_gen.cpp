@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "driver/messages.h"
+#include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/locals.h"
 #include "gen/names.h"
@@ -144,7 +145,7 @@ int VIR2SystemC_ConditionalStatement::generate_cpp(std::string& out, int mode, i
     if (!get_condition()) return 0;
     gen::tabs(out, indent);
     out += "if( ";
-    if (int r = get_condition()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+    if (int r = gen::expr::write_truth(out, get_condition(), VR_RVALUE_GEN, indent)) return r;
     out += " ) \n";
     if (int r = proc_gen::braced(get_then_st(), out, indent, strs)) return r;
     if (get_else_st()) {
@@ -175,15 +176,15 @@ int VIR2SystemC_LoopStatement::generate_cpp(std::string& out, int mode, int inde
         const std::string counter =
             "lumo_i_" + std::to_string(get_st() ? get_st()->get_line_number() : get_line_number());
         out += "for(long " + counter + "=";
-        if (condition)
-            if (int r = condition->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+        gen::AssignTarget count;
+        count.cpp = gen::CppType::of(gen::CppKind::int64);
+        if (int r = gen::write_assigned_value(out, condition, count, VR_RVALUE_GEN, indent, gen::no_list())) return r;
         out += "; " + counter + ">0; " + counter + "--)\n";
         break;
     }
     case VR_WHILE_LOOP:
         out += "while(";
-        if (condition)
-            if (int r = condition->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+        if (int r = gen::expr::write_truth(out, condition, VR_RVALUE_GEN, indent)) return r;
         out += ")\n";
         break;
     default:
@@ -206,8 +207,7 @@ int VIR2SystemC_ForLoopStatement::generate_cpp(std::string& out, int mode, int i
     if (get_init())
         if (int r = get_init()->generate_cpp(out, mode, indent, gen::no_list())) return r;
     out += "; ";
-    if (get_condition())
-        if (int r = get_condition()->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+    if (int r = gen::expr::write_truth(out, get_condition(), VR_RVALUE_GEN, indent)) return r;
     out += "; ";
     if (get_iter())
         if (int r = get_iter()->generate_cpp(out, mode, indent, gen::no_list())) return r;

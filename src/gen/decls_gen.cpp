@@ -1,6 +1,7 @@
 // Declarations: ports, nets, registers, variables, parameters, port-list entries, register
 // names and memory dimensions.
 #include "gen/decl_types.h"
+#include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/literals.h"
 #include "gen/names.h"
@@ -279,9 +280,8 @@ int VIR2SystemC_ParameterDeclaration::generate_h(std::string& out, int mode, int
     // A declared range gives the width its reads have (printed digits, operand widths).
     if (get_msb() && get_lsb()) gen::compute_width(*this, get_msb(), get_lsb(), false, indent);
     auto value = [&]() {
-        gen::ConstantValue constant;
         std::string text;
-        int r = get_exp() ? get_exp()->generate_cpp(text, VR_RVALUE_GEN, indent, gen::no_list()) : 0;
+        int r = gen::write_parameter_value(text, *static_cast<VIR_ParameterDeclaration*>(this), get_exp(), indent);
         out += mode == VR_OBJECT_DECL_GEN ? gen::template_value(this, text) : text;
         return r;
     };

@@ -10,6 +10,7 @@
 #include "gen/gen.h"
 #include "gen/names.h"
 #include "gen/literals.h"
+#include "gen/selects.h"
 #include "ir/cast.h"
 
 namespace gen {
@@ -65,6 +66,7 @@ struct Memo {
     int depth = 0;
     std::unordered_map<const VIR*, ExprType> types;
     std::unordered_map<const VIR*, bool> clean;
+    std::unordered_map<const VIR*, CppType> written;  // what operators wrote
     const VIR* pending_node = nullptr;  // the operand a parent is about to write, and its region
     Region pending;
     const VIR* target_node = nullptr;  // the conditional an owner assigns as if/else, and its target
@@ -168,9 +170,9 @@ ExprType function_type(const VIR_FunctionDeclaration& f) {
 
 ExprType number_type(const VIR_Number& n) {
     ExprType t;
-    // A plain decimal literal is a signed 32-bit integer, and written as one.
+    // A plain decimal literal is a signed integer, and written as one.
     const bool plain_decimal = !n.get_size() && n.get_base() == VR_DECIMAL_BASE;
-    t.width = n.get_size() ? BitWidth::symbolic(n.get_size()) : BitWidth::of(32);
+    t.width = BitWidth::of(literal_width(n));
     t.is_signed = n.get_is_signed() || plain_decimal;
     t.native_signed = plain_decimal;
     return t;
@@ -419,25 +421,207 @@ ExprType type_of_declaration(const VIR* d) {
     }
 }
 
-AssignTarget target_of(const VIR_Expression* lvalue) {
-    ExprType t = type_of(lvalue);
-    AssignTarget target{t.width, t.is_real};
-    target.is_text = expr::is_text(lvalue);
-    // One bit of a four-valued declaration (a scalar, a bit or a one-bit part) is an sc_logic.
-    if (auto* ref = vir_cast<VIR_IdExpression>(lvalue))
-        if (auto* d = vir_cast<VIR_Declaration>(ref->get_declaration())) {
-            auto* bit = vir_cast<VIR_IdIndexed>(lvalue);
-            target.logic_bit = d->four_valued && (bit ? !bit->get_is_memory_select() : t.width.bits == 1);
-        }
-    return target;
+// ---- C++ types ------------------------------------------------------------------------
+
+bool CppType::builtin() const {
+    switch (kind) {
+    case CppKind::boolean:
+    case CppKind::int32:
+    case CppKind::uint32:
+    case CppKind::int64:
+    case CppKind::uint64:
+        return true;
+    default:
+        return false;
+    }
 }
 
-AssignTarget target_of_declaration(const VIR* declaration) {
-    ExprType t = type_of_declaration(declaration);
-    AssignTarget target{t.width, t.is_real};
-    auto* d = vir_cast<VIR_Declaration>(declaration);
-    target.logic_bit = d && d->four_valued && t.width.bits == 1;
-    return target;
+bool CppType::narrow() const {
+    return kind == CppKind::boolean || kind == CppKind::int32 || kind == CppKind::uint32;
+}
+
+bool CppType::big() const {
+    return kind == CppKind::big_signed || kind == CppKind::big_unsigned || kind == CppKind::width_signed ||
+           kind == CppKind::width_unsigned;
+}
+
+bool CppType::is_signed() const {
+    switch (kind) {
+    case CppKind::int32:
+    case CppKind::int64:
+    case CppKind::sc_int:
+    case CppKind::big_signed:
+    case CppKind::width_signed:
+    case CppKind::real:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CppType integer_cpp_type(const BitWidth& w, bool is_signed) {
+    CppType t;
+    if (!w.known()) return t;
+    if (w.bits == 0)
+        t.kind = is_signed ? CppKind::width_signed : CppKind::width_unsigned;
+    else if (w.bits > 64)
+        t.kind = is_signed ? CppKind::big_signed : CppKind::big_unsigned;
+    else
+        t.kind = is_signed ? CppKind::sc_int : CppKind::sc_uint;
+    t.width = w;
+    return t;
+}
+
+namespace {
+
+CppType variable_cpp_type_of(VR_VariableType v) {
+    switch (v) {
+    case VR_INTEGER_VARIABLE:
+        return CppType::of(CppKind::int32);
+    case VR_TIME_VARIABLE:
+        return CppType::of(CppKind::uint64);
+    case VR_REAL_VARIABLE:
+    case VR_REALTIME_VARIABLE:
+        return CppType::of(CppKind::real);
+    default:
+        return CppType{};
+    }
+}
+
+// A vector's type: by its width, a four-valued one as stored (as_read: as two-valued reads
+// take it, .to_bool() or .to_uint()).
+CppType bits_cpp_type(const VIR2SystemC_Declaration& d, const ExprType& t, bool as_read) {
+    if (d.is_string) return CppType::of(CppKind::text);
+    if (t.is_real) return CppType::of(CppKind::real);
+    if (d.four_valued) {
+        if (as_read) return CppType::of(t.width.bits == 1 ? CppKind::boolean : CppKind::uint32);
+        CppType lv = CppType::of(t.width.bits == 1 ? CppKind::logic : CppKind::lv);
+        lv.width = t.width;
+        return lv;
+    }
+    if (t.width.bits == 1) return CppType::of(CppKind::boolean);
+    return integer_cpp_type(t.width, t.is_signed);
+}
+
+CppType declared_cpp_type(const VIR* d, bool as_read) {
+    if (!d) return {};
+    switch (d->get_kind()) {
+    case VR_PARAMETER_DECLARATION_KIND: {
+        const std::string type = parameter_cpp_type(*static_cast<const VIR_ParameterDeclaration*>(d));
+        if (type == "unsigned ") return CppType::of(CppKind::uint32);
+        if (type == "int ") return CppType::of(CppKind::int32);
+        if (type == "sc_dt::uint64 ") return CppType::of(CppKind::uint64);
+        if (type == "sc_dt::int64 ") return CppType::of(CppKind::int64);
+        if (type == "double ") return CppType::of(CppKind::real);
+        if (type == "std::string ") return CppType::of(CppKind::text);
+        return {};
+    }
+    case VR_VARIABLE_DECLARATION_KIND:
+    case VR_MEM_VAR_DECLARATION_KIND:
+        return variable_cpp_type_of(static_cast<const VIR_VariableDeclaration*>(d)->get_var_type());
+    case VR_SIGNAL_DECLARATION_KIND: {
+        const CppType v = variable_cpp_type_of(static_cast<const VIR_SignalDeclaration*>(d)->get_var_type());
+        if (v.kind != CppKind::unknown) return v;
+        break;
+    }
+    case VR_FUNCTION_DECLARATION_KIND:
+        switch (static_cast<const VIR_FunctionDeclaration*>(d)->get_ret_type()) {
+        case VR_INTEGER_RET:
+            return CppType::of(CppKind::int32);
+        case VR_REAL_RET:
+        case VR_REALTIME_RET:
+            return CppType::of(CppKind::real);
+        case VR_TIME_RET:
+            return CppType::of(CppKind::uint64);
+        default:
+            break;
+        }
+        break;
+    default:
+        break;
+    }
+    auto* decl = vir_cast<VIR_Declaration>(d);
+    if (!decl) return {};
+    return bits_cpp_type(*decl, type_of_declaration(d), as_read);
+}
+
+CppType call_cpp_type(const VIR_FunctionCall& call) {
+    if (!call.get_IsSystem()) return declared_cpp_type(call.get_func_decl(), true);
+    using gen_text::SystemCall;
+    const std::string name = system_name(call);
+    switch (gen_text::system_call(name.c_str())) {
+    case SystemCall::random:
+        return CppType::of(CppKind::int32);
+    case SystemCall::time:
+        return CppType::of(CppKind::uint64);
+    case SystemCall::stime:
+        return CppType::of(CppKind::uint32);
+    case SystemCall::realtime:
+        return CppType::of(CppKind::real);
+    case SystemCall::passthrough:
+        if (name == "itor" || name == "bitstoreal") return CppType::of(CppKind::real);
+        if (name == "rtoi") return CppType::of(CppKind::int32);
+        return CppType::of(CppKind::uint64);
+    default:
+        return {};
+    }
+}
+
+}  // namespace
+
+CppType cpp_type_of_declaration(const VIR* declaration) { return declared_cpp_type(declaration, false); }
+
+CppType cpp_type_of(const VIR_Expression* e) {
+    if (!e) return {};
+    switch (e->get_kind()) {
+    case VR_NUMBER_KIND:
+        return CppType::of(type_of(e).width.bits > 32 ? CppKind::uint64 : CppKind::int32);
+    case VR_REAL_NUMBER_KIND:
+        return CppType::of(CppKind::real);
+    case VR_STRING_EXPRESSION_KIND: {
+        const BitWidth w = type_of(e).width;
+        if (w.bits > 64) return integer_cpp_type(w, false);
+        return CppType::of(w.bits > 32 ? CppKind::uint64 : CppKind::uint32);
+    }
+    case VR_ID_EXPRESSION_KIND: {
+        auto* ref = static_cast<const VIR_IdExpression*>(e);
+        const VIR_IdExpression* last = ref->get_next() ? gen::last_part(ref) : ref;
+        if (last != ref && last->get_kind() != VR_ID_EXPRESSION_KIND) return cpp_type_of(last);
+        return declared_cpp_type(last->get_declaration(), true);
+    }
+    case VR_ID_INDEXED_KIND: {
+        auto* s = static_cast<const VIR_IdIndexed*>(e);
+        if (s->get_is_memory_select()) return declared_cpp_type(s->get_declaration(), true);
+        return select_cpp_type(*const_cast<VIR_IdIndexed*>(s));
+    }
+    case VR_ID_VECTORED_KIND:
+        return select_cpp_type(*const_cast<VIR_IdVectored*>(static_cast<const VIR_IdVectored*>(e)));
+    case VR_CONCATENATION_KIND: {
+        const BitWidth w = type_of(e).width;
+        if (!w.known() || w.bits == 0) return {};
+        return w.bits > 64 ? integer_cpp_type(w, false) : CppType::of(CppKind::uint64);
+    }
+    case VR_FUNCTION_CALL_KIND:
+        return call_cpp_type(*static_cast<const VIR_FunctionCall*>(e));
+    case VR_MINTYPMAX_KIND: {
+        auto* m = static_cast<const VIR_MinTypMax*>(e);
+        return cpp_type_of(m->get_count() == 3 ? m->get_exp1() : m->get_exp0());
+    }
+    case VR_BINARY_EXPRESSION_KIND: {
+        auto* b = static_cast<const VIR_BinaryExpression*>(e);
+        const BinaryClass c = gen_text::binary_operator(b->get_binary_operator()).cls;
+        if (c == BinaryClass::compare || c == BinaryClass::logical) return CppType::of(CppKind::boolean);
+        return {};
+    }
+    case VR_UNARY_EXPRESSION_KIND: {
+        auto* u = static_cast<const VIR_UnaryExpression*>(e);
+        const UnaryClass c = gen_text::unary_operator(u->get_unary_operator()).cls;
+        if (c == UnaryClass::logical_not || c == UnaryClass::reduction) return CppType::of(CppKind::boolean);
+        return {};
+    }
+    default:
+        return {};
+    }
 }
 
 // ---- Regions and casts ---------------------------------------------------------------------
@@ -450,6 +634,7 @@ Pass::~Pass() {
     if (--memo.depth > 0) return;
     forget(memo.types);
     forget(memo.clean);
+    forget(memo.written);
     memo.pending_node = nullptr;
     memo.target_node = nullptr;
 }
@@ -469,6 +654,15 @@ bool is_operator(const VIR* e) {
     if (!e) return false;
     VR_Kind k = e->get_kind();
     return k == VR_BINARY_EXPRESSION_KIND || k == VR_UNARY_EXPRESSION_KIND || k == VR_TRINARY_EXPRESSION_KIND;
+}
+
+void hold_target(const VIR* node, const AssignTarget& t) {
+    memo.target_node = node;
+    memo.target = t;
+}
+
+void drop_target(const VIR* node) {
+    if (memo.target_node == node) memo.target_node = nullptr;
 }
 
 bool take_target(const VIR* node, AssignTarget& t) {
@@ -516,13 +710,14 @@ sc_uint64 literal_value(const VIR_Number& n) {
 // unsigned region unless negative, and in a signed one unless its sign bit is set.
 bool leaf_clean(const VIR_Expression* e, const Region& r) {
     const ExprType t = type_of(e);
-    if (e->get_kind() == VR_NUMBER_KIND) {
-        auto* n = static_cast<const VIR_Number*>(e);
-        if (!r.is_signed) return n->get_sign() != VR_MINUS_UB;
-        if (t.native_signed) return true;
-        const long w = t.width.bits;
-        return w > 0 && w <= 64 && ((literal_value(*n) >> (w - 1)) & 1) == 0;
-    }
+    if (e->get_kind() == VR_NUMBER_KIND)
+        return literal_in_region(*static_cast<const VIR_Number*>(e), r.width.bits, r.is_signed, true).exact;
+    // A signed parameter that C++ holds unsigned has a value below 2^31: either extension
+    // gives it.
+    auto* ref = vir_cast<VIR_IdExpression>(e);
+    if (ref && ref->get_kind() == VR_ID_EXPRESSION_KIND && t.is_signed && t.width.bits == 32 &&
+        cpp_type_of(e).kind == CppKind::uint32)
+        if (auto* d = ref->get_declaration(); d && d->get_kind() == VR_PARAMETER_DECLARATION_KIND) return true;
     return t.native_signed == r.is_signed;
 }
 
@@ -591,85 +786,207 @@ bool compute_clean(const VIR_Expression* e, const Region& r) {
 
 }  // namespace
 
-bool open_cast(std::string& out, const BitWidth& w, bool is_signed, bool constant) {
+int write_truth(std::string& out, VIR_Expression* e, int mode, int indent) {
+    Pass pass;
+    std::string text;
+    CppType t;
+    const int result = write_operand(text, e, region_of(e), true, mode, indent, &t);
+    AssignTarget condition = AssignTarget::condition();
+    out += converted(text, t, condition);
+    return result;
+}
+
+void record_type(const VIR* node, const CppType& t) { memo.written[node] = t; }
+
+CppType promoted(const CppType& a, const CppType& b) {
+    if (a.kind == CppKind::real || b.kind == CppKind::real) return CppType::of(CppKind::real);
+    if (a.kind == CppKind::unknown || b.kind == CppKind::unknown) return {};
+    auto width_kind = [](const CppType& t) {
+        return t.kind == CppKind::width_signed || t.kind == CppKind::width_unsigned;
+    };
+    // sc_uint or sc_biguint, known when instantiated: C++ computes in uint64 or sc_unsigned.
+    if (width_kind(a) || width_kind(b)) return CppType::of(a.is_signed() && b.is_signed() ? CppKind::width_signed
+                                                                                          : CppKind::width_unsigned);
+    if (a.big() || b.big()) {
+        const bool is_signed = (a.big() ? a.kind == CppKind::big_signed : a.is_signed()) ||
+                               (b.big() ? b.kind == CppKind::big_signed : b.is_signed());
+        return CppType::of(is_signed ? CppKind::big_signed : CppKind::big_unsigned);
+    }
+    // SystemC's 64-bit types compute in int64 and uint64, their parts in uint64; bool in int.
+    auto unsigned_of = [](const CppType& t) {
+        return t.kind == CppKind::uint32 || t.kind == CppKind::uint64 || t.kind == CppKind::sc_uint;
+    };
+    const int wa = a.narrow() ? 32 : 64, wb = b.narrow() ? 32 : 64;
+    // The wider operand's signedness wins; of one width, unsigned if either is.
+    const bool is_unsigned = wa != wb ? unsigned_of(wa > wb ? a : b) : unsigned_of(a) || unsigned_of(b);
+    if (wa == 64 || wb == 64) return CppType::of(is_unsigned ? CppKind::uint64 : CppKind::int64);
+    return CppType::of(is_unsigned ? CppKind::uint32 : CppKind::int32);
+}
+
+CppType cast_type(const BitWidth& w, bool is_signed, bool constant) {
+    if (constant && w.bits == 32) return CppType::of(is_signed ? CppKind::int32 : CppKind::uint32);
+    if (constant) return CppType::of(is_signed ? CppKind::int64 : CppKind::uint64);
+    return integer_cpp_type(w, is_signed);
+}
+
+OperatorScope::OperatorScope() { ++memo.operator_depth; }
+OperatorScope::~OperatorScope() { --memo.operator_depth; }
+
+namespace {
+
+// The texts around a value cast to width w. A constant expression stays one: a mask, a
+// conversion to a C++ integer, or lumo_sext (constexpr). C++ computes constants of 32 bits in
+// int or unsigned, which need a cast only to change their signedness.
+bool cast_texts(const BitWidth& w, bool is_signed, bool constant, std::string& open, std::string& close) {
     if (!w.known()) return false;
     if (constant) {
-        // A mask keeps a constant expression constant. C++ computes constants in 32 bits or
-        // more, as Verilog computes unsized ones: only narrower unsigned widths need one.
-        if (is_signed || !w.bits || w.bits >= 32) return false;
-        out += "((";
+        if (!w.bits) return false;
+        close = ")";
+        if (w.bits == 32 || w.bits >= 64) {
+            open = is_signed ? (w.bits == 32 ? "int(" : "sc_dt::int64(") : (w.bits == 32 ? "unsigned(" : "sc_dt::uint64(");
+        } else if (is_signed) {
+            note_runtime_helpers();
+            open = "lumo_sext<" + w.text + ">(";
+        } else {
+            char mask[40];
+            std::snprintf(mask, sizeof mask, ") & 0x%llxull)", (1ull << w.bits) - 1);
+            open = "((";
+            close = mask;
+        }
         return true;
     }
     // A width of parameters takes its type when the template is instantiated (lumo_types.h,
     // which the expression helpers include).
     const bool symbolic = w.bits == 0;
     if (symbolic) note_runtime_helpers();
-    out += integer_type_name(w.text, w.bits > 64, symbolic, is_signed);
-    out += '(';
+    open = integer_type_name(w.text, w.bits > 64, symbolic, is_signed) + "(";
+    close = ")";
     return true;
 }
 
-void close_cast(std::string& out, const BitWidth& w, bool constant) {
-    if (!constant) {
-        out += ')';
-        return;
-    }
-    char mask[32];
-    std::snprintf(mask, sizeof mask, ") & 0x%llxull)", (1ull << w.bits) - 1);
-    out += mask;
+}  // namespace
+
+bool cast_needed(const BitWidth& w, bool is_signed, bool constant, const CppType& written) {
+    if (!constant || !w.bits) return true;
+    // A constant of 32 or 64 bits in the C++ type of that width and signedness is exact.
+    if (w.bits == 32) return written.kind != (is_signed ? CppKind::int32 : CppKind::uint32);
+    if (w.bits >= 64) return written.kind != (is_signed ? CppKind::int64 : CppKind::uint64) &&
+                             !(is_signed ? written.kind == CppKind::int32 : written.kind == CppKind::uint32);
+    return true;
 }
 
-int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool need_clean, int mode, int indent) {
+bool open_cast(std::string& out, const BitWidth& w, bool is_signed, bool constant) {
+    std::string open, close;
+    if (!cast_texts(w, is_signed, constant, open, close)) return false;
+    out += open;
+    return true;
+}
+
+void close_cast(std::string& out, const BitWidth& w, bool is_signed, bool constant) {
+    std::string open, close;
+    if (cast_texts(w, is_signed, constant, open, close)) out += close;
+}
+
+bool wrap_cast(std::string& text, const BitWidth& w, bool is_signed, bool constant, CppType& type) {
+    std::string open, close;
+    if (!cast_needed(w, is_signed, constant, type) || !cast_texts(w, is_signed, constant, open, close)) return false;
+    text = open + text + close;
+    type = cast_type(w, is_signed, constant);
+    return true;
+}
+
+namespace {
+
+// The C++ type of a literal's text.
+CppType literal_cpp_type(const RegionLiteral& literal, bool is_signed, const BitWidth& w) {
+    if (literal.big) {
+        CppType t = CppType::of(is_signed ? CppKind::big_signed : CppKind::big_unsigned);
+        t.width = w;
+        return t;
+    }
+    if (literal.bits64) return CppType::of(literal.is_unsigned ? CppKind::uint64 : CppKind::int64);
+    return CppType::of(literal.is_unsigned ? CppKind::uint32 : CppKind::int32);
+}
+
+// The C++ type of an operator's text: as it recorded it, or as it writes it on its own.
+CppType written_type(const VIR_Expression* e) {
+    auto found = memo.written.find(e);
+    return found != memo.written.end() ? found->second : cpp_type_of(e);
+}
+
+}  // namespace
+
+int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool need_clean, int mode, int indent,
+                  CppType* written) {
     if (!e) return 0;
     Pass pass;
+    CppType scratch;
+    CppType& type = written ? *written : scratch;
+    const bool two_valued = mode != VR_RVALUE_4V_GEN && !r.is_real;
+    // Under an operator, C++ computes the operand in the type of the operator's operands.
+    const bool computed = memo.operator_depth > 0 && two_valued;
+    if (e->get_kind() == VR_NUMBER_KIND && two_valued) {
+        // A literal takes the width and signedness of its region.
+        const RegionLiteral literal =
+            literal_in_region(*static_cast<const VIR_Number*>(e), r.width.bits, r.is_signed, computed);
+        std::string text = literal.text;
+        type = literal_cpp_type(literal, r.is_signed, r.width);
+        // At 64 bits C++ wraps as Verilog does.
+        if (need_clean && !literal.exact && r.width.bits != 64) wrap_cast(text, r.width, r.is_signed, r.constant, type);
+        out += text;
+        return 0;
+    }
+    // A value that C++ extends otherwise than the region is cast: an operator at the region's
+    // width, where its consumer reads the bits above; a leaf at its own width first.
     bool cast = false;
     BitWidth cast_width;
-    if (!r.is_real && mode != VR_RVALUE_4V_GEN && r.width.known()) {
+    if (two_valued && r.width.known()) {
         if (is_operator(e)) {
-            if (need_clean && !clean_in(e, r)) {
-                cast_width = r.width;
-                cast = open_cast(out, cast_width, r.is_signed, r.constant);
-            }
+            cast = need_clean && !clean_in(e, r);
+            cast_width = r.width;
         } else {
             const ExprType t = type_of(e);
-            // A value that C++ extends otherwise than the region: cast at its own width first.
-            if (!t.is_real && !leaf_clean(e, r) && (need_clean || !surely_not_wider(r.width, t.width))) {
-                cast_width = t.width;
-                cast = open_cast(out, cast_width, r.is_signed, r.constant);
-            }
+            cast = !t.is_real && !leaf_clean(e, r) && (need_clean || !surely_not_wider(r.width, t.width));
+            cast_width = t.width;
         }
     }
-    // An operand of at most 64 bits in a wider region: C++ would compute in 64 bits, so it
-    // joins the region's big-integer type (after its own cast, which extends it as Verilog does).
-    bool widen = false;
-    if (memo.operator_depth > 0 && !is_operator(e) && !r.is_real && mode != VR_RVALUE_4V_GEN &&
-        r.width.bits > 64) {
-        const ExprType t = type_of(e);
-        // (A literal is a C++ number unless its value needs more than 64 bits: 72'd1 is 1.)
-        widen = !t.is_real && ((t.width.bits > 0 && t.width.bits <= 64) || e->get_kind() == VR_NUMBER_KIND);
-    }
-    if (widen) {
-        out += integer_type_name(r.width.text, true, false, r.is_signed) + "(";
-    }
-    if (cast && mode == VR_OPERAND_GEN) mode = VR_RVALUE_GEN;  // the cast groups it
-    if (widen && mode == VR_OPERAND_GEN) mode = VR_RVALUE_GEN;
+    const bool grouped_by_cast = cast && mode == VR_OPERAND_GEN;
+    if (grouped_by_cast) mode = VR_RVALUE_GEN;  // the cast groups it
+    std::string text;
     int result = 0;
     if (e->get_kind() == VR_STRING_EXPRESSION_KIND && !memo.text_strings) {
         // An operand: the number its characters make.
-        out += string_value_text(*static_cast<VIR_StringExpression*>(e));
+        text += string_value_text(*static_cast<VIR_StringExpression*>(e));
+        type = cpp_type_of(e);
     } else {
         const bool op = is_operator(e);
         if (op) {
             memo.pending_node = e;
             memo.pending = r;
-            ++memo.operator_depth;
         }
-        result = e->generate_cpp(out, mode, indent, no_list());
-        if (op) --memo.operator_depth;
+        result = e->generate_cpp(text, mode, indent, no_list());
         if (memo.pending_node == e) memo.pending_node = nullptr;
+        type = written_type(e);
     }
-    if (cast) close_cast(out, cast_width, r.constant);
-    if (widen) out += ')';
+    if (cast && !wrap_cast(text, cast_width, r.is_signed, r.constant, type) && grouped_by_cast)
+        text = "(" + text + ")";  // the cast would have grouped it
+    // An operand narrower than its region's C++ type joins it: a value of 32 bits (bool, int)
+    // in a region of 33 to 64 bits becomes a 64-bit integer, one of at most 64 bits in a wider
+    // region the region's big-integer type (after its own cast, which extends it as Verilog
+    // does). C++ would compute the operator in the narrower type.
+    if (computed && r.width.known() && type.kind != CppKind::real && type.kind != CppKind::text) {
+        if (r.width.bits > 64 && !type.big()) {
+            out += integer_type_name(r.width.text, true, false, r.is_signed) + "(" + text + ")";
+            type = integer_cpp_type(r.width, r.is_signed);
+            return result;
+        }
+        if (r.width.bits > 32 && r.width.bits <= 64 && type.narrow()) {
+            out += (r.is_signed ? "sc_dt::int64(" : "sc_dt::uint64(") + text + ")";
+            type = CppType::of(r.is_signed ? CppKind::int64 : CppKind::uint64);
+            return result;
+        }
+    }
+    out += text;
     return result;
 }
 
@@ -708,59 +1025,5 @@ bool trinary_branches_converted(const VIR_TrinaryExpression& c) {
 bool branches_need_conversion(const VIR_TrinaryExpression& c) { return trinary_branches_converted(c); }
 
 }  // namespace expr
-
-// ---- Assignments -------------------------------------------------------------------------
-
-int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTarget& target, int mode, int indent,
-                         VR_StringList& list, const ExprType* context) {
-    if (!value) return 0;
-    expr::Pass pass;
-    expr::TextStrings strings(target.is_text);
-    // A literal written to a four-valued target takes the form of its width (sc_logic, sc_lv).
-    gen::FourValuedTarget hint(target.width.text);
-    if (mode == VR_TRINARY_ASSIGN_GEN || mode == VR_TRINARY_ASSIGN_4V_GEN) {
-        // The conditional assigns each branch to the target itself.
-        memo.target_node = value;
-        memo.target = target;
-        int result = value->generate_cpp(out, mode, indent, list);
-        if (memo.target_node == value) memo.target_node = nullptr;
-        return result;
-    }
-    Region r = expr::region_of(value);
-    if (context && !context->is_real && !r.is_real) {
-        r.width = wider(context->width, r.width);
-        r.is_signed = r.is_signed && context->is_signed;
-    }
-    if (!r.is_real && !target.is_real) r.width = wider(target.width, r.width);
-    // A real target converts the exact value; a one-bit target (bool, sc_logic) takes the low bit.
-    if (target.is_real) return expr::write_operand(out, value, r, true, mode, indent);
-    if (r.is_real && mode != VR_RVALUE_4V_GEN) {
-        // A real rounds to the nearest integer, halves away from zero, where C++ truncates.
-        const bool one = target.width.bits == 1;
-        out += one ? "sc_uint<1>(std::llround(" : "std::llround(";
-        int result = expr::write_operand(out, value, r, true, mode, indent);
-        out += one ? "))" : ")";
-        return result;
-    }
-    const bool one_bit = target.width.bits == 1 && !target.is_text && !r.is_real && mode != VR_RVALUE_4V_GEN;
-    auto* literal = vir_cast<VIR_Number>(value);
-    const bool zero_or_one = literal && literal->get_kind() == VR_NUMBER_KIND && expr::literal_value(*literal) <= 1;
-    if (one_bit && !zero_or_one && !(r.width.bits == 1 && expr::clean_in(value, r))) {
-        out += "sc_uint<1>(";
-        int result = expr::write_operand(out, value, r, false, mode, indent);
-        out += ')';
-        return result;
-    }
-    // A bit of a four-valued vector takes an sc_logic; names and literals write one themselves.
-    const VR_Kind k = value->get_kind();
-    if (target.logic_bit && mode == VR_RVALUE_4V_GEN && k != VR_NUMBER_KIND && k != VR_ID_EXPRESSION_KIND &&
-        k != VR_ID_INDEXED_KIND) {
-        out += "sc_logic(bool(sc_uint<1>(";
-        int result = expr::write_operand(out, value, r, false, VR_RVALUE_GEN, indent);
-        out += ")))";
-        return result;
-    }
-    return expr::write_operand(out, value, r, false, mode, indent);
-}
 
 }  // namespace gen

@@ -42,17 +42,63 @@ struct ExprType {
     bool native_signed = false;  // the C++ value of its text is sign-extended (sc_int, int)
 };
 
+// The C++ type of a value's text as generation writes it: what C++ computes it in and what it
+// converts into. Assignments, arguments and conditions convert by it (write_assigned_value).
+enum class CppKind : unsigned char {
+    unknown,
+    boolean,                       // bool
+    int32,                         // int
+    uint32,                        // unsigned
+    int64,                         // sc_dt::int64, which sc_int values compute in
+    uint64,                        // sc_dt::uint64, which sc_uint values compute in
+    sc_int,                        // sc_int<N>
+    sc_uint,                       // sc_uint<N>
+    big_signed,                    // sc_bigint<N>, sc_signed
+    big_unsigned,                  // sc_biguint<N>, sc_unsigned
+    width_signed,                  // lumo_int<W>: sc_int or sc_bigint, by W
+    width_unsigned,                // lumo_uint<W>
+    real,                          // double
+    logic,                         // sc_logic
+    lv,                            // sc_lv<N>
+    text,                          // std::string
+};
+
+struct CppType {
+    CppKind kind = CppKind::unknown;
+    bool part = false;  // a bit or part of a vector (sc_uint_subref and the like)
+    BitWidth width;     // the N of a SystemC type
+
+    static CppType of(CppKind k, bool part = false) { return CppType{k, part, {}}; }
+    bool builtin() const;  // a C++ number: bool, int, unsigned, int64, uint64
+    bool narrow() const;   // C++ computes it in 32 bits: bool, int, unsigned
+    bool big() const;      // a big integer, or maybe one (lumo_uint), or a part of one
+    bool is_signed() const;
+};
+
+// The C++ type of the text that e's own generator writes (without a cast of its context).
+CppType cpp_type_of(const VIR_Expression* e);
+// The C++ type of a declaration's object (a four-valued one is sc_logic or sc_lv).
+CppType cpp_type_of_declaration(const VIR* declaration);
+// The C++ type of the integer type of a width (sc_uint<W> and the like).
+CppType integer_cpp_type(const BitWidth& w, bool is_signed);
+
 ExprType type_of(const VIR_Expression* e);
 // The type of what a declaration names (a net, reg, port, variable, parameter, function).
 ExprType type_of_declaration(const VIR* declaration);
 
-// What an assignment writes into: its width and kind.
+// What an assignment writes into: its width and kind, and the C++ type that takes the value
+// (unknown: a runtime helper that takes any value).
 struct AssignTarget {
     BitWidth width;
     bool is_real = false;
     bool logic_bit = false;  // a bit of a four-valued vector: takes an sc_logic
     bool is_text = false;    // a string variable (std::string): takes string literals as text
     bool unsigned_context = false;  // a branch of an unsigned conditional: extends unsigned
+    bool truth = false;      // a condition: the value is tested for non-zero
+    CppType cpp;
+
+    // A condition (if, while, the operands of && || !, a conditional's test).
+    static AssignTarget condition();
 };
 AssignTarget target_of(const VIR_Expression* lvalue);
 AssignTarget target_of_declaration(const VIR* declaration);
@@ -64,6 +110,14 @@ AssignTarget target_of_declaration(const VIR* declaration);
 // and signed with it (an unsigned conditional zero-extends a signed branch).
 int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTarget& target, int mode, int indent,
                          VR_StringList& list, const ExprType* context = nullptr);
+
+// The value of parameter p (its own, or one an instance gives it) as a constant expression:
+// sized by p's range as an assignment to p is, or on its own when p has none.
+int write_parameter_value(std::string& out, const VIR_ParameterDeclaration& p, VIR_Expression* value, int indent);
+
+// text, a value of C++ type `from` sized for target, converted where C++ would not convert it
+// into the target's C++ type on its own (for a condition, into a truth value).
+std::string converted(const std::string& text, const CppType& from, const AssignTarget& target);
 
 // ---- For the expression generators ---------------------------------------------------------
 namespace expr {
@@ -89,11 +143,37 @@ bool clean_in(const VIR_Expression* e, const Region& r);
 // Writes operand e of region r in mode (VR_RVALUE_GEN or VR_OPERAND_GEN for a grouped operand),
 // cast where its C++ value differs from Verilog's: always to the region's width when
 // need_clean, and to its own width where it must be extended otherwise than C++ does.
-int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool need_clean, int mode, int indent);
+// written: the C++ type of what was written.
+int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool need_clean, int mode, int indent,
+                  CppType* written = nullptr);
+
+// Writes e as a truth value (a condition, an operand of && || !, a conditional's test): exact at
+// its own width, compared with 0 where its C++ type has no conversion to bool.
+int write_truth(std::string& out, VIR_Expression* e, int mode, int indent);
+
+// Operators record the C++ type of what they wrote, for write_operand to report.
+void record_type(const VIR* node, const CppType& t);
+// The type C++ computes an operator of two operands in (its usual arithmetic conversions).
+CppType promoted(const CppType& a, const CppType& b);
+// The type of a cast that open_cast writes.
+CppType cast_type(const BitWidth& w, bool is_signed, bool constant);
+
+// Held by the writers of operators: literals and narrow values below take the C++ type of
+// their region's width, as C++ computes an operator in the type of its operands.
+class OperatorScope {
+public:
+    OperatorScope();
+    ~OperatorScope();
+    OperatorScope(const OperatorScope&) = delete;
+    OperatorScope& operator=(const OperatorScope&) = delete;
+};
 
 // The region a parent wrote node in; false for a node asked by anyone else (a root).
 bool take_region(const VIR* node, Region& r);
-// The target of the assignment an owner writes node's if/else form for.
+// The target of the assignment an owner writes node's if/else form for: held by the owner
+// while node writes it, taken by node.
+void hold_target(const VIR* node, const AssignTarget& t);
+void drop_target(const VIR* node);
 bool take_target(const VIR* node, AssignTarget& t);
 
 // A conditional's branches are of different C++ types and must be converted to its own.
@@ -102,7 +182,12 @@ bool branches_need_conversion(const VIR_TrinaryExpression& c);
 // Opens and closes a cast of a value to width w; constant regions use masks, which C++ can
 // evaluate at compile time. open_cast returns false (and writes nothing) when no cast applies.
 bool open_cast(std::string& out, const BitWidth& w, bool is_signed, bool constant);
-void close_cast(std::string& out, const BitWidth& w, bool constant);
+void close_cast(std::string& out, const BitWidth& w, bool is_signed, bool constant);
+// A value of C++ type `written` needs the cast to be exact: a constant of 32 or 64 bits does
+// not when C++ holds it in the type of that width and signedness.
+bool cast_needed(const BitWidth& w, bool is_signed, bool constant, const CppType& written);
+// Casts text in place where cast_needed says so; type becomes the cast's.
+bool wrap_cast(std::string& text, const BitWidth& w, bool is_signed, bool constant, CppType& type);
 
 // A string-typed name (a std::string variable or parameter): compared with string literals as
 // texts.

@@ -1,5 +1,7 @@
 #include "gen/gen.h"
 
+#include "gen/expr_types.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -201,8 +203,7 @@ std::string expand_local_parameters(VIR_ModuleDeclaration& module, const std::st
             auto done = made.find(word);
             if (done != made.end()) return &done->second;
             std::string value;
-            ConstantValue constant;
-            if (p && p->get_exp()) p->get_exp()->generate_cpp(value, VR_RVALUE_GEN, indent, no_list());
+            if (p) write_parameter_value(value, *p, p->get_exp(), indent);
             open.push_back(p);
             value = "(" + expand(value) + ")";
             open.pop_back();

@@ -11,6 +11,7 @@
 #include "driver/settings.h"
 #include "gen/decl_types.h"
 #include "gen/names.h"
+#include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/port_binding.h"
 #include "ir/cast.h"
@@ -134,8 +135,11 @@ private:
     int give(std::size_t k, VIR_Expression* e) {
         if (!e) return 0;
         std::string text;
+        auto* p = vir_cast<VIR_ParameterDeclaration>((*params_)[k]);
         gen::ConstantValue constant;
-        if (int r = e->generate_cpp(text, VR_RVALUE_GEN, indent_, gen::no_list())) return r;
+        if (int r = p ? gen::write_parameter_value(text, *p, e, indent_)
+                      : e->generate_cpp(text, VR_RVALUE_GEN, indent_, gen::no_list()))
+            return r;
         texts_[k] = "(" + text + ")";
         given_[k] = true;
         return 0;
@@ -149,8 +153,7 @@ private:
         state_[k] = 1;
         auto* p = vir_cast<VIR_ParameterDeclaration>((*params_)[k]);
         std::string text;
-        gen::ConstantValue constant;
-        if (p && p->get_exp()) p->get_exp()->generate_cpp(text, VR_RVALUE_GEN, indent_, gen::no_list());
+        if (p) gen::write_parameter_value(text, *p, p->get_exp(), indent_);
         texts_[k] = "(" + substitute(text) + ")";
         state_[k] = 2;
         return texts_[k];

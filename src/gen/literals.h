@@ -27,6 +27,25 @@ namespace gen {
 // base and aligned; a decimal literal converted, or all x or z when a digit is x or z.
 std::string literal_bits(const VIR_Number& n);
 
+// The width of a literal: its size; unsized, at least 32 bits and as many as its digits need.
+long literal_width(const VIR_Number& n);
+
+// A literal as an operand of a region (the operands that Verilog sizes together, width bits
+// wide, 0 when unknown): its value extended to that width as Verilog extends it (sign-extended
+// only when both the literal and the region are signed), and a minus written before it applied
+// at that width (-1 in 64 bits is 64 ones). An operand of an operator, which C++ computes in the
+// type of its operands, takes a C++ type at least as wide as the region. The text's value is
+// the region's value itself when exact; else it equals it in the region's bits only (-1 in an
+// unsigned region), and a consumer that reads the bits above casts it.
+struct RegionLiteral {
+    std::string text;
+    bool exact = true;
+    bool big = false;          // a big integer of the region's width
+    bool bits64 = false;       // a 64-bit C++ number (LL, ULL), else an int or unsigned
+    bool is_unsigned = false;  // of an unsigned C++ type
+};
+RegionLiteral literal_in_region(const VIR_Number& n, long width, bool is_signed, bool operand);
+
 // The value of a literal without x or z digits, sign included; false when it has such digits
 // or is wider than 64 bits.
 bool literal_value(const VIR_Number& n, long long& value);

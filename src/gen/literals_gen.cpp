@@ -90,13 +90,16 @@ namespace gen {
 
 namespace {
 
-std::string width_of(const VIR_Number& n) { return n.get_size() ? n.get_size() : "32"; }
-
 bool has_xz_digit(const char* d) {
     for (; d && *d; ++d)
         if (*d == 'x' || *d == 'X' || *d == 'z' || *d == 'Z' || *d == '?') return true;
     return false;
 }
+
+std::string expanded_bits(const VIR_Number& n);
+std::string decimal_bits(std::string digits);
+
+std::string width_of(const VIR_Number& n) { return n.get_size() ? n.get_size() : std::to_string(literal_width(n)); }
 
 // A decimal digit text as bits, by long division; as many bits as its value needs.
 std::string decimal_bits(std::string digits) {
@@ -144,6 +147,23 @@ std::string expanded_bits(const VIR_Number& n) {
     return bits;
 }
 
+}  // namespace
+
+long literal_width(const VIR_Number& n) {
+    if (n.get_size()) return read_decimal(n.get_size());
+    // Unsized: at least 32 bits, and as many as the digits give (Icarus keeps every digit); a
+    // decimal number, signed, one more for its sign.
+    const char* digits = n.get_digits() ? n.get_digits() : "";
+    long needed = 0;
+    if (n.get_base() != VR_DECIMAL_BASE)
+        needed = long(expanded_bits(n).size());
+    else if (!has_xz_digit(digits))
+        needed = long(decimal_bits(digits).size()) + 1;
+    return std::max(32L, needed);
+}
+
+namespace {
+
 // The numeric forms see x and z bits as 0: a two-valued target holds no other value.
 std::string two_valued(std::string bits) {
     for (char& c : bits)
@@ -173,10 +193,17 @@ std::string bit_string(const std::string& bits) {
     return text + bits + "\"";
 }
 
-// The numeric value text of a decimal literal: its digits as written, with a 64-bit suffix
-// when it needs more than 32 bits, and a string-initialised big integer beyond 64 bits.
+// Decimal digits without leading zeros, which C++ would read as octal ("010" is 8).
+std::string decimal_digits(const char* text) {
+    std::string digits = text ? text : "";
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
+
+// The numeric value text of a decimal literal: its digits, with a 64-bit suffix when it needs
+// more than 32 bits, and a string-initialised big integer beyond 64 bits.
 std::string decimal_text(const VIR_Number& n, bool minus) {
-    const std::string digits = n.get_digits() ? n.get_digits() : "";
+    const std::string digits = decimal_digits(n.get_digits());
     const std::size_t needed = decimal_bits(digits).size();
     std::string text = minus ? "-" : "";
     const std::size_t size = std::max<std::size_t>(needed, std::size_t(read_decimal(width_of(n))));
@@ -291,6 +318,101 @@ bool literal_value(const VIR_Number& n, long long& value) {
     value = static_cast<long long>(bits_value(bits));
     if (negative != (n.get_sign() == VR_MINUS_UB)) value = -value;
     return true;
+}
+
+namespace {
+
+// The two's complement of a bit string, at its width.
+std::string negated(std::string bits) {
+    for (char& c : bits) c = c == '1' ? '0' : '1';
+    for (std::size_t i = bits.size(); i > 0; --i) {
+        if (bits[i - 1] == '0') {
+            bits[i - 1] = '1';
+            break;
+        }
+        bits[i - 1] = '0';
+    }
+    return bits;
+}
+
+// The significant bits of a magnitude, at least `at_least` of them (the literal's own digits).
+std::string significant(const std::string& bits, std::size_t at_least) {
+    std::size_t first = bits.find('1');
+    if (first == std::string::npos) first = bits.size() - 1;
+    if (bits.size() - first < at_least && at_least <= bits.size()) first = bits.size() - at_least;
+    return bits.substr(first);
+}
+
+// The digits of a magnitude of at most 64 bits in the literal's base: decimal for decimal and
+// binary literals, octal and hexadecimal as written.
+std::string magnitude_digits(const VIR_Number& n, const std::string& bits) {
+    switch (n.get_base()) {
+    case VR_OCTAL_BASE:
+        return bin2oct(bits);
+    case VR_HEX_BASE:
+        return bin2hex(bits);
+    default:
+        return format_u(bits_value(bits));
+    }
+}
+
+}  // namespace
+
+RegionLiteral literal_in_region(const VIR_Number& n, long width, bool is_signed, bool operand) {
+    const char* digits = n.get_digits() ? n.get_digits() : "";
+    // The literal's own bits, without its minus.
+    std::string bits = n.get_base() == VR_DECIMAL_BASE && !has_xz_digit(digits)
+                           ? align_binary_digit(decimal_bits(digits), false, width_of(n))
+                           : two_valued(literal_bits(n));
+    if (bits.empty()) bits = "0";
+    const std::size_t own = bits.size();
+    const std::size_t w = width > long(own) ? std::size_t(width) : own;
+    const bool sign_extend = n.get_is_signed() && is_signed && bits[0] == '1';
+    bits.insert(0, w - own, sign_extend ? '1' : '0');
+    const bool minus = n.get_sign() == VR_MINUS_UB;
+    // The value as a sign and a magnitude; the minus flips the sign.
+    const bool negative = is_signed && bits[0] == '1';
+    const std::string magnitude = negative ? negated(bits) : bits;
+    const bool zero = magnitude.find('1') == std::string::npos;
+    const bool below = !zero && (negative != minus);
+    RegionLiteral r;
+    // -(-2^(w-1)) leaves the signed range; a negative value is no unsigned one.
+    r.exact = !minus || zero || (is_signed && !(negative && magnitude.find('1') == 0));
+    const std::string mag = significant(magnitude, 1);
+    const char* big_type = is_signed ? "sc_bigint<" : "sc_biguint<";
+    if (w > 64 && (operand || mag.size() > 63)) {
+        // A big integer of the region's width holds the region's bits.
+        const std::string pattern = minus ? negated(bits) : bits;
+        r.exact = true;
+        r.big = true;
+        if (mag.size() > 63)
+            r.text = big_type + std::to_string(w) + ">(\"0x0" + bin2hex(significant(pattern, 1)).substr(2) + "\")";
+        else
+            r.text = big_type + std::to_string(w) + ">(" + (below ? "-" : "") + magnitude_digits(n, mag) +
+                     (mag.size() > 31 ? "LL" : "") + ")";
+        return r;
+    }
+    // At most 64 bits of magnitude: a C++ number, as wide as the region where C++ computes it.
+    std::string text = magnitude_digits(n, significant(magnitude, std::min(own, magnitude.size())));
+    const bool own_wide = own > 32 && n.get_base() != VR_DECIMAL_BASE;
+    const bool wide = (operand && w > 32) || own_wide || mag.size() > 32 || (is_signed && mag.size() > 31) ||
+                      (w > 64 && below);
+    if (below && mag.size() == 64) {
+        r.text = "(-9223372036854775807LL - 1)";  // -2^63: its magnitude is no long long
+        r.bits64 = true;
+        return r;
+    }
+    if (wide) {
+        r.bits64 = true;
+        r.is_unsigned = !(is_signed || (w > 64 && below));
+        text += r.is_unsigned ? "ULL" : "LL";
+    } else {
+        // A hexadecimal or octal number beyond int is unsigned; a decimal one a long.
+        r.bits64 = n.get_base() == VR_DECIMAL_BASE || n.get_base() == VR_BINARY_BASE ? mag.size() > 31 : false;
+        r.is_unsigned = !r.bits64 && mag.size() > 31;
+    }
+    r.text = (below ? "-" : "") + text;
+    return r;
 }
 
 namespace {

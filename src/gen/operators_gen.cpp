@@ -31,26 +31,48 @@ Placement place(const VIR_Expression* self) {
     return p;
 }
 
-// A root whose C++ value may differ above its width is cast to it: nobody else will.
+// A root whose C++ value may differ above its width is cast to it: nobody else will. The cast
+// is put around the text once it is written, when the C++ type written needs it. Records the
+// C++ type of what the operator wrote.
 class RootCast {
 public:
     RootCast(std::string& out, const VIR_Expression* self, const Placement& p, int mode)
-        : out_(out), width_(p.region.width), constant_(p.region.constant) {
+        : out_(out), self_(self), start_(out.size()), region_(p.region) {
         // A four-valued value keeps its x and z.
-        open_ = p.root && mode != VR_RVALUE_4V_GEN && !expr::clean_in(self, p.region) &&
-                expr::open_cast(out, p.region.width, p.region.is_signed, p.region.constant);
+        open_ = p.root && mode != VR_RVALUE_4V_GEN && !expr::clean_in(self, p.region) && p.region.width.known();
     }
     ~RootCast() {
-        if (open_) expr::close_cast(out_, width_, constant_);
+        // A constant of 32 bits in a C++ number is a number of its value either way: the C++
+        // constants it stands in (bounds, template arguments) read no bits above.
+        const bool word = region_.constant && region_.width.bits == 32 && type.builtin();
+        if (open_ && !word) {
+            std::string text = out_.substr(start_);
+            out_.resize(start_);
+            // An operand grouped by the cast it did not get is grouped here.
+            if (!expr::wrap_cast(text, region_.width, region_.is_signed, region_.constant, type) && grouped)
+                text = "(" + text + ")";
+            out_ += text;
+        } else if (open_ && grouped) {
+            out_.insert(start_, "(");
+            out_ += ")";
+        }
+        expr::record_type(self_, type);
     }
+    // Whether a cast is expected to group the text.
     bool open() const { return open_; }
+    gen::CppType type;  // the operator's own, then the cast's
+    bool grouped = false;
 
 private:
     std::string& out_;
-    gen::BitWidth width_;
-    bool constant_;
+    const VIR_Expression* self_;
+    std::size_t start_;
+    gen::expr::Region region_;
     bool open_ = false;
 };
+
+using gen::CppKind;
+using gen::CppType;
 
 // The operands of a comparison are sized together, apart from the comparison's own context.
 Region compared_region(const VIR_BinaryExpression& b) {
@@ -124,14 +146,83 @@ int write_four_valued_comparison(VIR_BinaryExpression& b, std::string& out, int 
     return 0;
 }
 
+// The largest value of an unsigned count of the given width.
+bool count_below(const Region& count, long long limit) {
+    return count.width.bits > 0 && count.width.bits < 63 && (1LL << count.width.bits) - 1 < limit;
+}
+
+// a << n, a >> n and a >>> n. The count is sized on its own and read unsigned. >> fills with
+// zeros also on a signed value, so the value shifts as the unsigned bits of its width; >>> on a
+// signed value keeps its sign. A count that may reach the width goes through lumo_shl or
+// lumo_shr, which shift every bit out where C++ would not say what happens.
+int write_shift(VIR_BinaryExpression& b, const Region& r, BinaryClass cls, std::string& out, int left_mode,
+                int right_mode, int indent, CppType& type) {
+    VIR_Expression* left = b.get_left();
+    VIR_Expression* right = b.get_right();
+    Region count = expr::region_of(right);
+    // A narrow signed count is read as its unsigned bits; a negative one of 32 bits or more is
+    // beyond any width either way.
+    if (count.width.bits > 0 && count.width.bits < 32) count.is_signed = false;
+    long long c = 0;
+    auto* n = vir_cast<VIR_Number>(right);
+    const long limit = r.width.bits > 0 ? r.width.bits : 32;
+    const bool literal = n && n->get_kind() == VR_NUMBER_KIND && gen::literal_value(*n, c);
+    const bool helper = !r.is_real && (literal ? c < 0 || c >= limit : !count_below(count, limit));
+    if (helper) {
+        gen::note_runtime_helpers();
+        out += cls == BinaryClass::shift_left ? gen_text::shift_left_open : gen_text::shift_right_open;
+        left_mode = right_mode = VR_RVALUE_GEN;
+    }
+    const bool logical_on_signed = cls == BinaryClass::shift_right && r.is_signed && !r.is_real;
+    CppType lt;
+    bool cast_left = logical_on_signed && expr::open_cast(out, r.width, false, r.constant);
+    if (int res = expr::write_operand(out, left, r, cls != BinaryClass::shift_left && !cast_left,
+                                      cast_left ? VR_RVALUE_GEN : left_mode, indent, &lt))
+        return res;
+    if (cast_left) {
+        expr::close_cast(out, r.width, false, r.constant);
+        lt = expr::cast_type(r.width, false, r.constant);
+    }
+    out += helper ? gen_text::call_separator : gen_text::binary_operator(b.get_binary_operator()).text;
+    if (int res = expr::write_operand(out, right, count, true, right_mode, indent)) return res;
+    if (helper) out += ")";
+    type = expr::promoted(lt, lt);
+    return 0;
+}
+
+// a ** b: the exponent sized on its own; exact in 64 bits, or in the region's big integers.
+int write_power(VIR_BinaryExpression& b, const Region& r, std::string& out, int indent, CppType& type) {
+    const bool wide = !r.is_real && r.width.bits > 64;
+    if (r.is_real) {
+        out += gen_text::real_power_open;
+        type = CppType::of(CppKind::real);
+    } else if (wide) {
+        out += std::string(r.is_signed ? gen_text::signed_wide_power_open : gen_text::wide_power_open) + r.width.text +
+               ">(";
+        type = gen::integer_cpp_type(r.width, r.is_signed);
+    } else {
+        out += r.is_signed ? gen_text::signed_power_open : gen_text::power_open;
+        type = CppType::of(r.is_signed ? CppKind::int64 : CppKind::uint64);
+    }
+    if (!r.is_real) gen::note_runtime_helpers();
+    if (int res = expr::write_operand(out, b.get_left(), r, false, VR_RVALUE_GEN, indent)) return res;
+    out += gen_text::power_separator;
+    if (int res = expr::write_operand(out, b.get_right(), expr::region_of(b.get_right()), true, VR_RVALUE_GEN, indent))
+        return res;
+    out += ")";
+    return 0;
+}
+
 int write_binary(VIR_BinaryExpression& b, std::string& out, int mode, int indent) {
     if (four_valued_comparison(b, indent)) return write_four_valued_comparison(b, out, indent);
     expr::Pass pass;
     const Placement p = place(&b);
+    expr::OperatorScope scope;
     const Region& r = p.region;
     const auto& op = gen_text::binary_operator(b.get_binary_operator());
     RootCast cast(out, &b, p, mode);
     const bool group = mode == VR_OPERAND_GEN && !cast.open();
+    cast.grouped = mode == VR_OPERAND_GEN && cast.open();
     if (group) out += "(";
 
     // Grouping: a left operand with another operator, and every binary right operand, are
@@ -145,18 +236,21 @@ int write_binary(VIR_BinaryExpression& b, std::string& out, int mode, int indent
         left_binary && left_binary->get_binary_operator() != b.get_binary_operator() ? VR_OPERAND_GEN : VR_RVALUE_GEN;
     const int right_mode = is_kind(right, VR_BINARY_EXPRESSION_KIND) ? VR_OPERAND_GEN : VR_RVALUE_GEN;
 
-    // Both operands in one region; exact when need_clean.
+    // Both operands in one region; exact when need_clean. Their C++ types, as written.
+    CppType lt, rt;
     auto both = [&](const Region& in, bool need_clean, const char* text) {
-        if (int res = expr::write_operand(out, left, in, need_clean, left_mode, indent)) return res;
+        if (int res = expr::write_operand(out, left, in, need_clean, left_mode, indent, &lt)) return res;
         out += text;
-        return expr::write_operand(out, right, in, need_clean, right_mode, indent);
+        return expr::write_operand(out, right, in, need_clean, right_mode, indent, &rt);
     };
 
     int res = 0;
+    CppType& type = cast.type;
     switch (op.cls) {
     case BinaryClass::arithmetic:
     case BinaryClass::bitwise:
         res = both(r, false, op.text);
+        type = expr::promoted(lt, rt);
         break;
     case BinaryClass::divide:
         if (safe_literal_divisor(right) || r.is_real) {
@@ -165,57 +259,43 @@ int write_binary(VIR_BinaryExpression& b, std::string& out, int mode, int indent
             // A divisor that may be 0 or -1 would stop the model, where Verilog gives a value.
             gen::note_runtime_helpers();
             out += b.get_binary_operator() == VR_DIV_BINARY ? gen_text::divide_open : gen_text::modulus_open;
-            if ((res = expr::write_operand(out, left, r, true, VR_RVALUE_GEN, indent))) break;
+            if ((res = expr::write_operand(out, left, r, true, VR_RVALUE_GEN, indent, &lt))) break;
             out += gen_text::call_separator;
-            if ((res = expr::write_operand(out, right, r, true, VR_RVALUE_GEN, indent))) break;
+            if ((res = expr::write_operand(out, right, r, true, VR_RVALUE_GEN, indent, &rt))) break;
             out += ")";
         }
+        type = expr::promoted(lt, rt);
         break;
     case BinaryClass::xnor:
         // One bit: the complement of a clean 0 or 1 is its logical not.
         if (r.width.bits == 1) {
             out += "!(";
             res = both(r, true, op.text);
+            type = CppType::of(CppKind::boolean);
         } else {
             out += gen_text::xnor_open;
             res = both(r, false, op.text);
+            type = expr::promoted(lt, rt);
         }
         if (!res) out += ")";
         break;
     case BinaryClass::compare:
         res = both(compared_region(b), true, op.text);
+        type = CppType::of(CppKind::boolean);
         break;
     case BinaryClass::logical:
-        if ((res = expr::write_operand(out, left, expr::region_of(left), true, left_mode, indent))) break;
+        if ((res = expr::write_truth(out, left, left_mode, indent))) break;
         out += op.text;
-        res = expr::write_operand(out, right, expr::region_of(right), true, right_mode, indent);
+        res = expr::write_truth(out, right, right_mode, indent);
+        type = CppType::of(CppKind::boolean);
         break;
     case BinaryClass::shift_left:
     case BinaryClass::shift_right:
-    case BinaryClass::arith_shift_right: {
-        // The amount is sized on its own. >> fills with zeros also on a signed value, so the
-        // value shifts as the unsigned bits of its width; >>> on a signed value keeps its sign.
-        const bool logical_on_signed = op.cls == BinaryClass::shift_right && r.is_signed && !r.is_real;
-        bool cast_left = logical_on_signed && expr::open_cast(out, r.width, false, r.constant);
-        if ((res = expr::write_operand(out, left, r, op.cls != BinaryClass::shift_left && !cast_left,
-                                       cast_left ? VR_RVALUE_GEN : left_mode, indent)))
-            break;
-        if (cast_left) expr::close_cast(out, r.width, r.constant);
-        out += op.text;
-        res = expr::write_operand(out, right, expr::region_of(right), true, right_mode, indent);
+    case BinaryClass::arith_shift_right:
+        res = write_shift(b, r, op.cls, out, left_mode, right_mode, indent, type);
         break;
-    }
     case BinaryClass::power:
-        if (r.is_real) {
-            out += gen_text::real_power_open;
-        } else {
-            out += r.is_signed ? gen_text::signed_power_open : gen_text::power_open;
-            gen::note_runtime_helpers();
-        }
-        if ((res = expr::write_operand(out, left, r, false, VR_RVALUE_GEN, indent))) break;
-        out += gen_text::power_separator;
-        if ((res = expr::write_operand(out, right, expr::region_of(right), true, VR_RVALUE_GEN, indent))) break;
-        out += ")";
+        res = write_power(b, r, out, indent, type);
         break;
     case BinaryClass::invalid:
         res = both(r, false, gen_text::invalid_operator);
@@ -317,7 +397,7 @@ int write_reduction(VIR_UnaryExpression& u, const gen_text::UnaryOperator& op, s
     const Region own = expr::region_of(operand);
     const bool cast = expr::open_cast(out, own.width, false, false);
     if (int r = expr::write_operand(out, operand, own, !cast, VR_RVALUE_GEN, indent)) return r;
-    if (cast) expr::close_cast(out, own.width, false);
+    if (cast) expr::close_cast(out, own.width, false, false);
     out += op.reduce;
     return 0;
 }
@@ -329,29 +409,39 @@ int write_unary(VIR_UnaryExpression& u, std::string& out, int mode, int indent) 
     const Placement p = place(&u);
     const Region& r = p.region;
     VIR_Expression* operand = u.get_operand();
-    if (op.cls == UnaryClass::reduction) return write_reduction(u, op, out, mode, indent);
+    expr::OperatorScope scope;
+    if (op.cls == UnaryClass::reduction) {
+        expr::record_type(&u, CppType::of(CppKind::boolean));
+        return write_reduction(u, op, out, mode, indent);
+    }
     RootCast cast(out, &u, p, mode);
     int res = 0;
+    CppType t;
     switch (op.cls) {
     case UnaryClass::plus:
         out += "+(";
-        res = expr::write_operand(out, operand, r, false, VR_RVALUE_GEN, indent);
+        res = expr::write_operand(out, operand, r, false, VR_RVALUE_GEN, indent, &t);
+        cast.type = expr::promoted(t, t);
         break;
     case UnaryClass::minus:
         out += "-(";
-        res = expr::write_operand(out, operand, r, false, VR_RVALUE_GEN, indent);
+        res = expr::write_operand(out, operand, r, false, VR_RVALUE_GEN, indent, &t);
+        cast.type = expr::promoted(t, t);
         break;
     case UnaryClass::logical_not:
         out += "!(";
-        res = expr::write_operand(out, operand, expr::region_of(operand), true, VR_RVALUE_GEN, indent);
+        res = expr::write_truth(out, operand, VR_RVALUE_GEN, indent);
+        cast.type = CppType::of(CppKind::boolean);
         break;
     default:  // negation: of one bit, the logical not of a clean 0 or 1
         if (r.width.bits == 1 && !r.is_real) {
             out += "!(";
             res = expr::write_operand(out, operand, r, true, VR_RVALUE_GEN, indent);
+            cast.type = CppType::of(CppKind::boolean);
         } else {
             out += "~(";
-            res = expr::write_operand(out, operand, r, false, VR_RVALUE_GEN, indent);
+            res = expr::write_operand(out, operand, r, false, VR_RVALUE_GEN, indent, &t);
+            cast.type = expr::promoted(t, t);
         }
         break;
     }
@@ -397,7 +487,7 @@ int VIR2SystemC_UnaryExpression::generate_h(std::string& out, int mode, int inde
 namespace {
 
 int write_condition(VIR_Expression* cond, std::string& out, int indent) {
-    return expr::write_operand(out, cond, expr::region_of(cond), true, VR_RVALUE_GEN, indent);
+    return expr::write_truth(out, cond, VR_RVALUE_GEN, indent);
 }
 
 // c ? a : b as a value; both branches are converted to the conditional's type where C++ would
@@ -409,38 +499,52 @@ int write_conditional_value(VIR_TrinaryExpression& c, std::string& out, int mode
     const bool four_valued = mode == VR_RVALUE_4V_GEN;
     const int branch_mode = four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN;
     const bool convert = expr::branches_need_conversion(c);
+    expr::OperatorScope scope;
     RootCast cast(out, &c, p, mode);
 
-    auto branch = [&](VIR_Expression* e) {
-        if (!convert) return expr::write_operand(out, e, r, false, branch_mode, indent);
+    CppType converted;
+    auto branch = [&](VIR_Expression* e, CppType& t) {
+        if (!convert) return expr::write_operand(out, e, r, false, branch_mode, indent, &t);
         bool plain_close = true, opened = true;
         if (four_valued && r.width.bits == 1) {
             out += "sc_logic(";
+            converted = CppType::of(CppKind::logic);
         } else if (four_valued && r.width.known()) {
             out += "sc_lv<" + r.width.text + ">(";
+            converted = CppType::of(CppKind::lv);
         } else if (r.is_real) {
             out += "double(";
+            converted = CppType::of(CppKind::real);
         } else {
             plain_close = false;
             opened = !four_valued && expr::open_cast(out, r.width, r.is_signed, r.constant);
+            if (opened) converted = expr::cast_type(r.width, r.is_signed, r.constant);
         }
-        int res = expr::write_operand(out, e, r, false, branch_mode, indent);
+        int res = expr::write_operand(out, e, r, false, branch_mode, indent, &t);
         if (opened && !res) {
             if (plain_close)
                 out += ")";
             else
-                expr::close_cast(out, r.width, r.constant);
+                expr::close_cast(out, r.width, r.is_signed, r.constant);
         }
         return res;
     };
 
+    CppType a, b;
     out += "(";
     if (int res = write_condition(c.get_if_exp(), out, indent)) return res;
     out += " ? ";
-    if (int res = branch(c.get_then_exp())) return res;
+    if (int res = branch(c.get_then_exp(), a)) return res;
     out += " : ";
-    if (int res = branch(c.get_else_exp())) return res;
+    if (int res = branch(c.get_else_exp(), b)) return res;
     out += ")";
+    // Two branches of one type keep it; else C++ converts them to a common arithmetic type.
+    if (convert)
+        cast.type = converted;
+    else if (a.kind == b.kind && a.part == b.part && a.width.text == b.width.text)
+        cast.type = a;
+    else
+        cast.type = expr::promoted(a, b);
     return 0;
 }
 

@@ -66,11 +66,48 @@ std::string temporary_channel(const ExprType& t, bool four) {
     return "sc_signal<" + integer_type(w, t.width.bits > 64, t.width.bits == 0, false) + ">";
 }
 
+// The C++ type of a port's value type.
+CppType cpp_type_of_value(const ValueType& t) {
+    const BitWidth w = BitWidth::symbolic(t.width);
+    switch (t.cls) {
+    case ValueType::boolean:
+        return CppType::of(CppKind::boolean);
+    case ValueType::logic:
+        return CppType::of(CppKind::logic);
+    case ValueType::vector4:
+        return CppType::of(CppKind::lv);
+    case ValueType::integer:
+        return CppType::of(CppKind::int32);
+    case ValueType::narrow:
+    case ValueType::wide:
+        return integer_cpp_type(w, t.is_signed);
+    default:
+        return {};
+    }
+}
+
+// The temporary that a value bound to an input port is written into: of the port's type, else
+// an unsigned vector of the value's width (temporary_channel).
 AssignTarget bound_target(const ExprType& own) {
     if (const BoundPort* p = BindingPort::port())
-        if (p->type.cls != ValueType::none && !p->type.width.empty())
-            return AssignTarget{BitWidth::symbolic(p->type.width), false};
-    return AssignTarget{own.width, own.is_real};
+        if (p->type.cls != ValueType::none && !p->type.width.empty()) {
+            AssignTarget t{BitWidth::symbolic(p->type.width), false};
+            t.cpp = cpp_type_of_value(p->type);
+            if (p->type.symbolic) {
+                // The width in the terms of the instantiating module: that of the channel's type
+                // (sc_signal<lumo_uint<(6)> >).
+                const std::size_t open = p->channel.find("int<"), close = p->channel.rfind("> >");
+                t.cpp.width = open != std::string::npos && close != std::string::npos && close > open + 4
+                                  ? BitWidth::symbolic(p->channel.substr(open + 4, close - open - 4))
+                                  : BitWidth{};
+                if (!t.cpp.width.known()) t.cpp = CppType{};
+            }
+            return t;
+        }
+    AssignTarget t{own.width, own.is_real};
+    if (!own.is_real && own.width.known())
+        t.cpp = own.width.bits == 1 ? CppType::of(CppKind::boolean) : integer_cpp_type(own.width, false);
+    return t;
 }
 
 bool bound_four_valued() {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "gen/expr_types.h"
 #include "ir/nodes.h"
 
 namespace gen {
@@ -50,6 +51,10 @@ std::string memory_low_bound(const VIR_IdExpression& s, int indent);
 // The vector read whole, as a value with bit access (bool, int and parameters read as unsigned
 // integers of their width).
 std::string vector_value(const Selected& v, const std::string& access);
+
+// The C++ type of what a bit or part select reads: a bit or part reference of SystemC, or the
+// plain value of a runtime helper.
+CppType select_cpp_type(VIR_IdExpression& s);
 
 // The member in which a process that writes parts of a vector with several such writers keeps
 // its bits: the vector's name, "_driver_" and which ("bound" for the port bindings, else the

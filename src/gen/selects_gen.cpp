@@ -623,6 +623,32 @@ int vectored_value(VIR_IdVectored& s, std::string& out, int mode, int indent) {
 
 }  // namespace
 
+namespace gen {
+
+CppType select_cpp_type(VIR_IdExpression& s) {
+    const Selected v = selected_of(s);
+    auto reference = [&v](CppKind small) {
+        CppKind k = v.wide ? CppKind::big_unsigned : v.symbolic ? CppKind::width_unsigned : small;
+        return CppType::of(k, true);
+    };
+    if (auto* bit = vir_cast<VIR_IdIndexed>(&s)) {
+        if (bit->get_is_memory_select()) return {};
+        if (constant_select(v)) return CppType::of(CppKind::uint64);
+        if (v.four) return CppType::of(CppKind::boolean);
+        return inside(v, bit_index(*bit, v, 0)) ? CppType::of(CppKind::boolean, true) : CppType::of(CppKind::boolean);
+    }
+    auto* part = vir_cast<VIR_IdVectored>(&s);
+    if (!part) return {};
+    if (constant_select(v)) return CppType::of(CppKind::uint64);
+    if (!direct(v, part_bounds(*part, v, 0))) return CppType::of(CppKind::uint64);
+    if (v.four) return CppType::of(CppKind::uint32);
+    CppType t = reference(v.is_signed && v.bit_access ? CppKind::sc_int : CppKind::sc_uint);
+    t.width = type_of(&s).width;
+    return t;
+}
+
+}  // namespace gen
+
 int VIR2SystemC_IdVectored::generate_cpp(std::string& out, int mode, int indent, VR_StringList& list) {
     auto& self = *static_cast<VIR_IdVectored*>(this);
     const Selected v = gen::selected_of(self);

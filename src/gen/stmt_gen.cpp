@@ -366,8 +366,7 @@ int VIR2SystemC_WaitStatement::generate_cpp(std::string& out, int mode, int inde
     if (honour_delays()) {
         gen::tabs(out, indent);
         out += "while(!(";
-        if (condition)
-            if (int r = condition->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list())) return r;
+        if (int r = gen::expr::write_truth(out, condition, VR_RVALUE_GEN, indent)) return r;
         out += "))\n";
         gen::tabs(out, indent);
         out += "{\n";

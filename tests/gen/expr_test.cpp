@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"input signed [7:0] a, input [2:0] n, output [15:0] y", "a >>> n", "a.read() >> n.read()"},
         TextCase{"input signed [7:0] a, input signed [7:0] b, output [15:0] y", "(a + b) >>> 1",
                  "sc_int<16>(a.read() + b.read()) >> 1"},
-        TextCase{"input signed [7:0] a, output [15:0] y", "a + 8'sd200", "a.read() + sc_int<8>(200)"},
+        TextCase{"input signed [7:0] a, output [15:0] y", "a + 8'sd200", "a.read() + -56"},
         TextCase{"input signed [7:0] a, input [2:0] n, output [15:0] y", "a ** n", "lumo_spow(a.read(),n.read())"},
         TextCase{"input [7:0] u, input signed [7:0] a, output [15:0] y", "$signed(u) + a", "sc_int<8>(u.read()) + a.read()"},
         TextCase{"input [7:0] u, input signed [7:0] a, output [15:0] y", "$unsigned(a) + u",
@@ -307,9 +307,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{call_ports, "$time", "lumo_time(1, SC_NS)"},
                       TextCase{call_ports, "$stime", "lumo_stime(1, SC_NS)"},
                       TextCase{call_ports, "$rtoi($realtime)", "int(lumo_realtime(1, SC_NS))"},
-                      TextCase{call_ports, "$itor(a)", "std::llround(double(a.read()))"},
+                      TextCase{call_ports, "$itor(a)", "lumo_round(double(a.read()))"},
                       TextCase{call_ports, "$unsigned(a + 1)", "sc_uint<32>(a.read() + 1)"},
-                      TextCase{call_ports, "$signed(b)", "sc_int<4>(b.read())"},
+                      TextCase{call_ports, "$signed(b)", "sc_uint<32>(sc_int<4>(b.read()))"},
                       TextCase{call_ports, "a + $foo(a)", "a.read() + \n#error System function $foo is not translated\n"}));
 
 TEST(CallText, UserCallsPassEachArgumentSizedByItsFormal) {

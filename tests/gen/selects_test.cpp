@@ -40,9 +40,11 @@ TEST_P(SelectRead, RebasesIndexesToTheGeneratedVector) {
 INSTANTIATE_TEST_SUITE_P(
     Selects, SelectRead,
     ::testing::Values(
-        // Constant positions count from the declared lsb, in either direction of the range.
-        ReadCase{"a[3]", "a.read()[3]"}, ReadCase{"up[0]", "up.read()[7]"}, ReadCase{"off[5]", "off.read()[1]"},
-        ReadCase{"a[8'h07]", "a.read()[7]"}, ReadCase{"a[7:4]", "a.read().range(7,4)"},
+        // Constant positions count from the declared lsb, in either direction of the range. A
+        // bit reference is converted into the vector that takes it.
+        ReadCase{"a[3]", "sc_uint<16>(a.read()[3])"}, ReadCase{"up[0]", "sc_uint<16>(up.read()[7])"},
+        ReadCase{"off[5]", "sc_uint<16>(off.read()[1])"}, ReadCase{"a[8'h07]", "sc_uint<16>(a.read()[7])"},
+        ReadCase{"a[7:4]", "a.read().range(7,4)"},
         ReadCase{"up[2:5]", "up.read().range(5,2)"}, ReadCase{"off[9:6]", "off.read().range(5,2)"},
         ReadCase{"a[2 +: 4]", "a.read().range(5,2)"}, ReadCase{"up[3 -: 2]", "up.read().range(5,4)"},
         // Variable positions go through the helpers that read 0 outside the vector.
@@ -51,9 +53,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"a[i +: 4]", "lumo_bits(a.read(), i.read() + 3, i.read(), 8)"},
         // Words of a memory are counted from its low bound, and read 0 outside it.
         ReadCase{"mem[9]", "lumo_mem(mem, 1)"}, ReadCase{"mem[b]", "lumo_mem(mem, b.read() - 8)"},
-        ReadCase{"mem[b][2]", "lumo_mem(mem, b.read() - 8)[2]"},
+        ReadCase{"mem[b][2]", "sc_uint<16>(lumo_mem(mem, b.read() - 8)[2])"},
         // An integer has no bit access of its own.
-        ReadCase{"n[3]", "sc_uint<32>(n.read())[3]"}));
+        ReadCase{"n[3]", "sc_uint<16>(sc_uint<32>(n.read())[3])"}));
 
 TEST(SelectWrite, BitsOfASignalAreWrittenThroughOneCopyPerBody) {
     Design d("module m(input clk, input [2:0] i, input d, output [7:0] q);\n reg [7:0] q;\n reg [7:0] mem [8:15];\n"

@@ -22,7 +22,7 @@ void calls::assign_process_y_21()
 
 void calls::assign_process_t_22() 
 {
-	t = lumo_time(10, SC_NS) + lumo_stime(10, SC_NS);
+	t = lumo_time(10, SC_NS) + sc_dt::uint64(lumo_stime(10, SC_NS));
 }
 
 void calls::assign_process_r_23() 

@@ -5,12 +5,13 @@
 *******************************************************************/
 
 #include "round_top.h"
+#include "lumo_expr.h"
 
 void top::initial_process_6() 
 {
 	x = 2.5;
-	i = std::llround(x);
-	b = sc_uint<1>(std::llround(x));
-	q = std::llround(x * 2);
+	i = lumo_round(x);
+	b = sc_uint<1>(lumo_round(x));
+	q = lumo_round(x * 2);
 	i = int(x);
 }

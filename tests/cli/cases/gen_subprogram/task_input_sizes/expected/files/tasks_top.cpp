@@ -5,6 +5,7 @@
 *******************************************************************/
 
 #include "tasks_top.h"
+#include "lumo_expr.h"
 
 void top::put(sc_uint<8> v, bool flag)
 {
@@ -16,5 +17,5 @@ void top::initial_process_10()
 	i = 300;
 	r = 2.5;
 	put(i * 10, sc_uint<1>(i));
-	put(std::llround(r), 1);
+	put(lumo_round(r), 1);
 }
