@@ -68,3 +68,14 @@ fuzz:
 	$(MAKE) $(FUZZ_BUILD)/build.ninja
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target lumo_fuzz_$(FUZZ_TARGET)
 	bash fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGET)
+
+# The differential expression tester: random modules of random expressions, run by Icarus
+# Verilog and as lumo models, compared; a mismatch is reduced to a ready e2e case (see
+# tests/difftest/difftest.py). Runs on all cores for DIFFTEST_SECONDS from seed DIFFTEST_SEED.
+DIFFTEST_SECONDS ?= 600
+DIFFTEST_SEED    ?= 1
+.PHONY: difftest
+
+difftest: build
+	nice -n 19 python3 tests/difftest/difftest.py --lumo $(BUILD)/lumo --seed $(DIFFTEST_SEED) \
+	  --seconds $(DIFFTEST_SECONDS) --jobs $(JOBS) --work $(BUILD)/difftest

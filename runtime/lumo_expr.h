@@ -20,6 +20,10 @@
 
 namespace lumo {
 template <class T, class = void>
+struct has_uint64 : std::false_type {};
+template <class T>
+struct has_uint64<T, std::void_t<decltype(std::declval<const T&>().to_uint64())> > : std::true_type {};
+template <class T, class = void>
 struct has_length : std::false_type {};
 template <class T>
 struct has_length<T, std::void_t<decltype(std::declval<const T&>().length())> > : std::true_type {};
@@ -40,7 +44,7 @@ constexpr sc_dt::uint64 count(const N& n) {
     } else if constexpr (big_integer<N>()) {
         const sc_dt::sc_unsigned u = n;
         return (u >> 64) != 0 ? ~sc_dt::uint64(0) : u.to_uint64();
-    } else if constexpr (has_length<N>::value) {
+    } else if constexpr (has_length<N>::value && has_uint64<N>::value) {
         if (n.length() > 64) {
             sc_dt::sc_unsigned u(n.length());
             u = n;
@@ -368,10 +372,6 @@ inline sc_dt::uint64 lumo_realtobits(double value) {
 // the widths' sum (sc_biguint beyond 64 bits).
 
 namespace lumo {
-template <class T, class = void>
-struct has_uint64 : std::false_type {};
-template <class T>
-struct has_uint64<T, std::void_t<decltype(std::declval<const T&>().to_uint64())> > : std::true_type {};
 
 // A value's low 64 bits, whatever SystemC or C++ type holds it.
 // A register holding a text (std::string) reads as its characters, the last one lowest.

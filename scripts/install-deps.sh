@@ -3,7 +3,7 @@
 # With the argument `fuzz`, also those of the fuzzing build (clang with libFuzzer, `make fuzz`).
 set -euo pipefail
 
-packages=(cmake ninja-build g++ make bison flex libgtest-dev libsystemc-dev iverilog libxml2-utils time)
+packages=(cmake ninja-build g++ make bison flex libgtest-dev libsystemc-dev iverilog libxml2-utils time python3)
 if [ "${1:-}" = fuzz ]; then
   packages+=(clang libclang-rt-14-dev)
 fi

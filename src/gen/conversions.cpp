@@ -72,6 +72,9 @@ bool takes_as_is(const CppType& from, const CppType& to) {
     // C++ numbers convert into every SystemC integer; bits and parts only into C++ numbers.
     if (from.builtin() && !from.part) return true;
     if (from.kind == CppKind::boolean) return false;
+    // A part of a 64-bit integer converts into its own class (sc_uint_subref_r into sc_uint);
+    // one of a big integer into none.
+    if (from.part && from.kind != CppKind::sc_uint && from.kind != CppKind::sc_int) return false;
     const bool both_big = (from.kind == CppKind::big_signed || from.kind == CppKind::big_unsigned) &&
                           (to.kind == CppKind::big_signed || to.kind == CppKind::big_unsigned);
     if (both_big && !from.part) return true;
@@ -90,7 +93,7 @@ std::string converted(const std::string& text, const CppType& from, const Assign
     const CppType& to = target.cpp;
     // A type the translator does not know (a refused call) is left as it is.
     if (from.kind == CppKind::unknown) return text;
-    if (target.truth) return from.big() ? "(" + text + " != 0)" : text;
+    if (target.truth) return from.big() ? "(" + grouped(text) + " != 0)" : text;
     if (target.is_real || to.kind == CppKind::real) {
         // SystemC's big integers convert into a double only by name.
         if (from.big()) return grouped(text) + ".to_double()";
@@ -191,7 +194,7 @@ int sized_value(std::string& text, CppType& type, VIR_Expression* value, const A
         r.width = wider(context->width, r.width);
         r.is_signed = r.is_signed && context->is_signed;
     }
-    if (!r.is_real && !target.is_real) r.width = wider(target.width, r.width);
+    if (!r.is_real && !target.is_real && !target.own_width) r.width = wider(target.width, r.width);
     // A real target converts the exact value.
     if (target.is_real) return expr::write_operand(text, value, r, true, mode, indent, &type);
     if (r.is_real && mode != VR_RVALUE_4V_GEN) {
@@ -207,6 +210,10 @@ int sized_value(std::string& text, CppType& type, VIR_Expression* value, const A
         return result;
     }
     // A one-bit target (bool, sc_logic) takes the low bit.
+    // Extended to a wider port, the value must be exact at its own width.
+    if (target.own_width && !r.is_real && mode != VR_RVALUE_4V_GEN && target.width.bits != 1 &&
+        !(r.width.bits && target.width.bits && target.width.bits <= r.width.bits))
+        return expr::write_operand(text, value, r, true, mode, indent, &type);
     const bool one_bit = target.width.bits == 1 && !target.is_text && mode != VR_RVALUE_4V_GEN;
     if (one_bit && !zero_or_one(value) && !(r.width.bits == 1 && expr::clean_in(value, r))) {
         text += "sc_uint<1>(";

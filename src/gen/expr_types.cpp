@@ -712,12 +712,18 @@ bool leaf_clean(const VIR_Expression* e, const Region& r) {
     const ExprType t = type_of(e);
     if (e->get_kind() == VR_NUMBER_KIND)
         return literal_in_region(*static_cast<const VIR_Number*>(e), r.width.bits, r.is_signed, true).exact;
-    // A signed parameter that C++ holds unsigned has a value below 2^31: either extension
-    // gives it.
     auto* ref = vir_cast<VIR_IdExpression>(e);
-    if (ref && ref->get_kind() == VR_ID_EXPRESSION_KIND && t.is_signed && t.width.bits == 32 &&
-        cpp_type_of(e).kind == CppKind::uint32)
-        if (auto* d = ref->get_declaration(); d && d->get_kind() == VR_PARAMETER_DECLARATION_KIND) return true;
+    const VIR* d = ref && ref->get_kind() == VR_ID_EXPRESSION_KIND ? ref->get_declaration() : nullptr;
+    if (d && d->get_kind() == VR_PARAMETER_DECLARATION_KIND) {
+        // A parameter extends as its C++ type does. A signed one that C++ holds unsigned has a
+        // value below 2^31: either extension gives it. A signed one of a range narrower than its
+        // C++ type may hold its bits either way ({1'b1, 7'b0} is 128, -1 is -1).
+        const CppType cpp = cpp_type_of(e);
+        const bool unsigned_cpp = cpp.kind == CppKind::uint32 || cpp.kind == CppKind::uint64;
+        if (t.is_signed && t.width.bits == 32 && cpp.kind == CppKind::uint32) return true;
+        if (t.is_signed && t.width.bits != 32 && t.width.bits != 64) return false;
+        return unsigned_cpp != r.is_signed;
+    }
     return t.native_signed == r.is_signed;
 }
 
@@ -825,7 +831,7 @@ CppType promoted(const CppType& a, const CppType& b) {
 
 CppType cast_type(const BitWidth& w, bool is_signed, bool constant) {
     if (constant && w.bits == 32) return CppType::of(is_signed ? CppKind::int32 : CppKind::uint32);
-    if (constant) return CppType::of(is_signed ? CppKind::int64 : CppKind::uint64);
+    if (constant && w.bits > 0 && w.bits <= 64) return CppType::of(is_signed ? CppKind::int64 : CppKind::uint64);
     return integer_cpp_type(w, is_signed);
 }
 
@@ -839,7 +845,8 @@ namespace {
 // int or unsigned, which need a cast only to change their signedness.
 bool cast_texts(const BitWidth& w, bool is_signed, bool constant, std::string& open, std::string& close) {
     if (!w.known()) return false;
-    if (constant) {
+    // A constant beyond 64 bits is a big integer, never a C++ constant.
+    if (constant && w.bits <= 64) {
         if (!w.bits) return false;
         close = ")";
         if (w.bits == 32 || w.bits >= 64) {
@@ -867,7 +874,7 @@ bool cast_texts(const BitWidth& w, bool is_signed, bool constant, std::string& o
 }  // namespace
 
 bool cast_needed(const BitWidth& w, bool is_signed, bool constant, const CppType& written) {
-    if (!constant || !w.bits) return true;
+    if (!constant || !w.bits || w.bits > 64) return true;
     // A constant of 32 or 64 bits in the C++ type of that width and signedness is exact.
     if (w.bits == 32) return written.kind != (is_signed ? CppKind::int32 : CppKind::uint32);
     if (w.bits >= 64) return written.kind != (is_signed ? CppKind::int64 : CppKind::uint64) &&

@@ -95,6 +95,9 @@ struct AssignTarget {
     bool is_text = false;    // a string variable (std::string): takes string literals as text
     bool unsigned_context = false;  // a branch of an unsigned conditional: extends unsigned
     bool truth = false;      // a condition: the value is tested for non-zero
+    // An input port's connection, which Icarus computes at its own width and then extends (with
+    // its sign when signed) to the port's: the value is exact at its own width.
+    bool own_width = false;
     CppType cpp;
 
     // A condition (if, while, the operands of && || !, a conditional's test).

@@ -290,8 +290,10 @@ std::string case_text(const VIR_Number& n, bool mask) {
 std::string literal_bits(const VIR_Number& n) {
     const std::string width = width_of(n);
     // A literal shorter than its size is padded with 0s (x or z after an x or z), signed or not:
-    // 8'sb1010 is 10.
-    if (n.get_base() != VR_DECIMAL_BASE) return align_binary_digit(expanded_bits(n), false, width);
+    // 8'sb1010 is 10. An unsized signed one takes the sign of its first digit, as Icarus reads
+    // it ('shbd is -67).
+    if (n.get_base() != VR_DECIMAL_BASE)
+        return align_binary_digit(expanded_bits(n), !n.get_size() && n.get_is_signed(), width);
     const char* digits = n.get_digits() ? n.get_digits() : "";
     if (has_xz_digit(digits)) {
         bool z = std::string(digits).find_first_of("zZ?") != std::string::npos;
@@ -367,7 +369,8 @@ RegionLiteral literal_in_region(const VIR_Number& n, long width, bool is_signed,
     if (bits.empty()) bits = "0";
     const std::size_t own = bits.size();
     const std::size_t w = width > long(own) ? std::size_t(width) : own;
-    const bool sign_extend = n.get_is_signed() && is_signed && bits[0] == '1';
+    // An unsized signed literal is sign-extended in any context, as Icarus extends it.
+    const bool sign_extend = n.get_is_signed() && (is_signed || !n.get_size()) && bits[0] == '1';
     bits.insert(0, w - own, sign_extend ? '1' : '0');
     const bool minus = n.get_sign() == VR_MINUS_UB;
     // The value as a sign and a magnitude; the minus flips the sign.
@@ -397,8 +400,10 @@ RegionLiteral literal_in_region(const VIR_Number& n, long width, bool is_signed,
     const bool own_wide = own > 32 && n.get_base() != VR_DECIMAL_BASE;
     const bool wide = (operand && w > 32) || own_wide || mag.size() > 32 || (is_signed && mag.size() > 31) ||
                       (w > 64 && below);
-    if (below && mag.size() == 64) {
-        r.text = "(-9223372036854775807LL - 1)";  // -2^63: its magnitude is no long long
+    if (below && wide && (is_signed || w > 64) && mag.size() == 64) {
+        // -2^63 (a magnitude beyond 63 bits is no signed number of 64 bits): its magnitude is no
+        // long long.
+        r.text = "(-9223372036854775807LL - 1)";
         r.bits64 = true;
         return r;
     }

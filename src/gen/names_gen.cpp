@@ -12,6 +12,7 @@
 #include "gen/gen.h"
 #include "gen/literals.h"
 #include "gen/locals.h"
+#include "gen/port_temps.h"
 #include "ir/cast.h"
 
 namespace {
@@ -382,6 +383,11 @@ int VIR2SystemC_IdExpression::generate_h(std::string& out, int mode, int indent,
         list.push_back(name);
         return 0;
     }
+    case VR_INPUT_BIND_GEN:
+        // A parameter is a constant, which a signal of the port's type holds, as a literal's.
+        if (decl && decl->get_kind() == VR_PARAMETER_DECLARATION_KIND)
+            return gen::bind_value(out, &self, "PARAM_" + gen::written_name(&self), indent);
+        [[fallthrough]];
     default:
         if (!get_declaration()) {
             out += written_name(self);

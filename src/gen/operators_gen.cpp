@@ -146,6 +146,13 @@ int write_four_valued_comparison(VIR_BinaryExpression& b, std::string& out, int 
     return 0;
 }
 
+// A C++ number of 64 bits as the target of a conversion.
+gen::AssignTarget number_target(bool is_signed) {
+    gen::AssignTarget t;
+    t.cpp = CppType::of(is_signed ? CppKind::int64 : CppKind::uint64);
+    return t;
+}
+
 // The largest value of an unsigned count of the given width.
 bool count_below(const Region& count, long long limit) {
     return count.width.bits > 0 && count.width.bits < 63 && (1LL << count.width.bits) - 1 < limit;
@@ -184,7 +191,11 @@ int write_shift(VIR_BinaryExpression& b, const Region& r, BinaryClass cls, std::
         lt = expr::cast_type(r.width, false, r.constant);
     }
     out += helper ? gen_text::call_separator : gen_text::binary_operator(b.get_binary_operator()).text;
-    if (int res = expr::write_operand(out, right, count, true, right_mode, indent)) return res;
+    // C++ shifts by a C++ number (a part of a big integer converts only by name).
+    std::string amount;
+    CppType amount_type;
+    if (int res = expr::write_operand(amount, right, count, true, right_mode, indent, &amount_type)) return res;
+    out += helper ? amount : gen::converted(amount, amount_type, number_target(false));
     if (helper) out += ")";
     type = expr::promoted(lt, lt);
     return 0;
@@ -205,7 +216,11 @@ int write_power(VIR_BinaryExpression& b, const Region& r, std::string& out, int 
         type = CppType::of(r.is_signed ? CppKind::int64 : CppKind::uint64);
     }
     if (!r.is_real) gen::note_runtime_helpers();
-    if (int res = expr::write_operand(out, b.get_left(), r, false, VR_RVALUE_GEN, indent)) return res;
+    // In 64 bits the base is a C++ number (a part of a big integer converts only by name).
+    std::string base;
+    CppType base_type;
+    if (int res = expr::write_operand(base, b.get_left(), r, false, VR_RVALUE_GEN, indent, &base_type)) return res;
+    out += wide || r.is_real ? base : gen::converted(base, base_type, number_target(r.is_signed));
     out += gen_text::power_separator;
     if (int res = expr::write_operand(out, b.get_right(), expr::region_of(b.get_right()), true, VR_RVALUE_GEN, indent))
         return res;
@@ -491,60 +506,51 @@ int write_condition(VIR_Expression* cond, std::string& out, int indent) {
 }
 
 // c ? a : b as a value; both branches are converted to the conditional's type where C++ would
-// otherwise find two types.
+// otherwise find two types: declared so (expr::branches_need_conversion), or written so (two
+// SystemC types of different classes).
 int write_conditional_value(VIR_TrinaryExpression& c, std::string& out, int mode, int indent) {
     expr::Pass pass;
     const Placement p = place(&c);
     const Region& r = p.region;
     const bool four_valued = mode == VR_RVALUE_4V_GEN;
     const int branch_mode = four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN;
-    const bool convert = expr::branches_need_conversion(c);
     expr::OperatorScope scope;
     RootCast cast(out, &c, p, mode);
 
-    CppType converted;
-    auto branch = [&](VIR_Expression* e, CppType& t) {
-        if (!convert) return expr::write_operand(out, e, r, false, branch_mode, indent, &t);
-        bool plain_close = true, opened = true;
+    std::string test, then_text, else_text;
+    CppType a, b;
+    if (int res = write_condition(c.get_if_exp(), test, indent)) return res;
+    if (int res = expr::write_operand(then_text, c.get_then_exp(), r, false, branch_mode, indent, &a)) return res;
+    if (int res = expr::write_operand(else_text, c.get_else_exp(), r, false, branch_mode, indent, &b)) return res;
+    const bool same = a.kind == b.kind && a.part == b.part && a.width.text == b.width.text;
+    const bool convert = expr::branches_need_conversion(c) ||
+                         (!four_valued && !r.is_real && !same && !(a.builtin() && !a.part && b.builtin() && !b.part));
+    CppType converted = expr::promoted(a, b);
+    auto branch = [&](std::string& text) {
+        if (!convert) return;
         if (four_valued && r.width.bits == 1) {
-            out += "sc_logic(";
+            text = "sc_logic(" + text + ")";
             converted = CppType::of(CppKind::logic);
         } else if (four_valued && r.width.known()) {
-            out += "sc_lv<" + r.width.text + ">(";
+            text = "sc_lv<" + r.width.text + ">(" + text + ")";
             converted = CppType::of(CppKind::lv);
         } else if (r.is_real) {
-            out += "double(";
+            text = "double(" + text + ")";
             converted = CppType::of(CppKind::real);
-        } else {
-            plain_close = false;
-            opened = !four_valued && expr::open_cast(out, r.width, r.is_signed, r.constant);
-            if (opened) converted = expr::cast_type(r.width, r.is_signed, r.constant);
+        } else if (!four_valued) {
+            std::string open;
+            if (expr::open_cast(open, r.width, r.is_signed, r.constant)) {
+                text = open + text;
+                expr::close_cast(text, r.width, r.is_signed, r.constant);
+                converted = expr::cast_type(r.width, r.is_signed, r.constant);
+            }
         }
-        int res = expr::write_operand(out, e, r, false, branch_mode, indent, &t);
-        if (opened && !res) {
-            if (plain_close)
-                out += ")";
-            else
-                expr::close_cast(out, r.width, r.is_signed, r.constant);
-        }
-        return res;
     };
-
-    CppType a, b;
-    out += "(";
-    if (int res = write_condition(c.get_if_exp(), out, indent)) return res;
-    out += " ? ";
-    if (int res = branch(c.get_then_exp(), a)) return res;
-    out += " : ";
-    if (int res = branch(c.get_else_exp(), b)) return res;
-    out += ")";
+    branch(then_text);
+    branch(else_text);
+    out += "(" + test + " ? " + then_text + " : " + else_text + ")";
     // Two branches of one type keep it; else C++ converts them to a common arithmetic type.
-    if (convert)
-        cast.type = converted;
-    else if (a.kind == b.kind && a.part == b.part && a.width.text == b.width.text)
-        cast.type = a;
-    else
-        cast.type = expr::promoted(a, b);
+    cast.type = convert ? converted : same ? a : expr::promoted(a, b);
     return 0;
 }
 

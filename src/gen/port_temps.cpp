@@ -102,6 +102,7 @@ AssignTarget bound_target(const ExprType& own) {
                                   : BitWidth{};
                 if (!t.cpp.width.known()) t.cpp = CppType{};
             }
+            t.own_width = true;
             return t;
         }
     AssignTarget t{own.width, own.is_real};

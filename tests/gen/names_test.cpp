@@ -142,8 +142,8 @@ TEST_P(Reads, FollowTheDeclaration) {
     EXPECT_EQ(refs.cpp(c.name, VR_RVALUE_4V_GEN), c.four_valued);
     EXPECT_EQ(refs.cpp(c.name, VR_EVENT_GEN), c.event);
     EXPECT_EQ(refs.h(c.name, VR_WIDTH_GEN), c.width);
-    // Port bindings and default texts give the bare name.
-    EXPECT_EQ(refs.h(c.name, VR_INPUT_BIND_GEN), std::string("old") + c.name);
+    // Port bindings and default texts give the bare name; a parameter is held by a signal.
+    EXPECT_EQ(refs.h(c.name, VR_INPUT_BIND_GEN), std::string(std::string(c.name) == "P" ? "oldPARAM_" : "old") + c.name);
     EXPECT_EQ(refs.cpp(c.name, VR_DEFAULT_GEN), c.name);
 }
 
