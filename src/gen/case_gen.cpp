@@ -45,15 +45,25 @@ struct Shape {
 
 Shape shape_of(const VIR_CaseStatement& c) {
     Shape s;
-    auto take = [&s](const VIR_Expression* e) {
+    // The widest known width, and each width of parameters once: labels of one width do not
+    // nest the comparison of widths.
+    gen::BitWidth known;
+    std::vector<gen::BitWidth> symbolic;
+    std::set<std::string> seen;
+    auto take = [&](const VIR_Expression* e) {
         const gen::ExprType t = gen::type_of(e);
-        s.width = gen::wider(s.width, t.width);
+        if (t.width.bits)
+            known = gen::wider(known, t.width);
+        else if (t.width.known() && seen.insert(t.width.text).second)
+            symbolic.push_back(t.width);
         s.is_signed = s.is_signed && t.is_signed;
         s.real = s.real || t.is_real;
     };
     take(c.get_selector());
     for (VIR_CaseItem* item : items_of(c))
         for (VIR_Expression* label : labels_of(*item)) take(label);
+    for (const gen::BitWidth& w : symbolic) s.width = gen::wider(s.width, w);
+    s.width = gen::wider(s.width, known);
     if (VIR_Declaration* d = proc_gen::declaration_of(c.get_selector())) s.text = d->is_string;
     return s;
 }
@@ -124,6 +134,19 @@ std::string known_bits(VIR_Expression* label) {
     if (!label) return "";
     if (auto* n = vir_cast<VIR_Number>(label))
         if (label->get_kind() == VR_NUMBER_KIND) return number_bits(*n);
+    // A concatenation of such parts ({3'b001, 3'b???}): their bits in a row.
+    if (auto* cat = vir_cast<VIR_Concatenation>(label)) {
+        if (label->get_kind() != VR_CONCATENATION_KIND || !cat->get_exps()) return "";
+        std::string bits;
+        for (VIR_Expression* part : *cat->get_exps()) {
+            const std::string b = part && part->get_kind() == VR_NUMBER_KIND && static_cast<VIR_Number*>(part)->get_size()
+                                      ? number_bits(*static_cast<VIR_Number*>(part))
+                                      : "";
+            if (b.empty()) return "";
+            bits += b;
+        }
+        return bits;
+    }
     if (!proc_gen::is_plain_name(label) || !vir_cast<VIR_ParameterDeclaration>(proc_gen::declaration_of(label)))
         return "";
     std::string bits = parameter_bits(label, 0);
@@ -162,11 +185,12 @@ std::string care_value_of(const std::string& bits) {
     return v;
 }
 
-// The label's bits at the comparison's width; empty when they are not known or the width is not.
+// The label's bits at the comparison's width (at their own width when that width depends on
+// parameters); empty when they are not known.
 std::string label_bits(VIR_Expression* label, const Shape& s) {
-    if (s.text || s.real || !s.width.bits) return "";
+    if (s.text || s.real || !s.width.known()) return "";
     std::string bits = known_bits(label);
-    if (bits.empty()) return "";
+    if (bits.empty() || !s.width.bits) return bits;
     return resized(bits, s.width.bits, s.is_signed && gen::type_of(label).is_signed);
 }
 
@@ -175,12 +199,21 @@ std::string label_bits(VIR_Expression* label, const Shape& s) {
 int label_test(VIR_Expression* label, const Shape& s, bool masked, const std::string& type, std::string& out,
                int indent) {
     const std::string bits = label_bits(label, s);
-    if (!bits.empty() && masked && has_dont_care(bits)) {
+    if (!bits.empty() && !s.width.bits && bits.size() < 64) {
+        // A width of parameters: the label's own bits, and the value's bits above them zero.
+        const std::string test = masked && has_dont_care(bits)
+                                     ? "(value & " + constant(mask_of(bits), s) + ") == " + constant(care_value_of(bits), s)
+                                     : "(value & " + constant(std::string(bits.size(), '1'), s) +
+                                           ") == " + constant(care_value_of(bits), s);
+        out += "(" + test + " && (value >> " + std::to_string(bits.size()) + ") == 0)";
+        return 0;
+    }
+    if (!bits.empty() && s.width.bits && masked && has_dont_care(bits)) {
         out += "(value & " + constant(mask_of(bits), s) + ") == " + constant(care_value_of(bits), s);
         return 0;
     }
     out += "value == ";
-    if (!bits.empty()) {
+    if (!bits.empty() && s.width.bits) {
         out += constant(care_value_of(bits), s);
         return 0;
     }

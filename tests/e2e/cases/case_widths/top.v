@@ -1,7 +1,17 @@
 // Case statements compare selector and labels at the widest width of them, unsigned unless all
 // are signed; casez and casex masks of any width, from literals and from parameters holding
 // don't-care digits; a label narrower than the selector is zero-extended; the selector is
-// evaluated once.
+// evaluated once; widths of parameters.
+module decode #(parameter W = 6) (input [W-1:0] op, output reg [3:0] kind);
+  always @*
+    casez (op)
+      6'b1?????: kind = 1;
+      6'b01????: kind = 2;
+      {3'b001, 3'b???}: kind = 3;
+      default: kind = 0;
+    endcase
+endmodule
+
 module top;
   reg [3:0] a = 4'd9, b = 4'd10;
   reg [39:0] addr;
@@ -10,6 +20,9 @@ module top;
   reg [2:0] w;
   reg signed [7:0] s8;
   integer seed = 5, hits, misses, errors;
+  reg [5:0] dop;
+  wire [3:0] kind;
+  decode #(6) u_decode(dop, kind);
   localparam [7:0] ADDI = 8'b0001_????;
   localparam [7:0] SUBI = 8'b0010_zzzz;
   localparam [7:0] ANY_HI = 8'bxxxx_0011;
@@ -54,6 +67,10 @@ module top;
     case (s8) -3: $display("signed -3"); default: errors = errors + 1; endcase
     case (s8) 8'hfd: $display("bits fd"); default: errors = errors + 1; endcase
     case (s8) 16'hfffd: errors = errors + 1; 16'h00fd: $display("zero-extended fd"); endcase
+    dop = 6'b100000; #1 $display("kind %0d", kind);
+    dop = 6'b011000; #1 $display("kind %0d", kind);
+    dop = 6'b001010; #1 $display("kind %0d", kind);
+    dop = 6'b000100; #1 $display("kind %0d", kind);
     if (errors == 0 && misses == 0) $display("PASSED"); else $display("FAILED %0d", errors);
   end
 endmodule
