@@ -46,7 +46,8 @@ constexpr std::string_view reserved[] = {
 };
 
 // Prefixes and suffixes of generated names ("v_" and "_v" mark the mapped names themselves).
-// The reserved names above must not begin with one of these, nor be "v".
+// The reserved names above must not begin with "v_" nor be "v"; one that begins with another
+// of these (static_cast) is marked as any such name is.
 constexpr std::string_view prefixes[] = {"v_", "esc_", "edg_", "lumo_", "if_", "sc_", "SC_", "always_process_",
                                          "initial_process_", "assign_process_", "nonblocking_process_",
                                          "monitor_process_", "static_", "BINARY_", "DECIMAL_", "OCTAL_", "HEX_"};
