@@ -166,9 +166,14 @@ bool generate_systemc() {
 }
 
 static void finish_run() {
-    // Deleting the root releases the whole design.
+#if defined(LUMO_RELEASE_DESIGN_AT_EXIT)
+    // Deleting the root releases the whole design: the sanitizer builds check so that every
+    // node has exactly the owners it should.
     if (global_parser) global_parser->release();
     delete global_parser;
+#endif
+    // Otherwise the design goes with the process, which ends now: releasing millions of nodes
+    // one by one would only delay the end of the run.
     global_parser = nullptr;
     errStream->Done();
     delete errStream;
