@@ -14,7 +14,7 @@ struct Copier {
     const C* src;
     void operator()(const char*, char* C::*m) {
         char* copy = vir_copy_text(src->*m);
-        std::free(dst->*m);
+        vir_free_text(dst->*m);
         dst->*m = copy;
     }
     template <class T>

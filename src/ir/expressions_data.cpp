@@ -25,7 +25,7 @@ VIRBase_RealNumber::VIRBase_RealNumber() {
 }
 VIRBase_RealNumber::~VIRBase_RealNumber() {
     vir_detail::release_layer(this);
-    std::free(rawValue);
+    vir_free_text(rawValue);
     rawValue = nullptr;
 }
 bool VIRBase_RealNumber::equal(const VIR& other) {
@@ -39,6 +39,6 @@ void VIRBase_RealNumber::save_parameters(FileBuffer* fb) {
 void VIRBase_RealNumber::set_rawValue(const char* value) {
     if (!value) return;
     char* copy = vir_copy_text(value);
-    std::free(rawValue);
+    vir_free_text(rawValue);
     rawValue = copy;
 }

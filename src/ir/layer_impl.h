@@ -16,7 +16,7 @@ template <class C>
 struct Releaser {
     C* self;
     void operator()(const char*, char* C::*m) {
-        std::free(self->*m);
+        vir_free_text(self->*m);
         self->*m = nullptr;
     }
     template <class T>

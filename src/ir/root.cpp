@@ -26,18 +26,74 @@ VR_StringList NULLStrList;
 // The link text of the last node asked for; valid until the next call.
 static char link_string[100];
 
+// ---- texts of nodes ----
+// Designs hold millions of short texts (names of six to ten characters), for which malloc's
+// smallest chunk is 32 bytes: they are carved from blocks instead, and a text let go stays in
+// its block (few are, and only while the design is built). One set of blocks per thread, so
+// that no lock is needed. Sanitizer builds use malloc and free, which check every release.
+namespace {
+
+#if !defined(LUMO_PLAIN_NODE_ALLOCATION)
+class TextBlocks {
+public:
+    char* take(std::size_t n) {
+        if (n > kLong) return fresh(n);  // a long text gets a block of its own
+        if (n > left_) {
+            next_ = fresh(kBlock);
+            left_ = kBlock;
+        }
+        char* p = next_;
+        next_ += n;
+        left_ -= n;
+        return p;
+    }
+
+private:
+    static constexpr std::size_t kBlock = std::size_t(1) << 20;
+    static constexpr std::size_t kLong = kBlock / 16;
+
+    static char* fresh(std::size_t size) {
+        char* block = static_cast<char*>(std::malloc(size));
+        if (!block) {
+            std::fputs("lumo: out of memory\n", stderr);
+            std::abort();
+        }
+        return block;
+    }
+
+    char* next_ = nullptr;
+    std::size_t left_ = 0;
+};
+
+thread_local TextBlocks text_blocks;
+#endif
+
+}  // namespace
+
 char* vir_copy_text(const char* text) {
     if (!text) return nullptr;
     std::size_t n = std::strlen(text) + 1;
+#if defined(LUMO_PLAIN_NODE_ALLOCATION)
     char* copy = static_cast<char*>(std::malloc(n));
+#else
+    char* copy = text_blocks.take(n);
+#endif
     std::memcpy(copy, text, n);
     return copy;
+}
+
+void vir_free_text(char* text) {
+#if defined(LUMO_PLAIN_NODE_ALLOCATION)
+    std::free(text);
+#else
+    (void)text;
+#endif
 }
 
 void vir_set_text(char*& field, int& length, const char* text) {
     if (!text) return;
     char* copy = vir_copy_text(text);
-    std::free(field);
+    vir_free_text(field);
     field = copy;
     length = static_cast<int>(std::strlen(copy));
 }
@@ -150,14 +206,14 @@ VIRBase::~VIRBase() {
     if (!has_explicit_name) return;
     auto& names = explicit_names();
     auto it = names.find(this);
-    std::free(it->second);
+    vir_free_text(it->second);
     names.erase(it);
 }
 
 void VIRBase::set_explicit_name(const char* name) {
     char* copy = vir_copy_text(name);
     char*& slot = explicit_names()[this];
-    if (has_explicit_name) std::free(slot);
+    if (has_explicit_name) vir_free_text(slot);
     slot = copy;
     has_explicit_name = true;
 }

@@ -191,4 +191,6 @@ void Set_LineFileName(VIR* node, int line, const char* file);
 
 // Owned text helpers: a null text changes nothing; the new copy is made before the old is freed.
 char* vir_copy_text(const char* text);
+// Lets go of a text that vir_copy_text made (null: nothing).
+void vir_free_text(char* text);
 void vir_set_text(char*& field, int& length, const char* text);
