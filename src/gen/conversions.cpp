@@ -69,8 +69,9 @@ bool integer_kind(CppKind k) {
 
 // A value of type from initialises a target of type to (an integer type of SystemC) as it is.
 bool takes_as_is(const CppType& from, const CppType& to) {
-    // C++ numbers convert into every SystemC integer; bits and parts only into C++ numbers.
-    if (from.builtin() && !from.part) return true;
+    // C++ numbers convert into every SystemC integer (a part of a big integer takes 64 bits of
+    // one, unextended); bits and parts only into C++ numbers.
+    if (from.builtin() && !from.part) return !(to.part && (to.kind == CppKind::big_signed || to.kind == CppKind::big_unsigned));
     if (from.kind == CppKind::boolean) return false;
     // A part of a 64-bit integer converts into its own class (sc_uint_subref_r into sc_uint);
     // one of a big integer into none.
@@ -89,10 +90,25 @@ bool takes_as_is(const CppType& from, const CppType& to) {
 
 }  // namespace
 
-std::string converted(const std::string& text, const CppType& from, const AssignTarget& target) {
+std::string converted(const std::string& value, const CppType& type, const AssignTarget& target) {
     const CppType& to = target.cpp;
     // A type the translator does not know (a refused call) is left as it is.
-    if (from.kind == CppKind::unknown) return text;
+    if (type.kind == CppKind::unknown) return value;
+    std::string text = value;
+    CppType from = type;
+    // A four-valued value goes into a two-valued target by its bits (x and z read 0): a vector
+    // through the SystemC integer of its width.
+    if (from.kind == CppKind::logic && to.kind != CppKind::logic) {
+        text = grouped(text) + ".to_bool()";
+        from = CppType::of(CppKind::boolean);
+    }
+    if (from.kind == CppKind::lv && to.kind != CppKind::lv) {
+        if (!from.width.known()) return grouped(text) + ".to_uint64()";
+        // A part (sc_subref_r) converts into an sc_lv only.
+        if (from.part) text = "sc_lv<" + from.width.text + ">(" + text + ")";
+        text = integer_type_name(from.width.text, from.width.bits > 64, from.width.bits == 0, false) + "(" + text + ")";
+        from = integer_cpp_type(from.width, false);
+    }
     if (target.truth) return from.big() ? "(" + grouped(text) + " != 0)" : text;
     if (target.is_real || to.kind == CppKind::real) {
         // SystemC's big integers convert into a double only by name.
@@ -103,6 +119,17 @@ std::string converted(const std::string& text, const CppType& from, const Assign
         if (!from.big()) return text;
         const bool is_signed = to.kind == CppKind::int32 || to.kind == CppKind::int64;
         return integer_type_name(builtin_width(to.kind), false, false, is_signed) + "(" + text + ")";
+    }
+    if (to.kind == CppKind::logic) {
+        // One bit (the value is sized for it).
+        if (from.kind == CppKind::logic) return text;
+        AssignTarget bit;
+        bit.cpp = CppType::of(CppKind::boolean);
+        return "sc_logic(bool(" + converted(text, from, bit) + "))";
+    }
+    if (to.kind == CppKind::lv) {
+        if (from.kind == CppKind::lv || (from.builtin() && !from.part) || !to.width.known()) return text;
+        return "sc_lv<" + to.width.text + ">(" + text + ")";
     }
     if (!integer_kind(to.kind) || takes_as_is(from, to)) return text;
     const bool symbolic = to.width.bits == 0;

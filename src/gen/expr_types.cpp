@@ -975,20 +975,39 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
         if (memo.pending_node == e) memo.pending_node = nullptr;
         type = written_type(e);
     }
-    if (cast && !wrap_cast(text, cast_width, r.is_signed, r.constant, type) && grouped_by_cast)
-        text = "(" + text + ")";  // the cast would have grouped it
-    // An operand narrower than its region's C++ type joins it: a value of 32 bits (bool, int)
-    // in a region of 33 to 64 bits becomes a 64-bit integer, one of at most 64 bits in a wider
-    // region the region's big-integer type (after its own cast, which extends it as Verilog
-    // does). C++ would compute the operator in the narrower type.
+    // A template parameter in a cast that stands in parentheses, (T(unsigned(P)) - x), reads to
+    // g++ as a declaration of P, which shadows the parameter: a unary plus makes it a value.
+    auto* ref = vir_cast<VIR_IdExpression>(e);
+    const bool template_name = ref && ref->get_kind() == VR_ID_EXPRESSION_KIND && !ref->get_next() &&
+                               is_instance_template_parameter(vir_cast<VIR_Declaration>(ref->get_declaration()));
+    const std::string bare = text;
+    auto wrapped = [&]() -> std::string { return template_name && text == bare ? "+" + text : text; };
+    if (cast) {
+        std::string inner = wrapped();
+        if (wrap_cast(inner, cast_width, r.is_signed, r.constant, type))
+            text = inner;
+        else if (grouped_by_cast)
+            text = "(" + text + ")";  // the cast would have grouped it
+    }
+    // An operand of another C++ type than its region's joins it, as C++ computes an operator in
+    // the type of its operands: a value of 32 bits (bool, int) in a region of 33 to 64 bits
+    // becomes a 64-bit integer; a part of a big integer in a region of at most 64 bits the
+    // 64-bit integer of its width; an operand of at most 64 bits, or a part, in a wider region
+    // the region's big-integer type (after its own cast, which extends it as Verilog does).
     if (computed && r.width.known() && type.kind != CppKind::real && type.kind != CppKind::text) {
-        if (r.width.bits > 64 && !type.big()) {
-            out += integer_type_name(r.width.text, true, false, r.is_signed) + "(" + text + ")";
+        const bool big_part = type.part && (type.kind == CppKind::big_unsigned || type.kind == CppKind::big_signed);
+        if (r.width.bits > 64 && (!type.big() || big_part)) {
+            out += integer_type_name(r.width.text, true, false, r.is_signed) + "(" + wrapped() + ")";
             type = integer_cpp_type(r.width, r.is_signed);
             return result;
         }
+        if (r.width.bits && r.width.bits <= 64 && big_part && type.width.bits && type.width.bits <= 64) {
+            out += integer_type_name(type.width.text, false, false, false) + "(" + text + ")";
+            type = integer_cpp_type(type.width, false);
+            return result;
+        }
         if (r.width.bits > 32 && r.width.bits <= 64 && type.narrow()) {
-            out += (r.is_signed ? "sc_dt::int64(" : "sc_dt::uint64(") + text + ")";
+            out += (r.is_signed ? "sc_dt::int64(" : "sc_dt::uint64(") + wrapped() + ")";
             type = CppType::of(r.is_signed ? CppKind::int64 : CppKind::uint64);
             return result;
         }

@@ -454,8 +454,11 @@ int write_unary(VIR_UnaryExpression& u, std::string& out, int mode, int indent) 
             res = expr::write_operand(out, operand, r, true, VR_RVALUE_GEN, indent);
             cast.type = CppType::of(CppKind::boolean);
         } else {
+            // The ~ of a SystemC bit reference is its logical not: the bit is read as a number.
             out += "~(";
-            res = expr::write_operand(out, operand, r, false, VR_RVALUE_GEN, indent, &t);
+            std::string bit;
+            res = expr::write_operand(bit, operand, r, false, VR_RVALUE_GEN, indent, &t);
+            out += t.part && t.kind == CppKind::boolean ? "bool(" + bit + ")" : bit;
             cast.type = expr::promoted(t, t);
         }
         break;
@@ -522,7 +525,10 @@ int write_conditional_value(VIR_TrinaryExpression& c, std::string& out, int mode
     if (int res = write_condition(c.get_if_exp(), test, indent)) return res;
     if (int res = expr::write_operand(then_text, c.get_then_exp(), r, false, branch_mode, indent, &a)) return res;
     if (int res = expr::write_operand(else_text, c.get_else_exp(), r, false, branch_mode, indent, &b)) return res;
-    const bool same = a.kind == b.kind && a.part == b.part && a.width.text == b.width.text;
+    // (What SystemC computes big integers in depends on the operator: sc_unsigned - sc_unsigned
+    // is an sc_signed. Only objects of a known width are sure to be of one type.)
+    const bool same = a.kind == b.kind && a.part == b.part && a.width.text == b.width.text &&
+                      !(a.big() && a.width.text.empty());
     const bool convert = expr::branches_need_conversion(c) ||
                          (!four_valued && !r.is_real && !same && !(a.builtin() && !a.part && b.builtin() && !b.part));
     CppType converted = expr::promoted(a, b);

@@ -17,6 +17,7 @@ module top;
   parameter [63:0] P3 = 64'o1;
   parameter signed [63:0] P0 = 64'sd13336060891115146123;
   parameter [30:0] P1 = 31'o0;
+  parameter P2 = -7;
   localparam signed [13:0] L3 = 14'so20000;
   localparam L4 = -8;
   reg [83:0] r3;
@@ -43,10 +44,26 @@ module top;
   reg [62:0] t11;
   reg [95:0] t12;
   reg [62:0] t13;
+  reg signed [64:0] r65;
+  wire signed [67:0] w68 = r65 & r10[9];
+  wire [96:0] w97 = r65 + r31;
+  reg [127:0] r128;
+  reg [32:0] r33;
+  reg [31:0] t14;
+  reg [6:0] t15;
+  reg [62:0] t16;
+  reg [22:0] t17;
+  reg signed [99:0] t18, t19;
+  reg [99:0] t20;
 
   function signed [30:0] f7;
     input signed [30:0] a;
     f7 = a;
+  endfunction
+
+  function [62:0] f16;
+    input [62:0] a;
+    f16 = a;
   endfunction
 
   function [30:0] f10;
@@ -85,6 +102,18 @@ module top;
     $display("%h %0d %h %h", t6, t7, t8, t9);
     $display("%h %h %h", t10, t12, t13);
     $display("%h %h %h", r8[58:7] ** 4, 67'o242375527510052501451 << r0[10 +: 1], (r0[75 -: 25] ** r10[9 +: 2]));
-    #1 $display("%h", t11);
+    r65 = 65'h1b_4de190b716bf1fb;
+    r33 = 33'h1_ffff_fffe;
+    r128 = 128'h56abcf3fd0421c169e42a1d3bdbf942d;
+    #1;
+    t14 <= ~(r33[28]);
+    t15 <= ~(w68[42 -: 2]);
+    t16 = f16(~^(7) ~^ r128[50:29]);
+    t17 = (255 ~^ r33[3:2]) < (w68[35 -: 25] ~^ 1'b0);
+    t18 = w97[21:17] ** r10[9 +: 3];
+    t19 = (P2 ^ -100'h0) + 'so367;
+    t20 <= n0 - (-7 ? (-1'sh1 | r128[88:21]) : -(r31));
+    #1 $display("%h %h %h %h %h", t11, t14, t15, t16, t17);
+    $display("%h %h %h", t18, t19, t20);
   end
 endmodule
