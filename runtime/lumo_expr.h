@@ -221,6 +221,29 @@ constexpr sc_dt::uint64 lumo_const_bits(sc_dt::uint64 value, int high, int low, 
     return bottom - low >= 64 ? 0 : bits << (bottom - low);
 }
 
+// The low width bits of value, sign-extended: the value of a signed parameter declared narrower
+// than its C++ type (parameter signed [7:0] P = 8'd200 is -56). A constant expression.
+constexpr sc_dt::int64 lumo_signed_bits(sc_dt::uint64 value, int width) {
+    if (width <= 0 || width >= 64) return sc_dt::int64(value);
+    const sc_dt::uint64 sign = sc_dt::uint64(1) << (width - 1), bits = value & ((sign << 1) - 1);
+    return (bits & sign) ? sc_dt::int64(bits | ~((sign << 1) - 1)) : sc_dt::int64(bits);
+}
+
+// Reductions of the low width bits of value as constant expressions (parameter A = &P;):
+// SystemC's reductions are not.
+constexpr sc_dt::uint64 lumo_low_bits(sc_dt::uint64 value, int width) {
+    return width >= 64 ? value : value & ((sc_dt::uint64(1) << width) - 1);
+}
+constexpr bool lumo_reduce_and(sc_dt::uint64 value, int width) {
+    return lumo_low_bits(value, width) == lumo_low_bits(~sc_dt::uint64(0), width);
+}
+constexpr bool lumo_reduce_or(sc_dt::uint64 value, int width) { return lumo_low_bits(value, width) != 0; }
+constexpr bool lumo_reduce_xor(sc_dt::uint64 value, int width) {
+    bool odd = false;
+    for (sc_dt::uint64 bits = lumo_low_bits(value, width); bits; bits &= bits - 1) odd = !odd;
+    return odd;
+}
+
 // ---- a / b and a % b by a variable -----------------------------------------------------
 // Defined for every operand, where C++ would stop the model. Verilog gives x for a division by
 // zero; a model never reads that x, so any value serves: 0, at the quotient's own type (a

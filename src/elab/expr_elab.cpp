@@ -195,6 +195,13 @@ void VIRCodeGen_IdExpression::setup() {
         decl_lsb = sig->get_lsb();
         break;
     }
+    case VR_PARAMETER_DECLARATION_KIND: {
+        // A ranged parameter's bits are selected as a vector's are ([0:7]: index 0 is bit 7).
+        auto* p = static_cast<VIR_ParameterDeclaration*>(declaration);
+        decl_msb = p->get_msb();
+        decl_lsb = p->get_lsb();
+        break;
+    }
     case VR_VARIABLE_DECLARATION_KIND:
     case VR_MEM_VAR_DECLARATION_KIND: {
         auto* var = static_cast<VIR_VariableDeclaration*>(declaration);

@@ -164,6 +164,7 @@ VIR_Number* based_number(const verilog_parser& p) {
     n->set_sign(static_cast<VR_UnaryBinaryOpType>(parts.sign));
     n->set_is_signed(parts.is_signed);
     n->set_base(static_cast<VR_BaseType>(parts.base));
+    n->set_based(true);
     return n;
 }
 

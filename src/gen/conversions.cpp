@@ -286,16 +286,4 @@ int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTa
     return result;
 }
 
-int write_parameter_value(std::string& out, const VIR_ParameterDeclaration& p, VIR_Expression* value, int indent) {
-    if (!value) return 0;
-    ConstantValue constant;
-    AssignTarget target = target_of_declaration(&p);
-    // Texts and reals are members that take the value as it is written.
-    const CppKind kind = target.cpp.kind;
-    if (!p.get_msb() || !p.get_lsb() || kind == CppKind::text || kind == CppKind::real || kind == CppKind::unknown)
-        return value->generate_cpp(out, VR_RVALUE_GEN, indent, no_list());
-    target.cpp = CppType{};  // the parameter's C++ type takes any integer constant
-    return write_assigned_value(out, value, target, VR_RVALUE_GEN, indent, no_list());
-}
-
 }  // namespace gen

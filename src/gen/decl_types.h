@@ -62,20 +62,6 @@ std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableTy
 // Returns a bound's failure.
 int dimension_width(std::string& out, VIR_Expression* msb, VIR_Expression* lsb, int indent);
 
-// The C++ type of a parameter, ending in a blank ("unsigned ", "int ", "double ").
-std::string parameter_cpp_type(const VIR_ParameterDeclaration& p);
-// Integral parameters can be template parameters; real, string and time ones stay members.
-bool is_template_parameter(const VIR_Declaration* p);
-// The value of a parameter as its type holds it, unless it is a number that needs nothing: a
-// signed one cast to its type (a template argument may not narrow, and an expression of
-// unsigned parameters is unsigned in C++: int F = int(-(B))); one of an unsigned range cut to
-// its width ([7:0] P = -1 is 255).
-std::string template_value(const VIR_Declaration* p, const std::string& value);
-// Parameters are template parameters unless -p makes all of them members.
-bool templates_in_use();
-// A parameter that is a template parameter of its module's class (not a local one, and
-// templates in use): no member of the class.
-bool is_instance_template_parameter(const VIR_Declaration* p);
 // The value of a template parameter that a dotted name reads through instances (u.W, m.l.W),
 // in the terms of the module where the name is written: each instance's value for it, from
 // the innermost out. In parentheses.

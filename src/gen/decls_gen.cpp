@@ -5,6 +5,7 @@
 #include "gen/gen.h"
 #include "gen/literals.h"
 #include "gen/names.h"
+#include "gen/params.h"
 #include "ir/cast.h"
 
 namespace {
@@ -274,20 +275,15 @@ int VIR2SystemC_MemVarDeclaration::generate_cpp(std::string&, int, int, VR_Strin
 // ---- ParameterDeclaration: a template parameter or a static member -------------------------
 
 int VIR2SystemC_ParameterDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
-    const std::string type = gen::parameter_cpp_type(*static_cast<VIR_ParameterDeclaration*>(this));
+    auto& self = *static_cast<VIR_ParameterDeclaration*>(this);
+    const std::string type = gen::parameter_cpp_type(self);
     // Read as text, as string variables are; set once, since other modules read it meanwhile.
     if (!is_string && type == "std::string ") is_string = true;
     // A declared range gives the width its reads have (printed digits, operand widths).
     if (get_msb() && get_lsb()) gen::compute_width(*this, get_msb(), get_lsb(), false, indent);
-    auto value = [&]() {
-        std::string text;
-        int r = gen::write_parameter_value(text, *static_cast<VIR_ParameterDeclaration*>(this), get_exp(), indent);
-        out += mode == VR_OBJECT_DECL_GEN ? gen::template_value(this, text) : text;
-        return r;
-    };
     switch (mode) {
     case VR_DEFAULT_GEN:
-        return value();
+        return gen::write_parameter_value(out, self, get_exp(), indent);
     case VR_PARAM_TYPE_GEN:
         out += type;
         return 0;
@@ -300,7 +296,7 @@ int VIR2SystemC_ParameterDeclaration::generate_h(std::string& out, int mode, int
         if (get_name())
             if (int r = get_name()->generate_h(out, VR_OBJECT_DECL_GEN, indent, gen::no_list())) return r;
         out += " = ";
-        if (int r = value()) return r;
+        if (int r = gen::write_parameter_value(out, self, get_exp(), indent)) return r;
         out += ";\n";
         return 0;
     default:

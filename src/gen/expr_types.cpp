@@ -9,6 +9,7 @@
 #include "gen/expr_texts.h"
 #include "gen/gen.h"
 #include "gen/names.h"
+#include "gen/params.h"
 #include "gen/literals.h"
 #include "gen/selects.h"
 #include "ir/cast.h"
@@ -131,23 +132,7 @@ ExprType variable_type(VR_VariableType v, bool is_signed) {
     return t;
 }
 
-ExprType parameter_type(const VIR_ParameterDeclaration& p) {
-    // Generated as "int", "unsigned" or "double"; Verilog sizes it by its range or its value.
-    ExprType t;
-    if (p.get_var_type() != VR_NONE_VARIABLE) return variable_type(p.get_var_type(), p.get_is_signed());
-    if (p.get_msb() && p.get_lsb()) {
-        t.width = width_of_bounds(p.get_msb(), p.get_lsb());
-        t.is_signed = p.get_is_signed();
-    } else {
-        t = type_of(p.get_exp());
-        if (t.is_real) return t;
-        if (p.get_is_signed()) t.is_signed = true;
-    }
-    // A signed range narrower than the C++ type holds the value as written ({1'b1, 7'b0} is
-    // 128): only a full-width one is sure to be sign-extended.
-    t.native_signed = p.get_is_signed() && (!p.get_msb() || t.width.bits == 32 || t.width.bits == 64);
-    return t;
-}
+ExprType parameter_type(const VIR_ParameterDeclaration& p) { return parameter_value_type(p); }
 
 ExprType function_type(const VIR_FunctionDeclaration& f) {
     ExprType t;
@@ -171,7 +156,7 @@ ExprType function_type(const VIR_FunctionDeclaration& f) {
 ExprType number_type(const VIR_Number& n) {
     ExprType t;
     // A plain decimal literal is a signed integer, and written as one.
-    const bool plain_decimal = !n.get_size() && n.get_base() == VR_DECIMAL_BASE;
+    const bool plain_decimal = !n.get_size() && n.get_base() == VR_DECIMAL_BASE && !n.get_based();
     t.width = BitWidth::of(literal_width(n));
     t.is_signed = n.get_is_signed() || plain_decimal;
     t.native_signed = plain_decimal;

@@ -114,10 +114,6 @@ AssignTarget target_of_declaration(const VIR* declaration);
 int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTarget& target, int mode, int indent,
                          VR_StringList& list, const ExprType* context = nullptr);
 
-// The value of parameter p (its own, or one an instance gives it) as a constant expression:
-// sized by p's range as an assignment to p is, or on its own when p has none.
-int write_parameter_value(std::string& out, const VIR_ParameterDeclaration& p, VIR_Expression* value, int indent);
-
 // text, a value of C++ type `from` sized for target, converted where C++ would not convert it
 // into the target's C++ type on its own (for a condition, into a truth value).
 std::string converted(const std::string& text, const CppType& from, const AssignTarget& target);

@@ -13,6 +13,7 @@
 #include "gen/gen.h"
 #include "gen/locals.h"
 #include "gen/names.h"
+#include "gen/params.h"
 #include "gen/port_binding.h"
 #include "gen/texts.h"
 #include "gen/workers.h"
@@ -192,6 +193,7 @@ int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, V
             gen::name_scopes(*module);
         }
     });
+    gen::resolve_parameter_types(get_description_list());
     // Every module is analysed before any text is written: a dotted name in one module
     // (wait (dut.done)) decides how a declaration of another is written. The modules are then
     // written at the same time, each by one worker.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gen/names.h"
+#include "gen/params.h"
 #include "gen/proc_gen.h"
 #include "gen/texts.h"
 #include "ir/cast.h"

@@ -2,6 +2,7 @@
 // class, with their template arguments, constructor initialisers, include requests and port
 // bindings.
 #include <cctype>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "gen/decl_types.h"
 #include "gen/names.h"
 #include "gen/expr_types.h"
+#include "gen/params.h"
 #include "gen/gen.h"
 #include "gen/port_binding.h"
 #include "ir/cast.h"
@@ -58,6 +60,7 @@ public:
         const std::size_t n = size_of(params_);
         given_.assign(n, false);
         texts_.assign(n, std::string());
+        given_values_.assign(n, nullptr);
         state_.assign(n, 0);
         for (std::size_t k = 0; k < n; ++k) {
             position_.emplace(name_of((*params_)[k]), k);
@@ -65,18 +68,19 @@ public:
         }
         if (VIR_List<VIR_Expression>* values = inst_.get_parameter_values()) {
             // Values beyond the module's parameters have nothing to set.
-            for (std::size_t k = 0; k < values->size() && k < n; ++k)
-                if (int r = give(k, (*values)[k])) return r;
+            for (std::size_t k = 0; k < values->size() && k < n; ++k) give(k, (*values)[k]);
         }
         // Named values, then the defparams appended after them: a later one overrides.
         if (VIR_List<VIR_PortDeclaration>* names = inst_.get_parameter_names()) {
             for (VIR_PortDeclaration* p : *names) {
                 auto found = position_.find(name_of(p));
-                if (found != position_.end())
-                    if (int r = give(found->second, p->get_port_exp())) return r;
+                if (found != position_.end()) give(found->second, p->get_port_exp());
             }
         }
-        return 0;
+        // Written once all are known: a value is cut to a width that may name the others.
+        for (std::size_t k = 0; k < n && !failure_; ++k)
+            if (given_[k]) value(k);
+        return failure_;
     }
 
     bool overrides() const {
@@ -93,7 +97,8 @@ public:
     }
 
     // "<(8),(4)>": every value up to the last one given, each in parentheses so that no
-    // operator in it ends the list. The rest take the class template's own defaults.
+    // operator in it ends the list, and after a parameter whose instances give values of
+    // several widths the width of its value. The rest take the class template's own defaults.
     std::string template_arguments() {
         const std::size_t n = given_.size();
         bool is_template = false;  // a module whose parameters are all members is no template
@@ -106,7 +111,9 @@ public:
         for (std::size_t k = 0; k < end; ++k) {
             if (!gen::is_template_parameter((*params_)[k])) continue;
             if (text.size() > 1) text += ",";
-            text += gen::template_value((*params_)[k], value(k));
+            text += value(k);
+            auto* p = vir_cast<VIR_ParameterDeclaration>((*params_)[k]);
+            if (p && gen::has_width_parameter(*p)) text += "," + width(k);
         }
         return text + ">";
     }
@@ -127,36 +134,46 @@ public:
             auto found = cpp_position_.find(word);
             if (found == cpp_position_.end()) return nullptr;
             const std::size_t k = found->second;
-            return !given_[k] && state_[k] == 1 ? nullptr : &value(k);  // a default naming itself stays
+            return state_[k] == 1 ? nullptr : &value(k);  // a value naming itself stays
         });
     }
 
 private:
-    int give(std::size_t k, VIR_Expression* e) {
-        if (!e) return 0;
-        std::string text;
-        auto* p = vir_cast<VIR_ParameterDeclaration>((*params_)[k]);
-        gen::ConstantValue constant;
-        if (int r = p ? gen::write_parameter_value(text, *p, e, indent_)
-                      : e->generate_cpp(text, VR_RVALUE_GEN, indent_, gen::no_list()))
-            return r;
-        texts_[k] = "(" + text + ")";
+    // An empty value (.b()) gives none.
+    void give(std::size_t k, VIR_Expression* e) {
+        if (!e || gen::is_not_connected(e)) return;
+        given_values_[k] = e;
         given_[k] = true;
-        return 0;
     }
 
-    // A value not given is the module's default, whose names of other parameters of the
-    // module are replaced by the values those take here (not left to name something of the
-    // instantiating module).
+    // The value of parameter k here, as its type holds it: given (its width in these terms),
+    // or the module's default, whose names of other parameters of the module are replaced by
+    // the values those take here (not left to name something of the instantiating module).
     const std::string& value(std::size_t k) {
-        if (given_[k] || state_[k] != 0) return texts_[k];  // given, made, or naming itself
+        if (state_[k] != 0) return texts_[k];  // made, or naming itself
         state_[k] = 1;
         auto* p = vir_cast<VIR_ParameterDeclaration>((*params_)[k]);
         std::string text;
-        if (p) gen::write_parameter_value(text, *p, p->get_exp(), indent_);
-        texts_[k] = "(" + substitute(text) + ")";
+        if (given_[k]) {
+            const std::function<std::string(const std::string&)> terms = [this](const std::string& t) {
+                return substitute(t);
+            };
+            if (p)
+                if (int r = gen::write_parameter_value(text, *p, given_values_[k], indent_, &terms)) failure_ = r;
+            texts_[k] = "(" + text + ")";
+        } else {
+            if (p) gen::write_parameter_value(text, *p, p->get_exp(), indent_);
+            texts_[k] = "(" + substitute(text) + ")";
+        }
         state_[k] = 2;
         return texts_[k];
+    }
+
+    // The width of parameter k's value here.
+    std::string width(std::size_t k) {
+        if (given_[k]) return "(" + gen::given_width(given_values_[k]) + ")";
+        auto* p = vir_cast<VIR_ParameterDeclaration>((*params_)[k]);
+        return "(" + substitute(p ? gen::given_width(p->get_exp()) : std::string()) + ")";
     }
 
     VIR_ModuleInstantiation& inst_;
@@ -165,6 +182,8 @@ private:
     int indent_;
     std::vector<bool> given_;
     std::vector<std::string> texts_;
+    std::vector<VIR_Expression*> given_values_;
+    int failure_ = 0;  // of a value's generator
     std::vector<int> state_;  // of a default's text: 0 not made, 1 being made, 2 made
     std::unordered_map<std::string, std::size_t> position_;      // by Verilog name (named values)
     std::unordered_map<std::string, std::size_t> cpp_position_;  // by C++ name (texts)

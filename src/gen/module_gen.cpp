@@ -8,6 +8,7 @@
 #include "gen/gen.h"
 #include "gen/locals.h"
 #include "gen/names.h"
+#include "gen/params.h"
 #include "gen/texts.h"
 
 namespace {
@@ -162,7 +163,16 @@ int VIR2SystemC_ModuleDeclaration::generate_declarations(std::string& out, int m
             // The local parameters are members, not declared yet in the template head.
             std::string value;
             if (int r = p->generate_h(value, mode, indent, no_list())) return r;
-            out += gen::template_value(p, gen::expand_local_parameters(self, value, indent));
+            out += gen::template_default(gen::expand_local_parameters(self, value, indent));
+            // Instances give values of several widths: each gives the width too.
+            auto& param = *static_cast<VIR_ParameterDeclaration*>(p);
+            if (gen::has_width_parameter(param)) {
+                const std::string width = gen::width_parameter_name(param);
+                template_header += ", int " + width;
+                template_args += ", " + width;
+                out += ", int " + width + " = " +
+                       gen::template_default(gen::expand_local_parameters(self, gen::given_width(param.get_exp()), indent));
+            }
         }
         out += ">";
         template_header += ">";

@@ -13,6 +13,7 @@
 #include "gen/literals.h"
 #include "gen/locals.h"
 #include "gen/port_temps.h"
+#include "gen/params.h"
 #include "ir/cast.h"
 
 namespace {

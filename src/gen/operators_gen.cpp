@@ -1,5 +1,7 @@
 // Operators: binary, unary and conditional expressions as C++ expressions over SystemC values,
 // grouped as the Verilog tree groups them and sized as Verilog sizes them (gen/expr_types.h).
+#include <utility>
+
 #include "gen/expr_texts.h"
 #include "gen/expr_types.h"
 #include "gen/gen.h"
@@ -404,12 +406,26 @@ int write_reduction(VIR_UnaryExpression& u, const gen_text::UnaryOperator& op, s
         if (mode != VR_RVALUE_4V_GEN) out += ".to_bool()";
         return 0;
     }
+    const Region own = expr::region_of(operand);
+    if (gen::ConstantValue::held() && own.width.known() && own.width.bits <= 64) {
+        // SystemC's reductions are no constant expressions (parameter A = &P;).
+        static const std::pair<VR_UnaryBinaryOpType, const char*> constant_forms[] = {
+            {VR_AND_UB, "lumo_reduce_and("},     {VR_NAND_UNARY, "!lumo_reduce_and("}, {VR_OR_UB, "lumo_reduce_or("},
+            {VR_NOR_UNARY, "!lumo_reduce_or("}, {VR_XOR_UB, "lumo_reduce_xor("},    {VR_XNOR_UB, "!lumo_reduce_xor("}};
+        for (const auto& form : constant_forms)
+            if (form.first == u.get_unary_operator()) {
+                gen::note_runtime_helpers();
+                out += form.second;
+                if (int r = expr::write_operand(out, operand, own, false, VR_RVALUE_GEN, indent)) return r;
+                out += ", " + own.width.text + ")";
+                return 0;
+            }
+    }
     if (has_reductions(operand)) {
         if (int r = operand->generate_cpp(out, VR_RVALUE_GEN, indent, no_list())) return r;
         out += op.reduce;
         return 0;
     }
-    const Region own = expr::region_of(operand);
     const bool cast = expr::open_cast(out, own.width, false, false);
     if (int r = expr::write_operand(out, operand, own, !cast, VR_RVALUE_GEN, indent)) return r;
     if (cast) expr::close_cast(out, own.width, false, false);

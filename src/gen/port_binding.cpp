@@ -53,10 +53,6 @@ const VIR_IdExpression* plain_name(const VIR_Expression* e) {
     return e && e->get_kind() == VR_ID_EXPRESSION_KIND ? static_cast<const VIR_IdExpression*>(e) : nullptr;
 }
 
-bool is_not_connected(const VIR_Expression* e) {
-    const VIR_IdExpression* id = plain_name(e);
-    return id && id->get_id() && id->get_id()->get_name() && std::strcmp(id->get_id()->get_name(), not_connected) == 0;
-}
 
 // Declares a temporary signal among the module's temporaries.
 void declare_temporary(VIR_ModuleDeclaration& m, const std::string& type, const std::string& name) {
@@ -75,6 +71,11 @@ void copy_in_handler(VIR_ModuleDeclaration& m, const std::string& target, const 
 }
 
 }  // namespace
+
+bool is_not_connected(const VIR_Expression* e) {
+    const VIR_IdExpression* id = plain_name(e);
+    return id && id->get_id() && id->get_id()->get_name() && std::strcmp(id->get_id()->get_name(), not_connected) == 0;
+}
 
 ValueType value_type_of(const VIR_Declaration* decl) {
     ValueType t;

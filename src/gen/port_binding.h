@@ -9,6 +9,9 @@
 
 namespace gen {
 
+// An empty connection (u(a, ), .b()): the name the parser gives it.
+bool is_not_connected(const VIR_Expression* e);
+
 // The SystemC value type of a declaration, as far as a binding compares and converts it.
 struct ValueType {
     enum Class { none, boolean, logic, narrow, wide, vector4, integer };

@@ -312,7 +312,13 @@ void refresh_copy(std::string& out, const Selected& v, const VR_StringList& list
 int select_sensitivity(const VIR_IdExpression& s, const Selected& v, VIR_List<VIR_Expression>* word_indexes,
                        std::size_t word_count, std::initializer_list<VIR_Expression*> bit_indexes,
                        std::string& out, int indent, VR_StringList& list) {
-    if (s.is_parameter) return 0;
+    // A parameter has no event, but the names in its index have (a table held in a parameter).
+    if (s.is_parameter) {
+        for (VIR_Expression* e : bit_indexes)
+            if (e && !e->get_is_const())
+                if (int r = e->generate_h(out, VR_SENSITIVITY_GEN, indent, list)) return r;
+        return 0;
+    }
     bool constant_word = true;
     for (std::size_t k = 0; word_indexes && k < word_count && k < word_indexes->size(); ++k)
         constant_word = constant_word && (*word_indexes)[k] && (*word_indexes)[k]->get_is_const();

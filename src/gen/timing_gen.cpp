@@ -10,6 +10,7 @@
 #include "gen/gen.h"
 #include "gen/locals.h"
 #include "gen/names.h"
+#include "gen/params.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
 #include "ir/cast.h"

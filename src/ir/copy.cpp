@@ -82,6 +82,7 @@ VIR* vir_deep_copy(const VIR* node) {
     if (!copy) return nullptr;
     Set_LineFileName(copy, node->get_line_number(), node->get_file_name());
     // What two layers keep beside their field lists.
+    if (auto* n = vir_cast<VIR_Number>(copy)) n->set_based(vir_cast<VIR_Number>(node)->get_based());
     if (auto* real = vir_cast<VIR_RealNumber>(copy)) real->set_rawValue(vir_cast<VIR_RealNumber>(node)->get_rawValue());
     if (auto* edge = vir_cast<VIR_EdgeInput>(copy)) edge->set_edge_indicator(vir_cast<VIR_EdgeInput>(node)->get_edge_indicator());
     return copy;

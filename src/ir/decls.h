@@ -16,6 +16,7 @@ class VIR_Delay3;
 class VIR_DriveStrength;
 class VIR_Expression;
 class VIR_Identifier;
+class VIR_ModuleInstantiation;
 class VIR_Range;
 class VIR_Statement;
 class ElabScopeIndex;
@@ -167,6 +168,9 @@ public:
     bool local_parameters_indexed = false;
     // The Verilog names of its parameters and local parameters (gen::index_parameter_names).
     std::unordered_set<std::string> parameter_names;
+    // The instances of this module in the design, found before parameter types are resolved.
+    std::vector<VIR_ModuleInstantiation*> instantiations;
+    bool instantiations_found = false;
     // The variables that each analysed function or task body writes, for its callers to count
     // as their own writes; the first process seen writing each variable.
     std::unordered_map<const VIR*, std::vector<VIR_Declaration*>> subprogram_writes;
@@ -272,6 +276,13 @@ public:
 };
 class VIR2SystemC_ParameterDeclaration : public VIRCodeGen_ParameterDeclaration {
     VIR_GENERATORS
+public:
+    // The type its module's class holds it in, resolved once over the values that the design's
+    // instances give it (gen/params.h).
+    std::uint8_t type_state = 0;  // 0 not resolved, 1 resolving, 2 resolved
+    bool resolved_signed = false;
+    bool instance_width = false;  // instances give values of several widths: each gives its width
+    std::string resolved_width;   // the width text of an unranged one
 };
 class VIR_ParameterDeclaration : public VIR2SystemC_ParameterDeclaration {
     VIR_CONCRETE(ParameterDeclaration)

@@ -275,10 +275,15 @@ public:
     // Cleared and kept, never read; neither written nor compared, so no getters.
     void set_maskX(int m) { maskX = m; }
     void set_maskY(int m) { maskY = m; }
+    // Written with a base ('d5, 8'h1f): unsigned unless 's' says otherwise, where a plain
+    // decimal number (5) is signed. Neither written nor compared.
+    void set_based(bool b) { based = b; }
+    bool get_based() const { return based; }
 
 protected:
     int maskX = 0;
     int maskY = 0;
+    bool based = false;
 };
 class VIRCodeGen_Number : public VIRBase_Number {
 public:

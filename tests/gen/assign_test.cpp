@@ -64,7 +64,7 @@ TEST(AssignProcess, PrototypeAndDefinitionCarryTheTargetAndTheLine) {
 TEST(AssignProcess, ATemplateModuleDefinesItsProcessesInTheHeader) {
     Design d("module m #(parameter W = 8) (input [W-1:0] a, output [W-1:0] y);\n assign y = a;\nendmodule");
     std::string h = header_of(d, "m");
-    EXPECT_TRUE(has(h, "\ntemplate<unsigned W>\nvoid m<W>::assign_process_y_2() \n{\n")) << h;
+    EXPECT_TRUE(has(h, "\ntemplate<int W>\nvoid m<W>::assign_process_y_2() \n{\n")) << h;
     EXPECT_EQ(body_of(d, "m"), "");
 }
 

@@ -1,6 +1,7 @@
 // Declarations: width attributes, the type table, and the member lines of ports, nets,
 // registers, variables and parameters.
 #include "gen/decl_types.h"
+#include "gen/params.h"
 #include "gen/gen.h"
 #include "gen_fixture.h"
 
@@ -333,7 +334,13 @@ TEST_P(Parameters, HaveTheirTypeAndValue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, Parameters,
-    ::testing::Values(ParameterCase{"localparam P = 8;", "\tstatic constexpr unsigned P = 8;\n", true},
+    ::testing::Values(ParameterCase{"localparam P = 8;", "\tstatic constexpr int P = 8;\n", true},
+                      ParameterCase{"localparam P = 'd8;", "\tstatic constexpr unsigned P = 8;\n", true},
+                      ParameterCase{"localparam [3:0] P = 20;", "\tstatic constexpr unsigned P = 4;\n", true},
+                      ParameterCase{"localparam signed [7:0] P = 8'd200;", "\tstatic constexpr int P = -56;\n", true},
+                      ParameterCase{"localparam [7:0] P = 4'h5 << 4;",
+                                    "\tstatic constexpr unsigned P = ((0x5 << 4) & 0xffULL);\n", true},
+                      ParameterCase{"localparam P = &4'b1011;", "\tstatic constexpr unsigned P = lumo_reduce_and(11, 4);\n", true},
                       ParameterCase{"localparam P = -2;", "\tstatic constexpr int P = -2;\n", true},
                       ParameterCase{"localparam P = 4'sb1111;", "\tstatic constexpr int P = -1;\n", true},
                       ParameterCase{"localparam signed P = 3;", "\tstatic constexpr int P = 3;\n", true},
@@ -358,7 +365,7 @@ TEST(Parameters, ARangeGivesTheWidthOfTheirReads) {
 TEST(Parameters, OnlyIntegralOnesEnterTheTemplateHead) {
     Design d("module m #(parameter real R = 1.5, parameter W = 8, parameter S = \"x\") (input a); endmodule");
     std::string h = header_of(d, "m");
-    EXPECT_EQ(h.rfind("\ntemplate<unsigned W = 8>\nSC_MODULE(m) \n{\n\t//Local Parameters Declaration...\n"
+    EXPECT_EQ(h.rfind("\ntemplate<int W = 8>\nSC_MODULE(m) \n{\n\t//Local Parameters Declaration...\n"
                       "\tstatic constexpr double R = 1.5;\n\tstatic inline const std::string S = \"x\";\n",
                       0),
               0u)

@@ -173,7 +173,7 @@ TEST(Sizing, ConstantExpressionsStayConstant) {
     Design d("module m #(parameter AW = 3, parameter D = 2**AW) (input [7:0] a, output [7:0] y);\n"
              " reg [7:0] mem [0:2**AW-1];\n assign y = a;\nendmodule");
     std::string h = header_of(d, "m");
-    EXPECT_NE(h.find("template<unsigned AW = 3, unsigned D = lumo_spow(2,AW)>"), std::string::npos) << h;
+    EXPECT_NE(h.find("template<int AW = 3, int D = lumo_spow(2,AW)>"), std::string::npos) << h;
 }
 
 // ---- Unary operators and reductions ------------------------------------------------------

@@ -51,13 +51,13 @@ TEST(ModuleClass, ParametersAreTemplateArgumentsWithoutOptionP) {
     Design d("module m #(parameter W = 8, parameter signed S = -1) (input a);\n"
              "  localparam L = 2;\nendmodule");
     std::string h = header_of(d, "m");
-    EXPECT_EQ(h.rfind("\ntemplate<unsigned W = 8, int S = -1>\nSC_MODULE(m) \n{"
-                      "\n\t//Local Parameters Declaration...\n\tstatic constexpr unsigned L = 2;\n",
+    EXPECT_EQ(h.rfind("\ntemplate<int W = 8, int S = -1>\nSC_MODULE(m) \n{"
+                      "\n\t//Local Parameters Declaration...\n\tstatic constexpr int L = 2;\n",
                       0),
               0u)
         << h;
     auto* m = d.module("m");
-    EXPECT_EQ(m->template_header, "\ntemplate<unsigned W, int S>");
+    EXPECT_EQ(m->template_header, "\ntemplate<int W, int S>");
     EXPECT_EQ(m->template_args, "<W, S>");
     EXPECT_TRUE(m->is_template);
 }
@@ -67,8 +67,8 @@ TEST(ModuleClass, OptionPMakesEveryParameterAStaticConstMember) {
     o.settings.no_template_params = true;
     Design d("module m #(parameter W = 8) (input a);\n  localparam L = 2;\nendmodule");
     std::string h = header_of(d, "m");
-    EXPECT_EQ(h.rfind("\nSC_MODULE(m) \n{\n\t//Local Parameters Declaration...\n\tstatic constexpr unsigned W = 8;\n"
-                      "\tstatic constexpr unsigned L = 2;\n\n\t//Interface Ports...\n",
+    EXPECT_EQ(h.rfind("\nSC_MODULE(m) \n{\n\t//Local Parameters Declaration...\n\tstatic constexpr int W = 8;\n"
+                      "\tstatic constexpr int L = 2;\n\n\t//Interface Ports...\n",
                       0),
               0u)
         << h;

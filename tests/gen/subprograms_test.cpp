@@ -32,7 +32,7 @@ TEST(Task, ArgumentsByValueAndByReference) {
 TEST(Task, DefinitionOfAClassTemplateStandsInTheHeader) {
     Design d("module m #(parameter W = 2) ();\n  task t; input [W-1:0] a; begin end endtask\nendmodule");
     const std::string h = header_of(d, "m");
-    EXPECT_TRUE(has(h, "\ntemplate<unsigned W>\nvoid m<W>::t(")) << h;
+    EXPECT_TRUE(has(h, "\ntemplate<int W>\nvoid m<W>::t(")) << h;
     EXPECT_EQ(gen_test::body_of(d, "m"), "");
 }
 

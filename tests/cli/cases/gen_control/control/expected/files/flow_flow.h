@@ -11,7 +11,7 @@
 #include "lumo_print.h"
 #include "lumo_sched.h"
 
-template<unsigned P = 1>
+template<int P = 1>
 SC_MODULE(flow) 
 {
 	//Interface Ports...
@@ -43,7 +43,7 @@ SC_MODULE(flow)
 	}
 };
 
-template<unsigned P>
+template<int P>
 void flow<P>::always_process_8() 
 {
 	{ // begin of block: body
@@ -142,7 +142,7 @@ void flow<P>::always_process_8()
 	body:;
 }
 
-template<unsigned P>
+template<int P>
 void flow<P>::initial_process_34() 
 {
 	{ // begin of block: other
@@ -151,7 +151,7 @@ void flow<P>::initial_process_34()
 	other:;
 }
 
-template<unsigned P>
+template<int P>
 void flow<P>::initial_process_37() 
 {
 	while(1)

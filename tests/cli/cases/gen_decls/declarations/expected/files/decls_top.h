@@ -10,7 +10,7 @@
 #include "systemc.h"
 #include "lumo_types.h"
 
-template<unsigned W = 4, int OFF = -1, int N = 3, sc_dt::uint64 BIG = 0x123456789aULL>
+template<int W = 4, int OFF = -1, int N = 3, sc_dt::uint64 BIG = 0x123456789aULL>
 SC_MODULE(top) 
 {
 	//Local Parameters Declaration...

@@ -13,7 +13,7 @@
 SC_MODULE(top) 
 {
 	//Local Parameters Declaration...
-	static constexpr unsigned W = 4;
+	static constexpr int W = 4;
 	static constexpr int OFF = -1;
 	static constexpr int N = 3;
 	static constexpr sc_dt::uint64 BIG = 0x123456789aULL;

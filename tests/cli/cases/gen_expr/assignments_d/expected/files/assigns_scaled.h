@@ -10,7 +10,7 @@
 #include "systemc.h"
 #include "lumo_types.h"
 
-template<unsigned W = 8>
+template<int W = 8>
 SC_MODULE(scaled) 
 {
 	//Interface Ports...
@@ -35,13 +35,13 @@ SC_MODULE(scaled)
 	}
 };
 
-template<unsigned W>
+template<int W>
 void scaled<W>::assign_process_n_41() 
 {
 	n = a.read() + 1;
 }
 
-template<unsigned W>
+template<int W>
 void scaled<W>::assign_process_y_42() 
 {
 	y = n.read() + (a.read() >> 1);

@@ -10,13 +10,13 @@
 #include "systemc.h"
 #include "lumo_types.h"
 
-template<unsigned W = 8, unsigned LOG = 
+template<int W = 8, int LOG = 
 #error Function clog is called in a constant expression, which is not translated
 >
 SC_MODULE(leaf) 
 {
 	//Local Parameters Declaration...
-	static constexpr unsigned HALF = 
+	static constexpr int HALF = 
 #error Function clog is called in a constant expression, which is not translated
  / 2;
 
@@ -42,7 +42,7 @@ SC_MODULE(leaf)
 	}
 };
 
-template<unsigned W, unsigned LOG>
+template<int W, int LOG>
 int leaf<W, LOG>::clog(int v) 
 {
 	int clog;
@@ -55,10 +55,10 @@ int leaf<W, LOG>::clog(int v)
 	return clog;
 }
 
-template<unsigned W, unsigned LOG>
+template<int W, int LOG>
 void leaf<W, LOG>::assign_process_y_12() 
 {
-	y = HALF + 
+	y = sc_uint<32>(HALF) + 
 #error System function $bits is not translated
 ;
 }

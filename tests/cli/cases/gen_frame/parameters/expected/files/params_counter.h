@@ -10,12 +10,12 @@
 #include "systemc.h"
 #include "lumo_expr.h"
 
-template<unsigned WIDTH = 8, int STEP = -1, int LIMIT = 100, unsigned LAST = (4) + WIDTH, unsigned ALL = ((-1) & 0xfULL), int BACK = int(-(WIDTH))>
+template<int WIDTH = 8, int STEP = -1, int LIMIT = 100, int LAST = (4) + WIDTH, unsigned ALL = 15, int BACK = -(WIDTH)>
 SC_MODULE(counter) 
 {
 	//Local Parameters Declaration...
-	static constexpr unsigned HALF = 4;
-	static constexpr unsigned LOW = ((lumo_const_bits(LIMIT, 3, 0, 32) + lumo_const_bits(WIDTH, 4, 4, 32)) & 0xfull);
+	static constexpr int HALF = 4;
+	static constexpr unsigned LOW = ((lumo_const_bits(LIMIT, 3, 0, 32) + lumo_const_bits(WIDTH, 4, 4, 32)) & 0xfULL);
 
 	//Interface Ports...
 	sc_in<bool>	clk;

@@ -13,14 +13,14 @@
 SC_MODULE(counter) 
 {
 	//Local Parameters Declaration...
-	static constexpr unsigned WIDTH = 8;
+	static constexpr int WIDTH = 8;
 	static constexpr int STEP = -1;
 	static constexpr int LIMIT = 100;
-	static constexpr unsigned LAST = (4) + WIDTH;
-	static constexpr unsigned ALL = ((-1) & 0xfULL);
-	static constexpr int BACK = int(-(WIDTH));
-	static constexpr unsigned HALF = 4;
-	static constexpr unsigned LOW = ((lumo_const_bits(LIMIT, 3, 0, 32) + lumo_const_bits(WIDTH, 4, 4, 32)) & 0xfull);
+	static constexpr int LAST = (4) + WIDTH;
+	static constexpr unsigned ALL = 15;
+	static constexpr int BACK = -(WIDTH);
+	static constexpr int HALF = 4;
+	static constexpr unsigned LOW = ((lumo_const_bits(LIMIT, 3, 0, 32) + lumo_const_bits(WIDTH, 4, 4, 32)) & 0xfULL);
 
 	//Interface Ports...
 	sc_in<bool>	clk;

@@ -11,7 +11,7 @@
 
 #ifndef _B_PARAMETERS
 #define _B_PARAMETERS
-	static constexpr unsigned DEPTH = 16;
+	static constexpr int DEPTH = 16;
 	static constexpr int COUNT = 3;
 #endif
 

@@ -10,7 +10,7 @@
 #include "systemc.h"
 #include "lumo_gate.h"
 
-template<unsigned P = 2>
+template<int P = 2>
 SC_MODULE(gates) 
 {
 	//Interface Ports...

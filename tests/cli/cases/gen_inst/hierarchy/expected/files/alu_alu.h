@@ -10,7 +10,7 @@
 #include "systemc.h"
 #include "lumo_types.h"
 
-template<unsigned W = 8, unsigned OPS = 4, unsigned MSB = W>
+template<int W = 8, int OPS = 4, int MSB = W>
 SC_MODULE(alu) 
 {
 	//Interface Ports...

@@ -10,7 +10,7 @@
 #include "systemc.h"
 #include "lumo_types.h"
 
-template<unsigned W = 4, unsigned DEPTH = W * 2, unsigned AF = 1>
+template<int W = 4, int DEPTH = W * 2, int AF = 1>
 SC_MODULE(fifo) 
 {
 	//Interface Ports...

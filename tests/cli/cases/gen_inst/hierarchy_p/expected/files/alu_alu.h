@@ -13,9 +13,9 @@
 SC_MODULE(alu) 
 {
 	//Local Parameters Declaration...
-	static constexpr unsigned W = 8;
-	static constexpr unsigned OPS = 4;
-	static constexpr unsigned MSB = W;
+	static constexpr int W = 8;
+	static constexpr int OPS = 4;
+	static constexpr int MSB = W;
 
 	//Interface Ports...
 	sc_in<lumo_uint<W> >	a;

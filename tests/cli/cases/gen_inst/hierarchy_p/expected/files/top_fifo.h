@@ -13,9 +13,9 @@
 SC_MODULE(fifo) 
 {
 	//Local Parameters Declaration...
-	static constexpr unsigned W = 4;
-	static constexpr unsigned DEPTH = W * 2;
-	static constexpr unsigned AF = 1;
+	static constexpr int W = 4;
+	static constexpr int DEPTH = W * 2;
+	static constexpr int AF = 1;
 
 	//Interface Ports...
 	sc_in<lumo_uint<W> >	d;

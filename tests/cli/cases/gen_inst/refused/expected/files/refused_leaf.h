@@ -9,7 +9,7 @@
 
 #include "systemc.h"
 
-template<unsigned W = 1>
+template<int W = 1>
 SC_MODULE(leaf) 
 {
 	//Interface Ports...

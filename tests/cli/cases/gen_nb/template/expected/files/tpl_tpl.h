@@ -10,7 +10,7 @@
 #include "systemc.h"
 #include "lumo_types.h"
 
-template<unsigned W = 4>
+template<int W = 4>
 SC_MODULE(tpl) 
 {
 	//Interface Ports...
@@ -40,13 +40,13 @@ SC_MODULE(tpl)
 	}
 };
 
-template<unsigned W>
+template<int W>
 void tpl<W>::nonblocking_process_p_9() 
 {
 	p = d.read();
 }
 
-template<unsigned W>
+template<int W>
 void tpl<W>::nonblocking_process_q_10() 
 {
 	q = p.read();

@@ -9,7 +9,7 @@
 
 #include "systemc.h"
 
-template<unsigned P = 2>
+template<int P = 2>
 SC_MODULE(scaled) 
 {
 	//Processes Declaration...
@@ -22,7 +22,7 @@ SC_MODULE(scaled)
 	}
 };
 
-template<unsigned P>
+template<int P>
 void scaled<P>::initial_process_5() 
 {
 	wait(5*10,SC_NS);

@@ -11,7 +11,7 @@
 #include "lumo_types.h"
 #include "lumo_expr.h"
 
-template<unsigned W = 8>
+template<int W = 8>
 SC_MODULE(concat) 
 {
 	//Interface Ports...
@@ -58,7 +58,7 @@ SC_MODULE(concat)
 	}
 };
 
-template<unsigned W>
+template<int W>
 void concat<W>::assign_process_co_s_17() 
 {
 	lumo_uint<1 + W> cos_concat;
@@ -67,25 +67,25 @@ void concat<W>::assign_process_co_s_17()
 	co = bool(cos_concat[W]);
 }
 
-template<unsigned W>
+template<int W>
 void concat<W>::assign_process_swapped_18() 
 {
 	swapped = lumo_cat<8, 8>(lumo_bits(a.read(), 7, 0, W), lumo_bits(b.read(), 7, 0, W));
 }
 
-template<unsigned W>
+template<int W>
 void concat<W>::assign_process_wide_19() 
 {
 	wide = lumo_cat<16, 8, 8>(lumo_rep<16, 1>(lumo_bit(a.read(), 7, W)), lumo_bits(a.read(), 7, 0, W), 0x5a);
 }
 
-template<unsigned W>
+template<int W>
 void concat<W>::assign_process_z_20() 
 {
 	z = lumo_cat<1, 2, 1, 2, 1, 2, 1, 2>(c.read(), 1, c.read(), 1, c.read(), 1, c.read(), 1) ^ lumo_rep<3, 4>(lumo_bits(b.read(), 3, 0, W));
 }
 
-template<unsigned W>
+template<int W>
 void concat<W>::always_process_22() 
 {
 	sc_uint<8> hilo_concat;

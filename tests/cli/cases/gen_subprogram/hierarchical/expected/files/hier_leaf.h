@@ -10,7 +10,7 @@
 #include "systemc.h"
 #include "lumo_expr.h"
 
-template<unsigned N = 2>
+template<int N = 2>
 SC_MODULE(leaf) 
 {
 	//Internal Signals...
@@ -25,7 +25,7 @@ SC_MODULE(leaf)
 	{	}
 };
 
-template<unsigned N>
+template<int N>
 void leaf<N>::get(sc_uint<2> i, sc_uint<8> &v)
 {
 	v = lumo_mem(mem, i);
