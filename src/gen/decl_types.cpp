@@ -112,6 +112,16 @@ std::string width_expression(const VIR_Expression* first, const std::string& fir
     return term(first, first_text, Place::first) + " - " + term(second, second_text, Place::subtracted) + " + 1";
 }
 
+std::string span_expression(const VIR_Expression* a, const std::string& a_text, const VIR_Expression* b,
+                            const std::string& b_text) {
+    // Two bounds of parameters may stand in either order ([LO:HI], [HI:LO]).
+    if (!literal(a) && !literal(b)) {
+        const std::string x = term(a, a_text, Place::subtracted), y = term(b, b_text, Place::subtracted);
+        return "(" + x + " >= " + y + " ? " + x + " - " + y + " : " + y + " - " + x + ") + 1";
+    }
+    return literal(b) ? width_expression(a, a_text, b, b_text) : width_expression(b, b_text, a, a_text);
+}
+
 std::string minus_bound(const VIR_Expression* bound, const std::string& text) {
     return " - " + term(bound, text, Place::subtracted);
 }
@@ -129,7 +139,7 @@ void compute_width(VIR2SystemC_Declaration& decl, VIR_Expression* msb, VIR_Expre
             decl.wide = std::llabs(mv - lv) + 1 > 64;
         } else {
             decl.symbolic_width = true;
-            decl.width_text = literal(msb) ? width_expression(lsb, l, msb, m) : width_expression(msb, m, lsb, l);
+            decl.width_text = span_expression(msb, m, lsb, l);
         }
         decl.lsb_offset = literal(lsb) ? literal_offset(lsb, l) : minus_bound(lsb, l);
     }
@@ -239,7 +249,7 @@ int dimension_width(std::string& out, VIR_Expression* msb, VIR_Expression* lsb, 
     if (literal(msb) && literal(lsb))
         out += literal_width(bound_value(msb, m), bound_value(lsb, l));
     else
-        out += literal(lsb) ? width_expression(msb, m, lsb, l) : width_expression(lsb, l, msb, m);
+        out += span_expression(msb, m, lsb, l);
     return 0;
 }
 

@@ -17,6 +17,10 @@ void compute_width(VIR2SystemC_Declaration& decl, VIR_Expression* msb, VIR_Expre
 // of 0 or 1 folds away ([N-1:0] and [N:1] give N).
 std::string width_expression(const VIR_Expression* first, const std::string& first_text,
                              const VIR_Expression* second, const std::string& second_text);
+// The width of [a:b] in either order: width_expression with the literal bound second, or, for
+// two bounds of parameters, |a - b| + 1 as a conditional.
+std::string span_expression(const VIR_Expression* a, const std::string& a_text, const VIR_Expression* b,
+                            const std::string& b_text);
 // The text of a bound subtracted from an index (" - " and the bound, parenthesised if needed).
 std::string minus_bound(const VIR_Expression* bound, const std::string& text);
 

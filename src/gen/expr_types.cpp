@@ -190,7 +190,12 @@ ExprType part_select_type(const VIR_IdVectored& s) {
         std::string mt, lt;
         msb->generate_cpp(mt, VR_RVALUE_GEN, 0, no_list());
         lsb->generate_cpp(lt, VR_RVALUE_GEN, 0, no_list());
-        t.width = BitWidth::symbolic(ascending ? width_expression(lsb, lt, msb, mt) : width_expression(msb, mt, lsb, lt));
+        // Bounds of parameters in a vector whose own bounds are: either order.
+        const bool unknown = s.get_decl_msb() && s.get_decl_lsb() && !is_number(s.get_decl_msb()) &&
+                             !is_number(s.get_decl_lsb()) && !is_number(msb) && !is_number(lsb);
+        t.width = BitWidth::symbolic(unknown     ? span_expression(msb, mt, lsb, lt)
+                                     : ascending ? width_expression(lsb, lt, msb, mt)
+                                                 : width_expression(msb, mt, lsb, lt));
     }
     return t;
 }

@@ -35,6 +35,7 @@ struct Selected {
     bool referenced = false;
     bool bit_access = false;  // sc_uint, sc_int, sc_biguint or sc_bigint: indexable itself
     bool descending = true;   // declared [msb:lsb] with msb >= lsb
+    std::string direction;    // for two bounds of parameters: the C++ test that msb >= lsb
     int dimensions = 0;       // array dimensions of a memory
 };
 Selected selected_of(const VIR_IdExpression& s);

@@ -132,6 +132,12 @@ Selected selected_of(const VIR_IdExpression& s) {
         v.descending = m >= l;
     } else if (literal(s.get_decl_msb(), m) && m == 0 && !is_number(s.get_decl_lsb())) {
         v.descending = false;  // [0:N-1]
+    } else if (s.get_decl_msb() && s.get_decl_lsb() && !is_number(s.get_decl_msb()) && !is_number(s.get_decl_lsb())) {
+        // [LO:HI] or [HI:LO]: the order is known once the parameters are.
+        std::string mt, lt;
+        s.get_decl_msb()->generate_cpp(mt, VR_RVALUE_GEN, 0, no_list());
+        s.get_decl_lsb()->generate_cpp(lt, VR_RVALUE_GEN, 0, no_list());
+        v.direction = grouped(mt) + " >= " + grouped(lt);
     }
     if (auto* r = vir_cast<VIR_RegisterIdentifier>(s.get_id()))
         v.dimensions = r->get_ranges() ? static_cast<int>(r->get_ranges()->size()) : 0;
@@ -149,7 +155,9 @@ Index bit_position(const Selected& v, const Index& i) {
     const std::string shifted = !literal_off ? base + v.offset
                                 : off < 0    ? base + " - " + decimal(-off)
                                              : base + " + " + decimal(off);
-    if (v.descending)
+    if (!v.direction.empty())
+        p.text = "(" + v.direction + " ? int(" + shifted + ") : -int(" + shifted + "))";
+    else if (v.descending)
         p.text = "int(" + shifted + ")";
     else if (literal_off)
         p.text = decimal(-off) + " - int(" + i.text + ")";
