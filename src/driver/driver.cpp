@@ -158,6 +158,8 @@ bool generate_xml() {
 bool generate_systemc() {
     VIR_SourceText* root = design_root();
     if (!root) return true;
+    // A run whose -m module is missing has an error: it writes no SystemC.
+    if (general_settings->gen_main && !root->top_module_found()) return true;
     std::string text;
     root->generate_h(text, VR_DEFAULT_GEN, 0, NULLStrList);
     root->generate_cpp(text, VR_DEFAULT_GEN, 0, NULLStrList);

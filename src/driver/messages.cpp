@@ -27,7 +27,7 @@ const char* const generating_systemc = "Generating SystemC...\n";
 const char* const cannot_open = " can not open %s\n";
 const char* const preprocessing_failed = " in Preprocessing stage of %s\n";
 const char* const compiling_failed = " in compiling stage of %s\n";
-const char* const cannot_create = "Error: Can not create %s\n";
+const char* const cannot_create = "Can not create %s\n";
 }  // namespace msg
 
 std::string format_msg(const char* table_format, const std::string& arg) {

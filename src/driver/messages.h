@@ -20,7 +20,7 @@ extern const char* const generating_systemc;
 extern const char* const cannot_open;          // " can not open %s\n"
 extern const char* const preprocessing_failed; // " in Preprocessing stage of %s\n"
 extern const char* const compiling_failed;     // " in compiling stage of %s\n"
-extern const char* const cannot_create;        // "Error: Can not create %s\n"
+extern const char* const cannot_create;        // "Can not create %s\n", an Error
 }  // namespace msg
 
 // Fills a message of the tables above with one text argument. The format is always one of

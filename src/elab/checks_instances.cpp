@@ -102,7 +102,7 @@ int VIRCodeGen_ModuleInstantiation::semantic_chk() {
     VIR_ModuleDeclaration* m = instantiated_module;
     if (!m) return 0;
     VIR* self = static_cast<VIR_ModuleInstantiation*>(this);
-    if (static_cast<VIRCodeGen_Block*>(m) == parent_block) check_log(check_msg::recursive_instance, self);
+    // Recursive instantiation is an error of elaboration.
 
     if (parameter_values) {
         if (parameter_values->size() != parameter_count(m)) check_log(check_msg::parameter_count, self);

@@ -50,6 +50,14 @@ void share_name(VIRBase_Instantiation* inst, VIR* found) {
     inst->set_name(copy);
 }
 
+// The module or primitive an instance names. Units are a name space of their own: a net named
+// like one in the instantiating module (wire [3:0] leaf; leaf u(a, leaf);) does not hide it.
+VIR* find_unit(VIRCodeGen_Block* scope, VIR_Identifier* name) {
+    for (VIRCodeGen_Block* s = scope; s; s = s->get_scope_node() ? elab_get_scope(s->get_scope_node()) : nullptr)
+        if (s->get_owner_kind() == VR_SOURCE_TEXT_KIND) return s->find_decl(name, 0, 0);
+    return scope ? scope->find_decl(name, 0, 1) : nullptr;
+}
+
 }  // namespace
 
 // ---- the base of every instance ------------------------------------------------------------
@@ -58,8 +66,7 @@ void VIRCodeGen_Instantiation::setup() { module_ptr = elab_module_of(parent_bloc
 
 int VIRCodeGen_Instantiation::prune() {
     if (name) {
-        if (VIR* found = parent_block ? parent_block->find_decl(name, 0, 1) : nullptr)
-            share_name(this, found);
+        if (VIR* found = find_unit(parent_block, name)) share_name(this, found);
         name->prune();
     }
     elab_prune_in(msb, parent_block);
@@ -92,7 +99,7 @@ int VIRCodeGen_ModuleInstantiation::prune() {
     if (prune_state != 0) return 0;
     prune_state = 1;
     if (name && parent_block) {
-        VIR* found = parent_block->find_decl(name, 0, 1);
+        VIR* found = find_unit(parent_block, name);
         if (found && found->get_kind() == VR_MODULE_DECLARATION_KIND) {
             instantiated_module = static_cast<VIR_ModuleDeclaration*>(found);
             share_name(this, found);
@@ -148,7 +155,7 @@ int VIRCodeGen_UDPInstantiation::prune() {
     if (prune_state != 0) return 0;
     prune_state = 1;
     if (name && parent_block) {
-        VIR* found = parent_block->find_decl(name, 0, 1);
+        VIR* found = find_unit(parent_block, name);
         if (found && found->get_kind() == VR_UDP_DECLARATION_KIND) {
             instantiated_udp = static_cast<VIR_UDPDeclaration*>(found);
             share_name(this, found);

@@ -5,4 +5,6 @@
 
 namespace elab_msg {
 extern const Message port_count_mismatch;  // 2009
+extern const Message recursive_instance;   // 2010
+extern const Message port_range_mismatch;  // 2019, the port's name
 }  // namespace elab_msg

@@ -1,5 +1,6 @@
 // Elaboration of the design root and of modules: item flattening, parameter moving, the
 // merge of ports with their declarations, primitive instances, linking, and defparams.
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -10,6 +11,45 @@
 #include "elab/messages_structure.h"
 
 // ---- Design root ----
+
+namespace {
+
+// A module that instantiates itself, directly or through others, has no end: each instance
+// that closes such a circle is an error (found by a depth-first walk of the instances).
+void report_recursive_instances(VIR_List<VIR_Declaration>* units) {
+    std::unordered_map<const VIR_ModuleDeclaration*, int> state;  // 1 on the walk's path, 2 done
+    struct Step {
+        VIR_ModuleDeclaration* module;
+        std::size_t next_item;
+    };
+    for (VIR_Declaration* unit : *units) {
+        auto* start = vir_cast<VIR_ModuleDeclaration>(unit);
+        if (!start || state[start] != 0) continue;
+        std::vector<Step> path{{start, 0}};
+        state[start] = 1;
+        while (!path.empty()) {
+            Step& step = path.back();
+            VIR_List<VIR>* items = step.module->get_other_items();
+            if (!items || step.next_item >= items->size()) {
+                state[step.module] = 2;
+                path.pop_back();
+                continue;
+            }
+            auto* inst = vir_cast<VIR_ModuleInstantiation>((*items)[step.next_item++]);
+            VIR_ModuleDeclaration* target = inst ? inst->get_instantiated_module() : nullptr;
+            if (!target) continue;
+            int& seen = state[target];
+            if (seen == 1)
+                elab_error(elab_msg::recursive_instance, inst);
+            else if (seen == 0) {
+                seen = 1;
+                path.push_back({target, 0});
+            }
+        }
+    }
+}
+
+}  // namespace
 
 int VIRCodeGen_SourceText::prune() {
     if (prune_state == 1 || prune_state == 2) return 0;
@@ -22,6 +62,7 @@ int VIRCodeGen_SourceText::prune() {
     for (VIR_Declaration* unit : *description_list)
         if (auto* m = vir_cast<VIR_ModuleDeclaration>(unit)) m->flush_front_items();
     elab_check_definitions(*static_cast<VIR_SourceText*>(this));
+    report_recursive_instances(description_list);
     return 0;
 }
 
@@ -35,7 +76,14 @@ int VIRCodeGen_SourceText::semantic_chk() {
 
 namespace {
 
-bool takes_part_in_port_merge(VR_Kind k) {
+bool takes_part_in_port_merge(const VIR* item) {
+    const VR_Kind k = item->get_kind();
+    // An integer or time declaration gives a port its type, as a reg does (output [31:0] n;
+    // integer n;).
+    if (k == VR_VARIABLE_DECLARATION_KIND) {
+        const VR_VariableType v = static_cast<const VIR_VariableDeclaration*>(item)->get_var_type();
+        return v == VR_INTEGER_VARIABLE || v == VR_TIME_VARIABLE;
+    }
     return k == VR_REGISTER_DECLARATION_KIND || k == VR_SIGNAL_DECLARATION_KIND || k == VR_NET_DECLARATION_KIND ||
            k == VR_DRIVING_NET_DECLARATION_KIND || k == VR_STORAGE_NET_DECLARATION_KIND;
 }
@@ -55,8 +103,45 @@ void take_net_type(VIR_SignalDeclaration* port, VIR_NetDeclaration* net) {
     if (!port->get_is_signed()) port->set_is_signed(net->get_is_signed());
 }
 
+// The value of a literal bound; false for x or z digits and other forms.
+bool bound_value(const VIR_Expression* e, long long& value) {
+    auto* n = vir_cast<VIR_Number>(e);
+    if (!n || n->get_kind() != VR_NUMBER_KIND || !n->get_digits()) return false;
+    static const int radix[] = {10, 2, 8, 16};  // by VR_BaseType
+    const VR_BaseType base = n->get_base();
+    if (base < VR_DECIMAL_BASE || base > VR_HEX_BASE) return false;
+    char* end = nullptr;
+    value = std::strtoll(n->get_digits(), &end, radix[base]);
+    if (!end || *end != '\0' || end == n->get_digits()) return false;
+    if (n->get_sign() == VR_MINUS_UB) value = -value;
+    return true;
+}
+
+// A net or variable declaration of a port gives a range that IEEE requires to be the port's:
+// a vector declaration of a scalar port, or literal bounds of other values, is an error. A
+// scalar declaration of a vector port takes the port's range.
+bool ranges_differ(const VIR_SignalDeclaration* port, const VIR_Expression* msb, const VIR_Expression* lsb) {
+    if (!msb || !lsb) return false;
+    if (!port->get_msb() || !port->get_lsb()) return true;
+    long long pm = 0, pl = 0, m = 0, l = 0;
+    return bound_value(port->get_msb(), pm) && bound_value(port->get_lsb(), pl) && bound_value(msb, m) &&
+           bound_value(lsb, l) && (pm != m || pl != l);
+}
+
+const VIR_Expression* declared_msb(const VIR* item) {
+    if (auto* n = vir_cast<VIR_NetDeclaration>(item)) return n->get_msb();
+    if (auto* r = vir_cast<VIR_RegisterDeclaration>(item)) return r->get_msb();
+    return nullptr;
+}
+
+const VIR_Expression* declared_lsb(const VIR* item) {
+    if (auto* n = vir_cast<VIR_NetDeclaration>(item)) return n->get_lsb();
+    if (auto* r = vir_cast<VIR_RegisterDeclaration>(item)) return r->get_lsb();
+    return nullptr;
+}
+
 // `output q; reg q = 1;`: the port takes the register's starting value with its name.
-void take_starting_value(VIR_SignalDeclaration* port, VIR_RegisterDeclaration* reg) {
+void take_starting_value(VIR_SignalDeclaration* port, VIR_VariableDeclaration* reg) {
     auto* name = vir_cast<VIR_RegisterIdentifier>(reg->get_name());
     if (!name || !name->get_exp() || vir_cast<VIR_RegisterIdentifier>(port->get_name())) return;
     VIRBase::release(port->get_name());
@@ -199,7 +284,7 @@ void VIRCodeGen_ModuleDeclaration::merge_ports() {
         if (VIR_Identifier* name = port_name(port); name && name->get_name())
             by_name.emplace(name->get_name(), std::vector<std::size_t>());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (!takes_part_in_port_merge(items[i]->get_kind())) continue;
+        if (!takes_part_in_port_merge(items[i])) continue;
         VIR_Identifier* id = static_cast<VIR_Declaration*>(items[i])->get_name();
         if (!id || !id->get_name()) continue;
         auto found = by_name.find(id->get_name());
@@ -212,7 +297,7 @@ void VIRCodeGen_ModuleDeclaration::merge_ports() {
         if (!name || found == by_name.end()) continue;
         for (std::size_t at : found->second) {
             VIR* item = items[at];
-            if (!item || !takes_part_in_port_merge(item->get_kind())) continue;  // merged before
+            if (!item || !takes_part_in_port_merge(item)) continue;  // merged before
             auto* decl = static_cast<VIR_Declaration*>(item);
             if (!elab_same_name(decl->get_name(), name)) continue;
             VR_Kind ik = item->get_kind();
@@ -224,10 +309,13 @@ void VIRCodeGen_ModuleDeclaration::merge_ports() {
                 removed = true;
             } else if (port->get_kind() == VR_SIGNAL_DECLARATION_KIND && ik != VR_SIGNAL_DECLARATION_KIND) {
                 auto* signal = static_cast<VIR_SignalDeclaration*>(port);
-                if (ik == VR_REGISTER_DECLARATION_KIND) {
-                    auto* reg = static_cast<VIR_RegisterDeclaration*>(item);
+                if (ranges_differ(signal, declared_msb(item), declared_lsb(item)))
+                    elab_error(elab_msg::port_range_mismatch, decl->get_name(), text_of(name));
+                if (ik == VR_REGISTER_DECLARATION_KIND || ik == VR_VARIABLE_DECLARATION_KIND) {
+                    auto* reg = static_cast<VIR_VariableDeclaration*>(item);
                     signal->set_var_type(reg->get_var_type());
-                    if (!signal->get_is_signed()) signal->set_is_signed(reg->get_is_signed());
+                    if (!signal->get_is_signed())
+                        signal->set_is_signed(reg->get_is_signed() || reg->get_var_type() == VR_INTEGER_VARIABLE);
                     take_starting_value(signal, reg);
                     name = signal->get_name();  // the old name node may be gone
                 } else {

@@ -6,6 +6,7 @@
 #include "gen/literals.h"
 #include "gen/names.h"
 #include "gen/params.h"
+#include "gen/port_binding.h"
 #include "ir/cast.h"
 
 namespace {
@@ -166,6 +167,7 @@ int VIR2SystemC_SignalDeclaration::generate_cpp(std::string&, int, int, VR_Strin
 int VIR2SystemC_NetDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
     gen::compute_width(*this, get_msb(), get_lsb(), get_net_type() == VR_TRI_NET, indent);
     if (mode != VR_DEFAULT_GEN && mode != VR_OBJECT_DECL_GEN) return 0;
+    if (gen::is_not_connected_net(this)) return 0;
     if (get_net_type() == VR_TRIREG_NET) {
         gen::refuse(out, refusal(decl_text::trireg_net, name_of(*this)).c_str());
         return 0;

@@ -2,6 +2,7 @@
 // primitive, and with -m the sc_main file of the top module.
 #include <cstdio>
 #include <functional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -203,6 +204,12 @@ int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, V
             result = module->prepare_generation(indent);
     });
     if (result) return result;
+    // Guards raise lower-case letters: units whose file names differ only in case (Leaf and
+    // leaf) keep their names as written after the guard, so that each header is read.
+    std::unordered_map<std::string, std::unordered_set<std::string>> stems_by_guard;
+    each_unit(get_description_list(), [&](VIR_Declaration* unit) {
+        stems_by_guard[guard_text("_" + base_of(unit) + "_" + gen::unit_cpp_name(unit))].insert(gen::unit_file_stem(unit));
+    });
     const std::vector<VIR_Declaration*> units = units_of(get_description_list());
     std::vector<UnitFile> files(units.size());
     // The head of every header down to the declarations first: how a declaration reads is
@@ -213,7 +220,8 @@ int VIR2SystemC_SourceText::generate_h(std::string& out, int mode, int indent, V
         file.path = folder_of(unit) + stem + ".h";
         std::string& text = file.text;
         banner(text, stem + gen_text::banner_from_h, base);
-        const std::string guard = guard_text("_" + base + "_" + gen::unit_cpp_name(unit));
+        std::string guard = guard_text("_" + base + "_" + gen::unit_cpp_name(unit));
+        if (stems_by_guard.find(guard)->second.size() > 1) guard += "_" + stem;
         text += "#ifndef " + guard + "_H\n#define " + guard + "_H\n\n";
         text += gen_text::include_systemc;
         file.include_pos = text.size();
@@ -277,6 +285,15 @@ VIR_SignalDeclaration* port_declaration(VIR_Declaration* entry) {
     return ref ? vir_cast<VIR_SignalDeclaration>(ref->get_declaration()) : nullptr;
 }
 
+// The label a signal is traced under: its Verilog name, with the brackets of an escaped name
+// (\array[0]) as parentheses, which SystemC would put there itself with a Warning (W711)
+// among the model's printed lines.
+std::string trace_label(const VIR_Declaration* decl) {
+    std::string label = unit_name(decl);
+    for (char& c : label) c = c == '[' ? '(' : c == ']' ? ')' : c;
+    return gen::c_string_text(label);
+}
+
 // The top module's ports as sc_main's signals: declared, bound and traced, so that a top
 // module with ports elaborates.
 void port_signals(std::string& out, std::string& traces, VIR_ModuleDeclaration& top) {
@@ -295,7 +312,7 @@ void port_signals(std::string& out, std::string& traces, VIR_ModuleDeclaration& 
             if (decl->four_valued || type == "sc_signal<" + value + " >") type = "lumo_channel_of<" + port + ">";
         }
         out += "\t" + type + " " + name + ";\n\tdut." + name + "(" + name + ");\n";
-        traces += "\n\tsc_trace(tf, " + name + ", \"" + gen::c_string_text(unit_name(decl)) + "\");";
+        traces += "\n\tsc_trace(tf, " + name + ", \"" + trace_label(decl) + "\");";
     }
 }
 
@@ -313,7 +330,7 @@ bool needs_channel_helper(VIR_ModuleDeclaration& top) {
 void item_traces(std::string& traces, VIR_ModuleDeclaration& top) {
     if (!top.get_other_items()) return;
     for (VIR* item : *top.get_other_items()) {
-        bool traced = item->get_kind() == VR_NET_DECLARATION_KIND;
+        bool traced = item->get_kind() == VR_NET_DECLARATION_KIND && !gen::is_not_connected_net(item);
         if (item->get_kind() == VR_REGISTER_DECLARATION_KIND) {
             auto* reg = static_cast<VIR_RegisterDeclaration*>(item);
             auto* name = vir_cast<VIR_RegisterIdentifier>(reg->get_name());
@@ -321,8 +338,7 @@ void item_traces(std::string& traces, VIR_ModuleDeclaration& top) {
         }
         if (!traced) continue;
         auto* decl = static_cast<VIR_Declaration*>(item);
-        traces += "\n\tsc_trace(tf, dut." + gen::cpp_name(decl->get_name()) + ", \"" +
-                  gen::c_string_text(unit_name(decl)) + "\");";
+        traces += "\n\tsc_trace(tf, dut." + gen::cpp_name(decl->get_name()) + ", \"" + trace_label(decl) + "\");";
     }
 }
 
@@ -348,6 +364,13 @@ std::string time_resolution(VIR_List<VIR_Declaration>* list) {
 
 }  // namespace
 
+bool VIR2SystemC_SourceText::top_module_found() {
+    const std::string top_name = general_settings ? general_settings->top_module : std::string();
+    if (find_top(get_description_list(), top_name)) return true;
+    log_line(Error, gen_text::module_not_found, top_name);
+    return false;
+}
+
 int VIR2SystemC_SourceText::generate_main(std::string& out) {
     const std::string top_name = general_settings ? general_settings->top_module : std::string();
     VIR_ModuleDeclaration* top = find_top(get_description_list(), top_name);
@@ -371,7 +394,9 @@ int VIR2SystemC_SourceText::generate_main(std::string& out) {
     std::string ports;
     port_signals(ports, traces, *top);
     if (!ports.empty()) out += "\n\t//Top Module Ports...\n" + ports;
-    out += "\n\t//VCD File...\n\tsc_trace_file *tf = sc_create_vcd_trace_file(\"" + gen::file_safe(base) + "\");";
+    // A source named .hid.v has an empty base: the VCD file takes the top module's name.
+    const std::string vcd = base.empty() ? gen::unit_cpp_name(top) : gen::file_safe(base);
+    out += "\n\t//VCD File...\n\tsc_trace_file *tf = sc_create_vcd_trace_file(\"" + vcd + "\");";
     item_traces(traces, *top);
     out += traces;
     // $finish ends the run at once, as in Verilog: no other process runs after it.

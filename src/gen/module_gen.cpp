@@ -9,6 +9,7 @@
 #include "gen/locals.h"
 #include "gen/names.h"
 #include "gen/params.h"
+#include "gen/port_binding.h"
 #include "gen/texts.h"
 
 namespace {
@@ -74,7 +75,7 @@ struct GroupTable {
 constexpr GroupTable group_table;
 
 bool in_group(const VIR* item, unsigned group) {
-    return item && (group_table.by_kind[item->get_kind()] & group) != 0;
+    return item && (group_table.by_kind[item->get_kind()] & group) != 0 && !gen::is_not_connected_net(item);
 }
 
 // The items of a module as the passes see them, and the one walk they all make.

@@ -34,6 +34,7 @@ constexpr TypeWords type_words[] = {
     {"sc_biguint<", "sc_bigint<"},     // wide
     {"sc_lv<", "sc_lv<"},              // vector4
     {"int", "int"},                    // integer
+    {"sc_dt::uint64", "sc_dt::uint64"},  // time
 };
 
 bool has_width(ValueType::Class c) {
@@ -77,6 +78,12 @@ bool is_not_connected(const VIR_Expression* e) {
     return id && id->get_id() && id->get_id()->get_name() && std::strcmp(id->get_id()->get_name(), not_connected) == 0;
 }
 
+bool is_not_connected_net(const VIR* decl) {
+    auto* net = vir_cast<VIR_NetDeclaration>(decl);
+    return net && net->get_name() && net->get_name()->get_name() &&
+           std::strcmp(net->get_name()->get_name(), not_connected) == 0;
+}
+
 ValueType value_type_of(const VIR_Declaration* decl) {
     ValueType t;
     if (!decl) return t;
@@ -98,6 +105,12 @@ ValueType value_type_of(const VIR_Declaration* decl) {
         t.cls = ValueType::integer;
         t.width = "32";
         t.is_signed = true;
+        return t;
+    }
+    if (var == VR_TIME_VARIABLE) {
+        t.cls = ValueType::time;
+        t.width = "64";
+        t.is_signed = false;
         return t;
     }
     if ((var != VR_NONE_VARIABLE && var != VR_REG_VARIABLE) || decl->is_string || decl->width_text.empty()) return t;

@@ -11,10 +11,13 @@ namespace gen {
 
 // An empty connection (u(a, ), .b()): the name the parser gives it.
 bool is_not_connected(const VIR_Expression* e);
+// The net that elaboration declares for the empty connections of a module: nothing binds,
+// drives or reads it (each empty connection gets a signal of its own), so it is not written.
+bool is_not_connected_net(const VIR* decl);
 
 // The SystemC value type of a declaration, as far as a binding compares and converts it.
 struct ValueType {
-    enum Class { none, boolean, logic, narrow, wide, vector4, integer };
+    enum Class { none, boolean, logic, narrow, wide, vector4, integer, time };
     Class cls = none;
     std::string width;     // width text; a parameter expression when symbolic
     bool is_signed = false;

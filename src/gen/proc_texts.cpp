@@ -21,7 +21,6 @@ const char* const readmem_arguments = "$%s needs a file name and a memory";
 const char* const disable_refused = "disable %s: only a named block around this statement in its process can be disabled";
 const char* const dump_dropped = "$%s is dropped: the sc_main file writes a VCD of its own\n";
 
-const char* const not_connected = "LUMO_NOT_CONNECTED";
 
 const char* const always_process = "always_process_";
 const char* const initial_process = "initial_process_";

@@ -27,7 +27,6 @@ extern const char* const dump_dropped;
 extern const char* const disable_refused;   // "disable %s" of a block that does not enclose it         // Warning: $dumpvars and the like
 
 // The name of an empty argument position.
-extern const char* const not_connected;  // "LUMO_NOT_CONNECTED"
 
 // Process names.
 extern const char* const always_process;   // "always_process_"

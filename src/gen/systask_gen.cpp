@@ -11,6 +11,7 @@
 #include "gen/selects.h"
 #include "gen/names.h"
 #include "gen/proc_gen.h"
+#include "gen/port_binding.h"
 #include "gen/proc_texts.h"
 #include "gen/subprograms_gen.h"
 #include "ir/cast.h"
@@ -72,10 +73,9 @@ bool is_monitor_name(const std::string& name) {
     return t && t->when == When::monitor;
 }
 
-bool empty_position(const VIR_Expression* e) {
-    auto* id = vir_cast<VIR_IdExpression>(e);
-    return id && !id->get_declaration() && std::strcmp(proc_gen::name_text(id), proc_text::not_connected) == 0;
-}
+// An empty position; where an empty connection of an instance made the net of that name, the
+// position names it too.
+bool empty_position(const VIR_Expression* e) { return gen::is_not_connected(e); }
 
 // `$display()` has no argument; an empty position among others prints a blank.
 std::vector<VIR_Expression*> arguments(VIR_TaskEnable& call) {

@@ -498,6 +498,8 @@ class VIR2SystemC_SourceText : public VIRCodeGen_SourceText {
 public:
     // Writes the sc_main file of the -m top module; -1 when it is missing or not written.
     virtual int generate_main(std::string& out);
+    // Whether the design holds the -m top module; logs the Error when it does not.
+    bool top_module_found();
 };
 class VIR_SourceText : public VIR2SystemC_SourceText {
     VIR_CONCRETE(SourceText)

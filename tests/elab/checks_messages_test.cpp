@@ -90,9 +90,6 @@ const Case cases[] = {
      "primitive p(o, a);\n output o;\n input a;\n table\n 0 : 0;\n endtable\nendprimitive\n"
      "module m;\n wire w;\n p u(w, w, w);\nendmodule\n",
      "Error 2009 t.v 10: Number of port connections is not matched!\n"},
-    {"module_instantiates_itself",
-     "module m(a);\n input a;\n m u(a);\nendmodule\n",
-     "Error 2010 t.v 3: Recursive Instantiation not allowed!\n"},
     {"number_on_an_output",
      SUB "module m;\n wire w;\n s u(w,\n 1'b0);\nendmodule\n",
      "Error 2011 t.v 5: LValue required!\n"},

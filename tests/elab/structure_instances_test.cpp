@@ -183,7 +183,7 @@ TEST(StructureBinding, ModuleInstanceBindsAndSharesTheModulesName) {
     EXPECT_EQ(d.unlinked(), "");
 }
 
-TEST(StructureBinding, NameOfAWireLeavesTheInstanceUnbound) {
+TEST(StructureBinding, ANetNamedLikeTheModuleLeavesTheInstanceItsModule) {
     Design d(
         "module m;\n"
         "  wire sub;\n"
@@ -192,7 +192,18 @@ TEST(StructureBinding, NameOfAWireLeavesTheInstanceUnbound) {
         "module sub(x);\n  input x;\nendmodule\n");
     EXPECT_EQ(d.log, "");
     auto* inst = first<VIR_ModuleInstantiation>(d.module("m"));
-    EXPECT_EQ(inst->get_instantiated_module(), nullptr);
+    EXPECT_EQ(inst->get_instantiated_module(), d.module("sub"));
+}
+
+TEST(StructureBinding, RecursiveInstantiationIsAnError) {
+    Design d(
+        "module self(input x);\n  self u(x);\nendmodule\n"
+        "module ping(input x);\n  pong u(x);\nendmodule\n"
+        "module pong(input x);\n  ping u(x);\nendmodule\n"
+        "module top;\n  wire x;\n  ping p(x);\n  pong q(x);\nendmodule\n");
+    EXPECT_EQ(d.log,
+              "Error 2010 t.v 2: Recursive Instantiation not allowed!\n"
+              "Error 2010 t.v 8: Recursive Instantiation not allowed!\n");
 }
 
 TEST(StructureBinding, UnknownModuleStaysUnboundWithoutMessage) {

@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(
                       WidthCase{"[N:1]", "N", "-1", false, true, "lumo_uint<N> "},
                       WidthCase{"[N:0]", "N + 1", "-0", false, true, "lumo_uint<N + 1> "},
                       WidthCase{"[0:M]", "M + 1", " - M", false, true, "lumo_uint<M + 1> "},
-                      WidthCase{"signed [N:M]", "N - M + 1", " - M", false, true, "lumo_int<N - M + 1> "}));
+                      // two bounds of parameters may stand in either order
+                      WidthCase{"signed [N:M]", "(N >= M ? N - M : M - N) + 1", " - M", false, true,
+                                "lumo_int<(N >= M ? N - M : M - N) + 1> "}));
 
 // Bound expressions built by hand, with the texts that their generators write.
 class Bounds {
@@ -109,7 +111,7 @@ TEST(WidthExpression, FoldsOnlyWholeTermsAndKeepsOperatorsApart) {
 TEST(Dimensions, WriteTheirWidthsInListOrder) {
     Design d("module m #(parameter A = 3, parameter B = 9) (); reg [7:0] mem [0:255][A:B][B:1];\nendmodule");
     std::string h = header_of(d, "m");
-    EXPECT_TRUE(contains(h, "\tsc_uint<8> \tmem[256][B - A + 1][B];\n")) << h;
+    EXPECT_TRUE(contains(h, "\tsc_uint<8> \tmem[256][(A >= B ? A - B : B - A) + 1][B];\n")) << h;
 }
 
 // ---- The type table -------------------------------------------------------------------------

@@ -450,7 +450,7 @@ TEST_F(DumpFixture, UnwritableFileIsReportedAndTheOthersAreWritten) {
     ::testing::internal::CaptureStdout();
     root->start_save(FIR_XML);
     const std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(out, "Error Error: Can not create " + bad + "MOD_top.xml\n");
+    EXPECT_EQ(out, "Error Can not create " + bad + "MOD_top.xml\n");
     EXPECT_EQ(logger.error_count, 1);
     EXPECT_FALSE(exists(bad + "MOD_top.xml"));
     ASSERT_TRUE(exists(dir + "MOD_sub.xml"));

@@ -24,7 +24,7 @@ int sc_main(int ac, char *av[])
 	//VCD File...
 	sc_trace_file *tf = sc_create_vcd_trace_file("names");
 	sc_trace(tf, v_top_v, "top");
-	sc_trace(tf, esc_cpuregs_5b13_5d, "\\cpuregs[13]");
+	sc_trace(tf, esc_cpuregs_5b13_5d, "\\cpuregs(13)");
 	sc_trace(tf, new_v, "new");
 	sc_trace(tf, dut.esc_a_2bb, "\\a+b");
 	sc_trace(tf, dut.esc_a_2db, "\\a-b");

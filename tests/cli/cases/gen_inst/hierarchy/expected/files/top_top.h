@@ -28,7 +28,6 @@ SC_MODULE(top)
 	sc_out<sc_uint<4> >	narrow;
 
 	//Internal Signals...
-	sc_signal<bool>	LUMO_NOT_CONNECTED;
 	sc_signal_resolved	z;
 
 	//Instantiated Modules Object Declaration...

@@ -25,9 +25,6 @@ SC_MODULE(binder)
 	sc_out_rv<3>	carry;
 	sc_out<sc_uint<2> >	g1;
 
-	//Internal Signals...
-	sc_signal<bool>	LUMO_NOT_CONNECTED;
-
 	//Processes Declaration...
 	void assign_process_carry_24();
 
