@@ -70,6 +70,9 @@ int dimension_width(std::string& out, VIR_Expression* msb, VIR_Expression* lsb, 
 // in the terms of the module where the name is written: each instance's value for it, from
 // the innermost out. In parentheses.
 std::string parameter_through_instances(const VIR_IdExpression& dotted);
+// A text of the module that a dotted name reaches (a type of its parameters), in the terms of
+// the module where the name is written.
+std::string text_through_instances(const VIR_IdExpression& dotted, const std::string& text);
 
 // Marks the module of a declaration as using lumo_types.h (types of symbolic widths).
 void use_width_types(VIRCodeGen_Block* module_ptr);

@@ -193,28 +193,50 @@ private:
 
 namespace gen {
 
-std::string parameter_through_instances(const VIR_IdExpression& dotted) {
-    // The instances on the path, outermost first.
-    std::vector<VIR_ModuleInstantiation*> path;
-    const VIR_IdExpression* part = &dotted;
-    for (; part && part->get_next(); part = vir_cast<VIR_IdExpression>(part->get_next())) {
+namespace {
+
+// The instances on a dotted name's path, outermost first; false when a part is no instance of a
+// module of the design.
+bool instance_path(const VIR_IdExpression& dotted, std::vector<VIR_ModuleInstantiation*>& path) {
+    for (const VIR_IdExpression* part = &dotted; part && part->get_next();
+         part = vir_cast<VIR_IdExpression>(part->get_next())) {
         auto* inst = vir_cast<VIR_ModuleInstantiation>(part->get_declaration());
-        if (!inst || !inst->get_instantiated_module()) return written_name(last_part(&dotted));
+        if (!inst || !inst->get_instantiated_module()) return false;
         path.push_back(inst);
     }
+    return !path.empty();
+}
+
+// text, in the terms of the instance path[end - 1]'s module, in those of the module where the
+// dotted name is written: each instance's values for the names, from the innermost out (a
+// value in parentheses).
+std::string outwards(const std::vector<VIR_ModuleInstantiation*>& path, std::size_t end, std::string text,
+                     bool value) {
+    for (std::size_t i = end; i-- > 0;) {
+        ParameterValues values(*path[i], path[i]->get_instantiated_module(), 0);
+        if (values.read() != 0) break;
+        text = values.substitute(text);
+        if (value) text = "(" + text + ")";
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string parameter_through_instances(const VIR_IdExpression& dotted) {
+    std::vector<VIR_ModuleInstantiation*> path;
     const VIR_Declaration* param = named_declaration(&dotted);
-    if (path.empty() || !param) return written_name(last_part(&dotted));
+    if (!instance_path(dotted, path) || !param) return written_name(last_part(&dotted));
     // The innermost instance's value, then each outer instance's values for the names in it.
     ParameterValues inner(*path.back(), path.back()->get_instantiated_module(), 0);
     const std::size_t k = inner.position_of(param);
     if (k == std::string::npos || inner.read() != 0) return written_name(last_part(&dotted));
-    std::string text = inner.text_of(k);
-    for (std::size_t i = path.size() - 1; i-- > 0;) {
-        ParameterValues outer(*path[i], path[i]->get_instantiated_module(), 0);
-        if (outer.read() != 0) break;
-        text = "(" + outer.substitute(text) + ")";
-    }
-    return text;
+    return outwards(path, path.size() - 1, inner.text_of(k), true);
+}
+
+std::string text_through_instances(const VIR_IdExpression& dotted, const std::string& text) {
+    std::vector<VIR_ModuleInstantiation*> path;
+    return instance_path(dotted, path) ? outwards(path, path.size(), text, false) : text;
 }
 
 }  // namespace gen

@@ -159,12 +159,15 @@ int VIR2SystemC_FunctionDeclaration::generate_cpp(std::string& out, int, int ind
     VIR_ModuleDeclaration* m = owning_module(get_function_module_ptr());
     if (m) out += m->template_header;
     out += "\n";
-    out += ret_type_text;
+    // A return type of the module's parameters that are members (-p) names them in the class's
+    // scope, which only begins after the class-qualified name: it trails.
+    const bool trailing = symbolic_width && m && m->template_header.empty();
+    out += trailing ? "auto " : ret_type_text;
     qualification(out, m);
     out += name_of(this);
     out += "(";
     argument_list(out, get_decl(), indent, false);
-    out += texts::function_body_open;
+    out += trailing ? ") -> " + ret_type_text + "\n{\n" : texts::function_body_open;
     // The result lives in a local of the function's name, which the body's assignments to the
     // name write.
     out += "\t" + ret_type_text + name_of(this) + ";\n\n";
@@ -269,7 +272,12 @@ int user_task_call_cpp(VIR_TaskEnable& call, std::string& out, int mode, int ind
             const Passing p = passing(k);
             if (p == Passing::value) continue;
             tabs(out, indent);
-            formal(k)->generate_h(out, VR_ARG_TYPE_GEN, indent + 1, no_list());
+            // A type of the task's module's parameters, for a call through instances (u0.rd(q)),
+            // in this module's terms.
+            std::string type;
+            formal(k)->generate_h(type, VR_ARG_TYPE_GEN, indent + 1, no_list());
+            auto* name = vir_cast<VIR_IdExpression>(call.get_name());
+            out += name && name->get_next() && formal(k)->symbolic_width ? gen::text_through_instances(*name, type) : type;
             out += copy_name(arg(k), formal(k), p);
             if (formal(k)->get_port_type() == VR_INOUT_PORT) {
                 out += " = ";
