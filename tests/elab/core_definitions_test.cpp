@@ -103,7 +103,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Error 2002 t.v 4: Recursive definition of \"T\"!\n"},
         CycleCase{"default_through_instance",
                   "module sub; parameter P = u.P; sub u(); endmodule\n",
-                  "Error 2002 t.v 1: Recursive definition of \"P\"!\n"},
+                  "Error 2002 t.v 1: Recursive definition of \"P\"!\n"
+                  "Error 2010 t.v 1: Recursive Instantiation not allowed!\n"},
         // No cycles: values of other instances, a default that names another parameter, a
         // starting value, a path whose values come from elsewhere.
         CycleCase{"values_of_other_instances",

@@ -6,7 +6,7 @@
 
 #include "own_range_top.h"
 
-lumo_uint<w> top::copy(lumo_uint<w> v_w_v) 
+auto top::copy(lumo_uint<w> v_w_v) -> lumo_uint<w> 
 {
 	lumo_uint<w> copy;
 

@@ -14,7 +14,7 @@
 SC_MODULE(top) 
 {
 	//Local Parameters Declaration...
-	static constexpr unsigned w = 8;
+	static constexpr int w = 8;
 
 	//Processes Declaration...
 	void initial_process_8();
