@@ -181,14 +181,17 @@ std::string substitute_names(const std::string& text,
     return out;
 }
 
+void index_local_parameters(VIR_ModuleDeclaration& module) {
+    if (module.local_parameters_indexed) return;
+    module.local_parameters_indexed = true;
+    if (VIR_List<VIR>* items = module.get_other_items())
+        for (VIR* item : *items)
+            if (auto* p = vir_cast<VIR_ParameterDeclaration>(item))
+                if (p->get_name()) module.local_parameters.emplace(cpp_name(p->get_name()), p);
+}
+
 std::string expand_local_parameters(VIR_ModuleDeclaration& module, const std::string& text, int indent) {
-    if (!module.local_parameters_indexed) {
-        module.local_parameters_indexed = true;
-        if (VIR_List<VIR>* items = module.get_other_items())
-            for (VIR* item : *items)
-                if (auto* p = vir_cast<VIR_ParameterDeclaration>(item))
-                    if (p->get_name()) module.local_parameters.emplace(cpp_name(p->get_name()), p);
-    }
+    index_local_parameters(module);
     if (module.local_parameters.empty()) return text;
     // Values made in this call; a local parameter whose value names itself, directly or
     // through others, keeps its name there.

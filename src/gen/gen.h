@@ -112,6 +112,9 @@ std::string substitute_names(const std::string& text,
 // those members are not declared, such as the template head's defaults and instances in
 // other modules.
 std::string expand_local_parameters(VIR_ModuleDeclaration& module, const std::string& text, int indent);
+// Indexes the module's local parameters for expand_local_parameters, once; done for every
+// module before its text is written, since other modules' instances expand them too.
+void index_local_parameters(VIR_ModuleDeclaration& module);
 
 // The analysis pass (VR_ANALYSIS_GEN) of a called function or task, once per module: the first
 // call runs it and keeps what it wrote into its output ("1" for a body that waits); every call

@@ -63,17 +63,8 @@ ExprType declared_type(const VIR_ParameterDeclaration& p) {
     return t;
 }
 
-// The type from the declaration and its own value alone; guarded against values that name
-// each other in a circle (which elaboration reports).
-ExprType own_type(const VIR_ParameterDeclaration& p) {
-    auto& state = const_cast<VIR_ParameterDeclaration&>(p).type_state;
-    if (state == 1) return ExprType{BitWidth::of(32), true, false, true};
-    const std::uint8_t saved = state;
-    state = 1;
-    ExprType t = declared_type(p);
-    state = saved;
-    return t;
-}
+// A type that names itself (a value defined through itself, which elaboration reports).
+const ExprType circular{BitWidth::of(32), true, false, true};
 
 VIR_ModuleDeclaration* module_of_parameter(const VIR_ParameterDeclaration& p) {
     return module_of(p.get_module_ptr() ? p.get_module_ptr() : p.get_parent_block());
@@ -97,19 +88,21 @@ VIR_Expression* value_given(VIR_ModuleInstantiation& inst, VIR_ModuleDeclaration
     return value;
 }
 
+// The type is kept on the parameter once resolved, so that the modules' workers only read it.
 void resolve(VIR_ParameterDeclaration& p) {
     if (p.type_state != 0) return;
+    p.type_state = 1;  // a value that names the parameter finds it in progress
     VIR_ModuleDeclaration* module = module_of_parameter(p);
-    const ExprType own = own_type(p);
+    const ExprType own = declared_type(p);
+    p.resolved_real = own.is_real;
     // Without template parameters (-p) no instance gives a value.
     if (fixed_type(p) || own.is_real || text_value(p.get_exp()) || !module || !module->instantiations_found ||
         p.get_is_local() || !templates_in_use()) {
-        p.type_state = 2;
         p.resolved_signed = own.is_signed;
         p.resolved_width = own.width.text;
+        p.type_state = 2;
         return;
     }
-    p.type_state = 1;
     // The values that reach the class: each instance's, and the default where an instance
     // gives none or nothing instantiates the module.
     std::vector<ExprType> types;
@@ -191,10 +184,19 @@ std::string unparenthesised(std::string text) {
 }  // namespace
 
 ExprType parameter_value_type(const VIR_ParameterDeclaration& p) {
-    // A parameter of a module that an instance's value names is resolved when first asked for.
-    if (p.type_state == 0) resolve(const_cast<VIR_ParameterDeclaration&>(p));
-    ExprType t = own_type(p);
-    if (p.type_state != 2 || fixed_type(p) || t.is_real) return t;
+    if (p.type_state == 1) return circular;
+    if (p.type_state == 0) {
+        // While the types are resolved, one that a value names is resolved when asked for;
+        // a parameter the resolution does not reach (none of a design root) is read as declared.
+        VIR_ModuleDeclaration* module = module_of_parameter(p);
+        if (!module || !module->instantiations_found || module->parameters_resolved) return declared_type(p);
+        resolve(const_cast<VIR_ParameterDeclaration&>(p));
+    }
+    ExprType t;
+    if (p.resolved_real) {
+        t.is_real = true;
+        return t;
+    }
     t.width = BitWidth::symbolic(p.instance_width ? width_parameter_name(p) : p.resolved_width);
     t.is_signed = t.native_signed = p.resolved_signed;
     return t;
@@ -317,10 +319,22 @@ void resolve_parameter_types(VIR_List<VIR_Declaration>* units) {
                 if (auto* inst = vir_cast<VIR_ModuleInstantiation>(item))
                     if (VIR_ModuleDeclaration* target = inst->get_instantiated_module())
                         target->instantiations.push_back(inst);
-    for (VIR_ModuleDeclaration* m : modules)
-        if (VIR_List<VIR_Declaration>* params = m->get_list_of_parameters())
-            for (VIR_Declaration* d : *params)
+    auto resolve_each = [](auto* list) {
+        if (list)
+            for (auto* d : *list)
                 if (auto* p = vir_cast<VIR_ParameterDeclaration>(d)) resolve(*p);
+    };
+    for (VIR_ModuleDeclaration* m : modules) {
+        resolve_each(m->get_list_of_parameters());
+        resolve_each(m->get_other_items());
+        if (VIR_List<VIR>* items = m->get_other_items())
+            for (VIR* item : *items)
+                if (auto* task = vir_cast<VIR_TaskDeclaration>(item)) resolve_each(task->get_decl());
+    }
+    for (VIR_ModuleDeclaration* m : modules) {
+        m->parameters_resolved = true;
+        index_local_parameters(*m);
+    }
 }
 
 }  // namespace gen

@@ -171,6 +171,7 @@ public:
     // The instances of this module in the design, found before parameter types are resolved.
     std::vector<VIR_ModuleInstantiation*> instantiations;
     bool instantiations_found = false;
+    bool parameters_resolved = false;  // every parameter's type is kept: only read from now on
     // The variables that each analysed function or task body writes, for its callers to count
     // as their own writes; the first process seen writing each variable.
     std::unordered_map<const VIR*, std::vector<VIR_Declaration*>> subprogram_writes;
@@ -281,6 +282,7 @@ public:
     // instances give it (gen/params.h).
     std::uint8_t type_state = 0;  // 0 not resolved, 1 resolving, 2 resolved
     bool resolved_signed = false;
+    bool resolved_real = false;
     bool instance_width = false;  // instances give values of several widths: each gives its width
     std::string resolved_width;   // the width text of an unranged one
 };
