@@ -268,7 +268,9 @@ int write_parameter_value(std::string& out, const VIR_ParameterDeclaration& p, V
     auto* n = vir_cast<VIR_Number>(value);
     if (n && n->get_kind() == VR_NUMBER_KIND && w > 0 && w <= 64 && literal_value(*n, v)) {
         const long long held = at_width(v, w < bits ? w : bits, target.is_signed);
-        if (held == v) return value->generate_cpp(out, VR_RVALUE_GEN, indent, no_list());
+        // A negative value is written as the C++ type holds it: a literal's own text may be the
+        // negation of an unsigned number (-0012032061336ULL).
+        if (held == v && v >= 0) return value->generate_cpp(out, VR_RVALUE_GEN, indent, no_list());
         out += number_text(held, target.is_signed);
         return 0;
     }
