@@ -1,18 +1,23 @@
-// lumo runtime: work that a generated model schedules for later in simulated time.
+// lumo runtime: work that a generated model schedules for later in simulated time, and the
+// order of the end of a time step.
 //
 //     lumo_at_step_end(fn)        runs fn once the current time step has no activity left:
 //                                 after its non-blocking updates ($strobe)
 //     lumo_nb_after(delay, fn)    runs fn after delay, in the order of the calls for one time;
 //                                 the process that asked goes on at once (q <= #d v)
-//     lumo_wait_zero()            #0: waits for the processes that can run now, not for
-//                                 the non-blocking updates of this time step
+//     lumo_nb_at(events, fn)      runs fn when one of the events next comes; the process that
+//                                 asked goes on at once (q <= @(posedge clk) v)
+//     lumo_wait_zero()            #0: waits until the active events of this time step have
+//                                 settled, before its non-blocking updates
 //     lumo_monitor_on(obj, name)  makes monitor process `name` of module obj the one active
 //                                 $monitor
 //     lumo_monitor(obj, name, fn) a change seen by that monitor: while it is active, fn
 //                                 prints at the end of the time step, once per step
 //
-// One helper process of each kind serves the whole model, so that every delayed write of a
-// signal comes from the same writer and lands in time order.
+// The signals of variables (lumo_signal.h) hand their non-blocking writes to lumo::time_step,
+// which lands them once the step's active events have settled. One helper process of each
+// kind serves the whole model, so that every delayed write of a signal comes from the same
+// writer and lands in time order.
 #ifndef LUMO_SCHED_H
 #define LUMO_SCHED_H
 
@@ -27,42 +32,98 @@
 
 namespace lumo {
 
-class step_end {
+// A value written by a non-blocking assignment, waiting for the update region of its time step.
+class nonblocking_update {
 public:
-    static step_end& get() {
-        static step_end instance;
+    // The region has come: the value lands (its update is requested for this delta cycle).
+    virtual void land() = 0;
+
+protected:
+    ~nonblocking_update() = default;
+};
+
+// The end of a time step in Verilog's order (IEEE 1364-2001 5.4). Once no process can run and
+// no update or delta notification is pending at the current time (the active events, those of
+// continuous assignments, gates and primitives included, have settled):
+//   1. the processes waiting in #0 resume, and the step goes on;
+//   2. else the non-blocking updates land, and the step goes on with what they wake;
+//   3. else $strobe and $monitor print.
+// One method process serves the whole model; it runs only while a queue holds something,
+// looking again delta cycle by delta cycle until the step has settled.
+class time_step {
+public:
+    static time_step& get() {
+        static time_step instance;
         return instance;
     }
+    // Returns whether it armed the step, for withdraw.
+    bool nonblocking(nonblocking_update* update) {
+        updates_.push_back(update);
+        if (armed_) return false;
+        arm();
+        return true;
+    }
+    // A write just queued was committed (a blocking one): nothing of it waits.
+    void withdraw(nonblocking_update* update, bool armed_by_it) {
+        if (!updates_.empty() && updates_.back() == update) updates_.pop_back();
+        if (armed_by_it && armed_ && updates_.empty() && !waiting_ && ends_.empty()) {
+            poke_.cancel();
+            armed_ = false;
+        }
+    }
+    void zero_wait() {
+        ++waiting_;
+        arm();
+        sc_core::wait(resume_);
+    }
     // In the order of the calls: a monitor is queued when it sees its change.
-    void add(std::function<void()> fn) {
-        start();
-        if (queue_.empty()) poke_.notify(sc_core::SC_ZERO_TIME);
-        queue_.push_back(std::move(fn));
+    void at_end(std::function<void()> fn) {
+        ends_.push_back(std::move(fn));
+        arm();
     }
 
 private:
-    void start() {
-        if (started_) return;
-        started_ = true;
+    // Made while the model is built (by the first signal), or by the first call.
+    time_step() {
         sc_core::sc_spawn_options opts;
         opts.spawn_method();
         opts.dont_initialize();
         opts.set_sensitivity(&poke_);
-        sc_core::sc_spawn([this] { run(); }, "lumo_step_end", &opts);
+        sc_core::sc_spawn([this] { run(); }, "lumo_time_step", &opts);
     }
-    // Waits delta by delta until nothing else happens at this time, then runs the queue.
+    void arm() {
+        if (armed_) return;
+        armed_ = true;
+        poke_.notify(sc_core::SC_ZERO_TIME);
+    }
+    void again() {
+        armed_ = true;
+        sc_core::next_trigger(sc_core::SC_ZERO_TIME);
+    }
     void run() {
-        if (sc_core::sc_pending_activity_at_current_time()) {
-            sc_core::next_trigger(sc_core::SC_ZERO_TIME);
-            return;
+        armed_ = false;
+        if (sc_core::sc_pending_activity_at_current_time()) return again();
+        if (waiting_) {
+            waiting_ = 0;
+            resume_.notify();  // they run in this delta cycle, after this process
+            return again();
         }
-        std::vector<std::function<void()> > now;
-        now.swap(queue_);
-        for (auto& fn : now) fn();
+        if (!updates_.empty()) {
+            landing_.swap(updates_);
+            for (nonblocking_update* u : landing_) u->land();
+            landing_.clear();
+        } else if (!ends_.empty()) {
+            std::vector<std::function<void()> > now;
+            now.swap(ends_);
+            for (auto& fn : now) fn();
+        }
+        if (waiting_ || !updates_.empty() || !ends_.empty()) again();
     }
-    bool started_ = false;
-    sc_core::sc_event poke_;
-    std::vector<std::function<void()> > queue_;
+    bool armed_ = false;
+    int waiting_ = 0;
+    sc_core::sc_event poke_, resume_;
+    std::vector<nonblocking_update*> updates_, landing_;
+    std::vector<std::function<void()> > ends_;
 };
 
 class delayed_writes {
@@ -101,35 +162,6 @@ private:
     std::multimap<sc_core::sc_time, std::function<void()> > pending_;
 };
 
-// #0: the process waits until the processes that can run at this moment have run, but
-// before the non-blocking updates of the time step (a wait of zero time would come after
-// them). A helper method woken at once wakes the waiting processes at once in turn.
-class zero_delay {
-public:
-    static zero_delay& get() {
-        static zero_delay instance;
-        return instance;
-    }
-    void wait() {
-        start();
-        request_.notify();
-        sc_core::wait(resume_);
-    }
-
-private:
-    void start() {
-        if (started_) return;
-        started_ = true;
-        sc_core::sc_spawn_options opts;
-        opts.spawn_method();
-        opts.dont_initialize();
-        opts.set_sensitivity(&request_);
-        sc_core::sc_spawn([this] { resume_.notify(); }, "lumo_zero_delay", &opts);
-    }
-    bool started_ = false;
-    sc_core::sc_event request_, resume_;
-};
-
 class monitors {
 public:
     static monitors& get() {
@@ -140,7 +172,7 @@ public:
     void changed(const void* obj, const char* name, std::function<void()> fn) {
         if (active_.first != obj || active_.second != name || queued_) return;
         queued_ = true;
-        step_end::get().add([this, fn] {
+        time_step::get().at_end([this, fn] {
             queued_ = false;
             fn();
         });
@@ -153,13 +185,21 @@ private:
 
 }  // namespace lumo
 
-inline void lumo_at_step_end(std::function<void()> fn) { lumo::step_end::get().add(std::move(fn)); }
+inline void lumo_at_step_end(std::function<void()> fn) { lumo::time_step::get().at_end(std::move(fn)); }
 
 inline void lumo_nb_after(const sc_core::sc_time& delay, std::function<void()> fn) {
     lumo::delayed_writes::get().add(delay, std::move(fn));
 }
 
-inline void lumo_wait_zero() { lumo::zero_delay::get().wait(); }
+// The thread ends after its write.
+inline void lumo_nb_at(const sc_core::sc_event_or_list& events, std::function<void()> fn) {
+    sc_core::sc_spawn([events, fn] {
+        sc_core::wait(events);
+        fn();
+    });
+}
+
+inline void lumo_wait_zero() { lumo::time_step::get().zero_wait(); }
 
 inline void lumo_monitor_on(const void* obj, const char* name) { lumo::monitors::get().activate(obj, name); }
 

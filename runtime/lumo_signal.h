@@ -1,15 +1,18 @@
-// lumo runtime: signals that blocking assignments write, and variables that several processes
-// write.
+// lumo runtime: signals of variables, which blocking and non-blocking assignments write in
+// Verilog's order, and variables that several processes write.
 //
-// A Verilog variable that one process writes with "=" and others read or wait on is a signal
-// of the model. sc_signal shows a written value only after the delta cycle; Verilog shows it to
-// the next statement and wakes the processes waiting on it before the non-blocking updates of
-// the time step. lumo_signal<T> is an sc_signal<T> whose
+// A Verilog variable that processes share is a signal of the model. sc_signal shows a written
+// value only after the delta cycle; Verilog shows a blocking write to the next statement and
+// wakes the processes waiting on it at once, and shows a non-blocking write only once the
+// active events of the time step have settled (IEEE 1364-2001 5.4). lumo_signal<T> is an
+// sc_signal<T> whose
 //     commit()
-// (or lumo_commit(s)) makes the value just written the current one at once and, when it
-// changed, notifies its value-changed event (and a bool's posedge or negedge event) at once.
-// Non-blocking assignments write it without commit() and keep their delta-cycle update and
-// events.
+// (or lumo_commit(s)), right after a write, makes the value just written the current one at
+// once and, when it changed, notifies its value-changed event (and a bool's posedge or negedge
+// event) at once: a blocking assignment. A write that is not committed is a non-blocking one:
+// its delta cycle hands it to lumo::time_step (lumo_sched.h), which lands it, the last one of
+// the step counting, after the active events of the step, and its events come with that
+// update.
 #ifndef LUMO_SIGNAL_H
 #define LUMO_SIGNAL_H
 
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "systemc.h"
+#include "lumo_sched.h"
 
 // What an output port commits through, whatever the type of its channel.
 class lumo_committable {
@@ -28,6 +32,10 @@ protected:
 };
 
 namespace lumo {
+
+// A process is running: its writes follow Verilog's order (blocking if committed, else
+// non-blocking).
+inline bool running() { return sc_core::sc_get_curr_simcontext()->evaluation_phase(); }
 
 // The events of a lumo_signal, which it notifies itself: a bool adds its edges.
 template <class T, sc_core::sc_writer_policy POL>
@@ -57,6 +65,10 @@ protected:
         if (now) commit_stamp_ = this->simcontext()->change_stamp();
         fire(changed_, now);
     }
+    // A non-blocking update landed by the process that lands them, the last one of its delta
+    // cycle: it is an event of the next delta cycle, where the processes it wakes run, as an
+    // update's is (the kernel counts the change stamp up before its update phase).
+    void landed() { commit_stamp_ = this->simcontext()->change_stamp() + 1; }
     mutable sc_core::sc_event changed_;
     sc_dt::uint64 commit_stamp_ = ~sc_dt::uint64(0);
 };
@@ -95,32 +107,79 @@ protected:
 // cycle, which the kernel's writer checks would stop. POL names the policy the declaration
 // asked for; the writes are not checked.
 template <class T, sc_core::sc_writer_policy POL = SC_DEFAULT_WRITER_POLICY>
-class lumo_signal : public lumo::signal_events<T, sc_core::SC_UNCHECKED_WRITERS>, public lumo_committable {
+class lumo_signal : public lumo::signal_events<T, sc_core::SC_UNCHECKED_WRITERS>,
+                    public lumo_committable,
+                    public lumo::nonblocking_update {
     typedef lumo::signal_events<T, sc_core::SC_UNCHECKED_WRITERS> base;
 
 public:
-    lumo_signal() { quiet_self_wakeups(); }
-    explicit lumo_signal(const char* name) : base(name) { quiet_self_wakeups(); }
+    lumo_signal() { prepare(); }
+    explicit lumo_signal(const char* name) : base(name) { prepare(); }
     // A register declared with a value starts with it (reg clk = 1;).
-    lumo_signal(const char* name, const T& initial) : base(name, initial) { quiet_self_wakeups(); }
+    lumo_signal(const char* name, const T& initial) : base(name, initial) { prepare(); }
 
     using base::operator=;
 
+    // Queued for the end of the time step at once; a commit right after takes it back.
+    void write(const T& value) override {
+        if (!lumo::running()) {
+            // Written while the model is built (a port's starting value): shown at its start.
+            this->m_new_val = value;
+            this->request_update();
+            return;
+        }
+        if (written_) {
+            // The write before was not committed: a non-blocking one.
+            nonblocking_ = this->m_new_val;
+            waiting_ = true;
+        } else if (!waiting_ && value == this->m_cur_val) {
+            return;  // no change, and none waiting to land
+        }
+        this->m_new_val = value;
+        written_ = true;
+        queued_now_ = !queued_;
+        if (queued_now_) {
+            queued_ = true;
+            armed_now_ = lumo::time_step::get().nonblocking(this);
+        }
+    }
+
     void commit() override {
+        written_ = false;
+        if (queued_now_ && !waiting_) {
+            queued_ = false;
+            lumo::time_step::get().withdraw(this, armed_now_);
+        }
+        queued_now_ = false;
+        if (this->m_new_val == this->m_cur_val) return;
         if (!committed_) {
             committed_ = true;
             before_ = this->m_cur_val;
             this->request_update();
         }
-        if (this->m_new_val == this->m_cur_val) return;
         const T from = this->m_cur_val;
         this->m_cur_val = this->m_new_val;
         // Immediate notification exists only while processes run.
         this->changed(from, this->m_cur_val, sc_core::sc_get_curr_simcontext()->evaluation_phase());
     }
 
+    void land() override {
+        queued_ = queued_now_ = false;
+        keep_written();
+        if (!waiting_) return;
+        waiting_ = false;
+        this->m_new_val = nonblocking_;
+        if (nonblocking_ == this->m_cur_val) return;
+        const T from = this->m_cur_val;
+        this->m_cur_val = nonblocking_;
+        this->landed();
+        this->changed(from, this->m_cur_val, false);
+    }
+
 protected:
+    // After commits, or a write made while the model was built.
     void update() override {
+        keep_written();
         const T shown = this->m_cur_val;
         if (committed_) {
             // The update compares with the value the delta began with (its change stamp),
@@ -129,21 +188,35 @@ protected:
             this->m_cur_val = before_;
         }
         sc_core::sc_signal<T, sc_core::SC_UNCHECKED_WRITERS>::update();
-        // A non-blocking write after the blocking ones.
         if (!(this->m_cur_val == shown)) this->changed(shown, this->m_cur_val, false);
     }
 
 private:
-    // A process does not wake itself by its own write, as in Verilog, where it is not waiting
-    // while it runs; the kernel would warn each time (W536).
-    static void quiet_self_wakeups() {
+    // A write not committed is non-blocking: its value waits in nonblocking_.
+    void keep_written() {
+        if (!written_) return;
+        written_ = false;
+        nonblocking_ = this->m_new_val;
+        waiting_ = true;
+        this->m_new_val = this->m_cur_val;
+    }
+    static void prepare() {
+        // A process does not wake itself by its own write, as in Verilog, where it is not
+        // waiting while it runs; the kernel would warn each time (W536).
         static const bool done = (sc_core::sc_report_handler::set_actions(sc_core::SC_ID_IMMEDIATE_SELF_NOTIFICATION_,
                                                                          sc_core::SC_DO_NOTHING),
                                   true);
         (void)done;
+        lumo::time_step::get();  // its process is made while the model is built
     }
-    bool committed_ = false;
+    bool written_ = false;     // m_new_val was written and not committed (yet)
+    bool waiting_ = false;     // nonblocking_ waits for the end of the time step
+    bool queued_ = false;      // with lumo::time_step
+    bool queued_now_ = false;  // by the last write, which armed the step if armed_now_
+    bool armed_now_ = false;
+    bool committed_ = false;   // committed in this delta cycle; before_ is the value it began with
     T before_ = T();
+    T nonblocking_ = T();
 };
 
 namespace lumo {
@@ -186,65 +259,83 @@ void copy_bits(T& to, const T& from, int high, int low) {
 
 // A variable that several processes write, each perhaps only some of its bits: per-bit flops
 // in separate always blocks, byte lanes written by their own blocks, an initial block and an
-// always block. Every write of a delta cycle is kept, in order, with the bits it writes
+// always block. Every write is kept, in order, with the bits it writes
 //     write(v)                      all bits
 //     write_part(copy, high, low)   bits high..low of copy (a whole copy of the variable)
-// and the update applies them to the current value, so that processes writing different bits
-// in one delta cycle all keep theirs, and a non-blocking write lands on the value that
-// blocking writes of the same delta left. commit() (lumo_commit, also through an output port
-// bound to it) makes the write just made current at once and notifies its events at once, as
-// for lumo_signal.
+// so that processes writing different bits all keep theirs. commit() (lumo_commit, also
+// through an output port bound to it) makes the write just made current at once and notifies
+// its events at once, as for lumo_signal; the writes left (non-blocking ones) wait for the end
+// of the time step, as lumo_signal's do, and land there in order on the value that the
+// blocking writes left.
 template <class T>
-class lumo_shared_signal : public lumo::signal_events<T, SC_MANY_WRITERS>, public lumo_committable {
+class lumo_shared_signal : public lumo::signal_events<T, SC_MANY_WRITERS>,
+                           public lumo_committable,
+                           public lumo::nonblocking_update {
     typedef lumo::signal_events<T, SC_MANY_WRITERS> base;
 
 public:
-    lumo_shared_signal() {}
-    explicit lumo_shared_signal(const char* name) : base(name) {}
-    lumo_shared_signal(const char* name, const T& initial) : base(name, initial) {}
+    lumo_shared_signal() { lumo::time_step::get(); }
+    explicit lumo_shared_signal(const char* name) : base(name) { lumo::time_step::get(); }
+    lumo_shared_signal(const char* name, const T& initial) : base(name, initial) { lumo::time_step::get(); }
 
     using base::operator=;
 
-    void write(const T& value) override {
-        pending_.push_back(Write{value, true, 0, 0});
-        this->request_update();
-    }
+    void write(const T& value) override { add(Write{value, true, 0, 0}); }
 
     template <class V>
     void write_part(const V& copy, int high, int low) {
-        pending_.push_back(Write{T(copy), false, high, low});
-        this->request_update();
+        add(Write{T(copy), false, high, low});
     }
 
     void commit() override {
         if (pending_.empty()) return;
+        const Write w = pending_.back();
+        pending_.pop_back();
+        if (queued_now_ && pending_.empty()) {
+            queued_ = false;
+            lumo::time_step::get().withdraw(this, armed_now_);
+        }
+        queued_now_ = false;
+        const T from = this->m_cur_val;
+        T to = from;
+        apply(to, w);
+        if (to == from) return;
         if (!committed_) {
             committed_ = true;
-            before_ = this->m_cur_val;
+            before_ = from;
+            this->m_new_val = from;
+            this->request_update();
         }
-        const T from = this->m_cur_val;
-        apply(this->m_cur_val, pending_.back());
-        pending_.pop_back();
-        if (this->m_cur_val == from) return;
+        this->m_cur_val = to;
         // Immediate notification exists only while processes run.
-        this->changed(from, this->m_cur_val, sc_core::sc_get_curr_simcontext()->evaluation_phase());
+        this->changed(from, to, sc_core::sc_get_curr_simcontext()->evaluation_phase());
+    }
+
+    void land() override {
+        queued_ = queued_now_ = false;
+        const T from = this->m_cur_val;
+        T to = from;
+        for (const Write& w : pending_) apply(to, w);
+        pending_.clear();
+        if (to == from) return;
+        this->m_cur_val = to;
+        if (!committed_) this->m_new_val = to;
+        this->landed();
+        this->changed(from, to, false);
     }
 
 protected:
+    // After commits, or a write made while the model was built.
     void update() override {
         const T shown = this->m_cur_val;
-        T next = shown;
-        for (const Write& w : pending_) apply(next, w);
-        pending_.clear();
         if (committed_) {
             // The update compares with the value the delta began with (its change stamp),
             // while the events came with the commits.
             committed_ = false;
             this->m_cur_val = before_;
+            this->m_new_val = shown;
         }
-        this->m_new_val = next;
         sc_core::sc_signal<T, SC_MANY_WRITERS>::update();
-        // Writes left after the commits (non-blocking ones, other processes' bits).
         if (!(this->m_cur_val == shown)) this->changed(shown, this->m_cur_val, false);
     }
 
@@ -260,7 +351,25 @@ private:
         else
             lumo::copy_bits(to, w.value, w.high, w.low);
     }
-    std::vector<Write> pending_;
+    // Queued for the end of the time step at once; a commit right after takes it back.
+    void add(const Write& w) {
+        if (!lumo::running()) {
+            // Written while the model is built (a port's starting value): shown at its start.
+            apply(this->m_new_val, w);
+            this->request_update();
+            return;
+        }
+        pending_.push_back(w);
+        queued_now_ = !queued_;
+        if (queued_now_) {
+            queued_ = true;
+            armed_now_ = lumo::time_step::get().nonblocking(this);
+        }
+    }
+    std::vector<Write> pending_;  // not committed: non-blocking writes
+    bool queued_ = false;         // with lumo::time_step
+    bool queued_now_ = false;     // by the last write, which armed the step if armed_now_
+    bool armed_now_ = false;
     bool committed_ = false;
     T before_ = T();
 };

@@ -163,7 +163,7 @@ std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, Type
     // A signal of a plain type T: the default policy for nets, several writers otherwise. One
     // that blocking assignments write shows their writes at once (lumo_signal); one that
     // several processes write keeps each one's bits (lumo_shared_signal).
-    const bool at_once = written_at_once(decl) || decl.port_commits;
+    const bool at_once = ordered_writes(decl) || decl.port_commits;
     const bool shared = writers == Writers::many && written_by_many(decl);
     if (form == TypeForm::signal && (at_once || shared)) use_runtime(module_of(decl.get_module_ptr()), runtime_signal);
     auto signal_of = [writers, at_once, shared](std::string plain) {
@@ -226,7 +226,7 @@ std::string port_channel_type(const VIR2SystemC_Declaration& decl, VR_VariableTy
     // A variable port is written by the processes of its module, maybe more than one; so may
     // a net port driven by such a port further down.
     const bool several = var == VR_REG_VARIABLE || decl.several_writers;
-    const std::string cls = commits_through(decl) ? "lumo_signal<" : "sc_signal<";
+    const std::string cls = ordered_channel(decl) ? "lumo_signal<" : "sc_signal<";
     if (var == VR_INTEGER_VARIABLE || var == VR_TIME_VARIABLE) {
         const std::string plain = variable_cpp_type(var, TypeForm::plain);
         if (written_by_many(decl)) return "lumo_shared_signal<" + plain + ">";

@@ -240,7 +240,7 @@ int variable_line(VIR_VariableDeclaration& v, std::string& out, int mode, int in
     const VR_VariableType var = v.get_var_type();
     // Processes that share a variable read it as a signal; an event stays an sc_event.
     const bool signal = mode == VR_DEFAULT_GEN && v.referenced && var != VR_EVENT_VARIABLE;
-    const bool at_once = signal && gen::written_at_once(v);
+    const bool at_once = signal && gen::ordered_writes(v);
     const bool shared = signal && gen::written_by_many(v);
     if (at_once || shared) gen::use_runtime(gen::module_of(v.get_module_ptr()), gen::runtime_signal);
     const std::string type =

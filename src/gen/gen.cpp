@@ -86,12 +86,20 @@ bool written_at_once(const VIR2SystemC_Declaration& decl) {
     return decl.blocking_written && decl.referenced && !decl.four_valued;
 }
 
+bool ordered_writes(const VIR2SystemC_Declaration& decl) {
+    return (decl.blocking_written || decl.nonblocking_written) && decl.referenced && !decl.four_valued;
+}
+
 bool output_port(const VIR_SignalDeclaration& port) {
     return port.get_port_type() == VR_OUTPUT_PORT || port.get_port_type() == VR_INOUT_PORT;
 }
 
 bool commits_through(const VIR2SystemC_Declaration& decl) {
     return (written_at_once(decl) || decl.port_commits) && !decl.four_valued;
+}
+
+bool ordered_channel(const VIR2SystemC_Declaration& decl) {
+    return (ordered_writes(decl) || decl.port_commits) && !decl.four_valued;
 }
 
 bool written_by_many(const VIR2SystemC_Declaration& decl) {

@@ -59,11 +59,17 @@ void use_runtime(VIR_ModuleDeclaration* module, RuntimeHeader header);
 
 // A signal that blocking assignments write: a lumo_signal, whose writes they commit at once.
 bool written_at_once(const VIR2SystemC_Declaration& decl);
+// A signal that procedural assignments write: a lumo_signal, whose blocking writes show at
+// once and whose non-blocking writes land once the time step's active events have settled.
+bool ordered_writes(const VIR2SystemC_Declaration& decl);
 // An output or inout port.
 bool output_port(const VIR_SignalDeclaration& port);
 // The channel of a port, or a net, is a lumo_signal that the port's writes commit: the port's
 // module writes it with "=" and reads it, here or further down the hierarchy.
 bool commits_through(const VIR2SystemC_Declaration& decl);
+// The channel of a port, or a net, is a lumo_signal: the port's writes commit, or, written by
+// "<=", land at the end of the time step, here or further down the hierarchy.
+bool ordered_channel(const VIR2SystemC_Declaration& decl);
 // A signal that several processes write: a lumo_shared_signal, to which writes of parts give
 // only their bits.
 bool written_by_many(const VIR2SystemC_Declaration& decl);

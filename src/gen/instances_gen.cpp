@@ -348,7 +348,7 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
         // temporaries of connections) are lumo_signals or lumo_shared_signals.
         for (std::size_t k = 0; k < ports.size(); ++k)
             if (ports.at(k)->decl && ports.at(k)->output &&
-                (gen::commits_through(*ports.at(k)->decl) || gen::written_by_many(*ports.at(k)->decl)))
+                (gen::ordered_channel(*ports.at(k)->decl) || gen::written_by_many(*ports.at(k)->decl)))
                 gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_signal);
         return 0;
     }

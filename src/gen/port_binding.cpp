@@ -195,6 +195,8 @@ int bind_port(std::string& out, VIR_Expression* connection, const BoundPort& por
     declare_temporary(*m, port.channel, temp);
     if (port.output) {
         m->signal_handler_body += "\t\t" + own_name + " = " + convert(temp + ".read()", port.type, own) + ";\n";
+        // The copy is a continuous one: shown at once, not left to the end of the time step.
+        if (ordered_channel(*decl)) m->signal_handler_body += "\t\tlumo_commit(" + own_name + ");\n";
         m->signal_handler_sensitivity += " << " + temp;
         m->signal_handler_inputs.push_back(temp);
     } else {
@@ -219,7 +221,7 @@ void analyse_connection(VIR_Expression* connection, const VIR_SignalDeclaration*
     const VR_VariableType var = port->get_var_type();
     const bool several = port->several_writers || var == VR_REG_VARIABLE || var == VR_INTEGER_VARIABLE ||
                          var == VR_TIME_VARIABLE;
-    const bool commits = commits_through(*port);
+    const bool commits = ordered_channel(*port);
     // Several processes write the port (or one further down): the signal keeps each one's bits.
     const bool shared = written_by_many(*port);
     if (!port->four_valued && !several && !commits && !shared) return;

@@ -116,6 +116,16 @@ void mark_blocking_target(VIR* target) {
     });
 }
 
+void mark_nonblocking_target(VIR* target) {
+    each_target(target, [&](VIR_IdExpression*, VIR_Declaration* d) {
+        const bool variable = vir_cast<VIR_VariableDeclaration>(d) || vir_cast<VIR_RegisterDeclaration>(d);
+        auto* port = vir_cast<VIR_SignalDeclaration>(d);
+        if ((variable || (port && gen::output_port(*port))) && d->get_parent_block() &&
+            d->get_parent_block() == d->get_module_ptr())
+            d->nonblocking_written = true;
+    });
+}
+
 VIR_Declaration* declaration_of(VIR* expression) {
     auto* e = vir_cast<VIR_IdExpression>(expression);
     if (e && e->get_next()) return gen::named_declaration(e);

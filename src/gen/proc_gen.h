@@ -28,6 +28,9 @@ inline bool in_subprogram(VIRCodeGen_Block* scope) { return enclosing_subprogram
 void mark_blocking_target(VIR* target);
 std::vector<std::string> committed(VIR* target);  // the names to commit
 void commit_lines(VIR* target, std::string& out, int indent);
+// Non-blocking writes of a target: its variables (memories too) and output ports become
+// signals whose uncommitted writes land at the end of the time step (lumo_signal).
+void mark_nonblocking_target(VIR* target);
 
 // An assignment that writes at once: a blocking one, also in a fork-join branch (which
 // elaboration marks non-blocking).

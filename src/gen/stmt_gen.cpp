@@ -198,7 +198,10 @@ int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int i
     case VR_ANALYSIS_GEN: {
         std::string scratch;
         if (!proc_gen::blocking(self) && target) target->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list());
-        if (proc_gen::blocking(self)) proc_gen::mark_blocking_target(target);
+        if (proc_gen::blocking(self))
+            proc_gen::mark_blocking_target(target);
+        else
+            proc_gen::mark_nonblocking_target(target);
         proc_gen::note_write(target);
         if (get_econtrol())
             if (int r = get_econtrol()->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;

@@ -53,6 +53,9 @@ public:
     // them to the resolved vector, rather than a copy of the whole.
     bool split_drivers = false;
     bool blocking_written = false;  // a procedural "=" writes it: as a signal, writes show at once
+    // A procedural "<=" writes it: as a signal, its writes land once the time step's active
+    // events have settled.
+    bool nonblocking_written = false;
     // Driven by an output port that several processes of an instance may write (an output
     // reg: an initial and an always block): its signal allows several writers.
     bool several_writers = false;

@@ -200,7 +200,7 @@ TEST(Assignments, VariablesWrittenBySeveralProcessesKeepEachOnesBits) {
         Design d(std::string("module m(input clk, input d);\nreg [3:0] q;\n") + c.items + "\nendmodule");
         std::string h = header_of(d, "m"), b = body_of(d, "m");
         EXPECT_EQ(has(h, "\tlumo_shared_signal<sc_uint<4> >\tq;\n"), c.shared) << c.items << h;
-        EXPECT_EQ(has(h, "\tsc_signal<sc_uint<4>, SC_MANY_WRITERS>\tq;\n"), !c.shared) << c.items << h;
+        EXPECT_EQ(has(h, "\tlumo_signal<sc_uint<4>, SC_MANY_WRITERS>\tq;\n"), !c.shared) << c.items << h;
         // A select writes back only its bits to a shared vector.
         if (c.shared && has(b, "q_tmp[0] = ")) EXPECT_TRUE(has(b, "\tq.write_part(q_tmp, 0, 0);\n")) << c.items << b;
         if (!c.shared) EXPECT_FALSE(has(b, "write_part")) << c.items << b;

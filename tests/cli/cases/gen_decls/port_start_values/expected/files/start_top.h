@@ -8,6 +8,7 @@
 #define _START_TOP_H
 
 #include "systemc.h"
+#include "lumo_signal.h"
 #include "start_ansi.h"
 #include "start_body.h"
 #include "start_merged.h"
@@ -16,13 +17,13 @@ SC_MODULE(top)
 {
 	//Internal Signals...
 	sc_signal<bool, SC_MANY_WRITERS>	clk;
-	sc_signal<sc_uint<4>, SC_MANY_WRITERS>	q1;
-	sc_signal<sc_uint<32>, SC_MANY_WRITERS>	n1;
-	sc_signal<bool, SC_MANY_WRITERS>	s1;
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	q2;
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	k2;
-	sc_signal<sc_uint<3>, SC_MANY_WRITERS>	q3;
-	sc_signal<sc_int<6>, SC_MANY_WRITERS>	w3;
+	lumo_signal<sc_uint<4>, SC_MANY_WRITERS>	q1;
+	lumo_signal<sc_uint<32>, SC_MANY_WRITERS>	n1;
+	lumo_signal<bool, SC_MANY_WRITERS>	s1;
+	lumo_signal<sc_uint<8>, SC_MANY_WRITERS>	q2;
+	lumo_signal<sc_uint<8>, SC_MANY_WRITERS>	k2;
+	lumo_signal<sc_uint<3>, SC_MANY_WRITERS>	q3;
+	lumo_signal<sc_int<6>, SC_MANY_WRITERS>	w3;
 
 	//Instantiated Modules Object Declaration...
 	ansi	a;
@@ -30,12 +31,13 @@ SC_MODULE(top)
 	merged	c;
 
 	//Local Temporary Signals...
-	sc_signal<int, SC_MANY_WRITERS> a_n_bind;
+	lumo_signal<int, SC_MANY_WRITERS> a_n_bind;
 
 	//Signal Handler...
 	void signal_handler() 
 	{
 		n1 = sc_uint<32>((sc_dt::int64)(a_n_bind.read()));
+		lumo_commit(n1);
 	}
 
 	//Constructor Declaration...

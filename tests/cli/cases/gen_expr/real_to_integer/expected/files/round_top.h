@@ -8,13 +8,14 @@
 #define _ROUND_TOP_H
 
 #include "systemc.h"
+#include "lumo_signal.h"
 
 SC_MODULE(top) 
 {
 	//Internal Signals...
 	int	i;
 	bool	b;
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	q;
+	lumo_signal<sc_uint<8>, SC_MANY_WRITERS>	q;
 	double	x;
 
 	//Processes Declaration...

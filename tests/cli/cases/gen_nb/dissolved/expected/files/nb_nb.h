@@ -25,10 +25,10 @@ SC_MODULE(nb)
 	lumo_shared_signal<sc_uint<8> >	u;
 	lumo_shared_signal<sc_uint<8> >	v;
 	lumo_shared_signal<sc_uint<8> >	w;
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	x;
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	y;
-	sc_signal<sc_uint<4>, SC_MANY_WRITERS>	hi;
-	sc_signal<sc_uint<4>, SC_MANY_WRITERS>	lo;
+	lumo_signal<sc_uint<8>, SC_MANY_WRITERS>	x;
+	lumo_signal<sc_uint<8>, SC_MANY_WRITERS>	y;
+	lumo_signal<sc_uint<4>, SC_MANY_WRITERS>	hi;
+	lumo_signal<sc_uint<4>, SC_MANY_WRITERS>	lo;
 	sc_event	go;
 
 	//Processes Declaration...

@@ -9,6 +9,7 @@
 
 #include "systemc.h"
 #include "lumo_types.h"
+#include "lumo_signal.h"
 
 template<int W = 4>
 SC_MODULE(tpl) 
@@ -19,7 +20,7 @@ SC_MODULE(tpl)
 	sc_out<lumo_uint<W> >	q;
 
 	//Internal Signals...
-	sc_signal<lumo_uint<W>, SC_MANY_WRITERS>	p;
+	lumo_signal<lumo_uint<W>, SC_MANY_WRITERS>	p;
 
 	//Processes Declaration...
 

@@ -9,6 +9,7 @@
 
 #include "systemc.h"
 #include "lumo_types.h"
+#include "lumo_signal.h"
 #include "lumo_expr.h"
 
 template<int W = 8>
@@ -27,8 +28,8 @@ SC_MODULE(concat)
 	sc_out<sc_uint<12> >	z;
 
 	//Internal Signals...
-	sc_signal<sc_uint<4>, SC_MANY_WRITERS>	hi;
-	sc_signal<sc_uint<4>, SC_MANY_WRITERS>	lo;
+	lumo_signal<sc_uint<4>, SC_MANY_WRITERS>	hi;
+	lumo_signal<sc_uint<4>, SC_MANY_WRITERS>	lo;
 
 	//Processes Declaration...
 	void assign_process_co_s_17();

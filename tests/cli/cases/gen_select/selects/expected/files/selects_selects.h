@@ -23,9 +23,9 @@ SC_MODULE(selects)
 	sc_out<sc_uint<4> >	p;
 
 	//Internal Signals...
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	up;
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	off;
-	sc_signal<sc_uint<8>, SC_MANY_WRITERS>	mem[8];
+	lumo_signal<sc_uint<8>, SC_MANY_WRITERS>	up;
+	lumo_signal<sc_uint<8>, SC_MANY_WRITERS>	off;
+	lumo_signal<sc_uint<8>, SC_MANY_WRITERS>	mem[8];
 	sc_signal<sc_uint<4> >	r1;
 	sc_signal<sc_uint<4> >	r2;
 	sc_signal<sc_uint<4> >	r3;
