@@ -46,6 +46,13 @@ static void print_usage() {
 // Trees, their elaboration and their release are walked recursively, and a single expression
 // or statement chain can be as deep as its input is long: the run gets a stack sized by the
 // inputs instead of the process's default, so a long chain does not overflow it.
+// Sanitized builds pad every frame, so the same depth needs several times the room.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+static constexpr std::size_t stack_per_input_byte = 8192;
+#else
+static constexpr std::size_t stack_per_input_byte = 2048;
+#endif
+
 static std::size_t stack_for_inputs(const GeneralSettings& s) {
     std::size_t bytes = 0;
     for (const auto& name : s.input_files) {
@@ -53,7 +60,7 @@ static std::size_t stack_for_inputs(const GeneralSettings& s) {
         if (stat(name.c_str(), &st) == 0 && S_ISREG(st.st_mode)) bytes += static_cast<std::size_t>(st.st_size);
     }
     const std::size_t floor = std::size_t(256) << 20, ceiling = std::size_t(16) << 30;
-    return std::min(ceiling, std::max(floor, bytes * 2048));
+    return std::min(ceiling, std::max(floor, bytes * stack_per_input_byte));
 }
 
 std::size_t run_stack_size() {

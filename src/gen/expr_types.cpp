@@ -911,6 +911,15 @@ CppType written_type(const VIR_Expression* e) {
     return found != memo.written.end() ? found->second : cpp_type_of(e);
 }
 
+// Whether an operand of this C++ type is converted to join its region's type (as below).
+bool joins_region_type(bool computed, const Region& r, const CppType& type) {
+    if (!computed || !r.width.known() || type.kind == CppKind::real || type.kind == CppKind::text) return false;
+    const bool big_part = type.part && (type.kind == CppKind::big_unsigned || type.kind == CppKind::big_signed);
+    if (r.width.bits > 64 && (!type.big() || big_part)) return true;
+    if (r.width.bits && r.width.bits <= 64 && big_part && type.width.bits && type.width.bits <= 64) return true;
+    return r.width.bits > 32 && r.width.bits <= 64 && type.narrow();
+}
+
 }  // namespace
 
 int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool need_clean, int mode, int indent,
@@ -949,11 +958,13 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
     }
     const bool grouped_by_cast = cast && mode == VR_OPERAND_GEN;
     if (grouped_by_cast) mode = VR_RVALUE_GEN;  // the cast groups it
-    std::string text;
+    // The operand is written in place: copying it out for every level of a deep operator chain
+    // would make the chain's text quadratic. It is taken back out only when it gets wrapped.
+    const std::size_t start = out.size();
     int result = 0;
     if (e->get_kind() == VR_STRING_EXPRESSION_KIND && !memo.text_strings) {
         // An operand: the number its characters make.
-        text += string_value_text(*static_cast<VIR_StringExpression*>(e));
+        out += string_value_text(*static_cast<VIR_StringExpression*>(e));
         type = cpp_type_of(e);
     } else {
         const bool op = is_operator(e);
@@ -961,7 +972,7 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
             memo.pending_node = e;
             memo.pending = r;
         }
-        result = e->generate_cpp(text, mode, indent, no_list());
+        result = e->generate_cpp(out, mode, indent, no_list());
         if (memo.pending_node == e) memo.pending_node = nullptr;
         type = written_type(e);
     }
@@ -970,6 +981,9 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
     auto* ref = vir_cast<VIR_IdExpression>(e);
     const bool template_name = ref && ref->get_kind() == VR_ID_EXPRESSION_KIND && !ref->get_next() &&
                                is_instance_template_parameter(vir_cast<VIR_Declaration>(ref->get_declaration()));
+    if (!cast && !template_name && !joins_region_type(computed, r, type)) return result;
+    std::string text = out.substr(start);
+    out.resize(start);
     const std::string bare = text;
     auto wrapped = [&]() -> std::string { return template_name && text == bare ? "+" + text : text; };
     if (cast) {
