@@ -506,9 +506,8 @@ namespace lumo {
 // sc_logic, the rest 0).
 template <class T>
 sc_dt::sc_lv_base logic_bits(const T& value, int n) {
-    sc_dt::sc_lv_base bits(n > 0 ? n : 1);
+    sc_dt::sc_lv_base bits(sc_dt::SC_LOGIC_0, n > 0 ? n : 1);
     if constexpr (std::is_same<T, bool>::value || std::is_same<T, sc_dt::sc_logic>::value) {
-        bits = 0;
         bits[0] = sc_dt::sc_logic(value);
     } else if constexpr (std::is_arithmetic<T>::value || std::is_array<T>::value || std::is_pointer<T>::value ||
                          std::is_base_of<sc_dt::sc_lv_base, T>::value || std::is_base_of<sc_dt::sc_uint_base, T>::value ||

@@ -3,9 +3,12 @@
 #ifndef LUMO_NETS_H
 #define LUMO_NETS_H
 
+#include <functional>
+#include <type_traits>
 #include <vector>
 
 #include "systemc.h"
+#include "lumo_expr.h"
 
 namespace lumo {
 
@@ -53,6 +56,96 @@ protected:
         this->m_new_val = v;
         sc_core::sc_signal<sc_dt::sc_lv<W>, sc_core::SC_MANY_WRITERS>::update();
     }
+};
+
+// ---- Ports bound to parts of nets --------------------------------------------------------
+// A resolved port (sc_out_rv, sc_inout_resolved, ...) of an instance bound to a bit, a part or
+// a concatenation of the instantiating module's nets is bound to a view: what the instance
+// writes through it drives those bits of the nets (as a driver of its own, beside the nets'
+// other drivers), and what it reads is their resolved value, which the module's signal
+// handler gives the view (take) whenever the nets change.
+
+namespace lumo {
+
+// bits as the value a net of type V takes: an sc_logic, or an sc_lv of the net's width.
+template <class V>
+V net_value(const sc_dt::sc_lv_base& bits) {
+    if constexpr (std::is_same<V, sc_dt::sc_logic>::value) {
+        return sc_dt::sc_logic(bits.get_bit(0));
+    } else {
+        V value(sc_dt::SC_LOGIC_Z);
+        value = bits;
+        return value;
+    }
+}
+
+// A value as length bits: one bit of a bool, an sc_logic or a bit of a vector (the others 0),
+// every bit of a vector.
+template <class V>
+sc_dt::sc_lv_base logic_of(const V& value, int length) {
+    sc_dt::sc_lv_base bits(sc_dt::SC_LOGIC_0, length);
+    if constexpr (std::is_same<V, sc_dt::sc_logic>::value || std::is_same<V, bool>::value)
+        bits[0] = sc_dt::sc_logic(value);
+    else if constexpr (lumo::is_logic_bit<V>::value)
+        bits[0] = sc_dt::sc_logic(value.to_char());
+    else
+        bits = value;
+    return bits;
+}
+
+template <class Net>
+int net_width(const Net& net) {
+    typedef typename std::decay<decltype(net.read())>::type V;
+    if constexpr (std::is_same<V, sc_dt::sc_logic>::value)
+        return 1;
+    else
+        return V().length();
+}
+
+inline void put_bits(sc_dt::sc_lv_base&, int) {}
+template <class Bits, class... More>
+void put_bits(sc_dt::sc_lv_base& all, int width, int high, int low, const Bits& bits, const More&... more) {
+    const sc_dt::sc_lv_base b = logic_of(bits, high - low + 1);
+    for (int k = low > 0 ? low : 0; k <= high && k < width; ++k) all[k] = b[k - low];
+    put_bits(all, width, more...);
+}
+
+}  // namespace lumo
+
+// Drives bits high..low of a net (a resolved signal or port) with bits, each further triple
+// (high, low, bits) too, z elsewhere: one write, so that the writing process stays one driver.
+template <class Net, class... Parts>
+void lumo_drive_bits(Net& net, const Parts&... parts) {
+    typedef typename std::decay<decltype(net.read())>::type V;
+    const int width = lumo::net_width(net);
+    sc_dt::sc_lv_base all(sc_dt::SC_LOGIC_Z, width);
+    lumo::put_bits(all, width, parts...);
+    net.write(lumo::net_value<V>(all));
+}
+
+// The channel of a resolved port bound to parts of nets. Channel is the resolved signal the
+// port binds to (sc_signal_resolved, sc_signal_rv<W>); drive sends a written value on.
+template <class Channel>
+class lumo_net_view : public Channel {
+public:
+    typedef typename Channel::value_type value_type;
+    lumo_net_view(const char* name, std::function<void(const value_type&)> drive)
+        : Channel(name), drive_(std::move(drive)) {}
+    using Channel::operator=;
+
+    void write(const value_type& value) override { drive_(value); }
+    // The nets' resolved bits, which the instance reads.
+    template <class V>
+    void take(const V& value) {
+        this->m_new_val = lumo::net_value<value_type>(lumo::logic_of(value, lumo::net_width(*this)));
+        this->request_update();
+    }
+
+protected:
+    void update() override { sc_core::sc_signal<value_type, sc_core::SC_MANY_WRITERS>::update(); }
+
+private:
+    std::function<void(const value_type&)> drive_;
 };
 
 #endif

@@ -276,7 +276,9 @@ int driver_body(VIR_DrivingNetDeclaration& n, std::string& out, int mode, int in
         if (int r = n.get_delay()->generate_cpp(out, mode, body, no_list())) return r;
         out += "\t";
     }
-    const std::string head = "\t" + net_name(n) + " = ";
+    // A wired net that assignments drive too: its driver signal, which the handler joins.
+    const std::string written = n.wired_driver >= 0 ? net_name(n) + "_driver_" + std::to_string(n.wired_driver) : net_name(n);
+    const std::string head = "\t" + written + " = ";
     const gen::AssignTarget target = gen::target_of_declaration(&n);
     VIR_Expression* value = n.get_exp();
     if (is_kind(value, VR_TRINARY_EXPRESSION_KIND)) {
@@ -315,6 +317,10 @@ int VIR2SystemC_DrivingNetDeclaration::generate_h(std::string& out, int mode, in
             if (int r = name->generate_h(out, mode, indent, no_list())) return r;
         out += ";\n";
         if (name) name->read_suffix = ".read()";
+        if (wired_driver >= 0)
+            if (VIR_ModuleDeclaration* m = gen::module_of(get_module_ptr()))
+                m->temp_signal_decls += "\n\t" + gen::value_type(*this, is_signed, gen::TypeForm::signal) + " " +
+                                        net_name(self) + "_driver_" + std::to_string(wired_driver) + ";";
         return 0;
     case VR_PROCESS_DECL_GEN:
         gen::tabs(out, indent);

@@ -9,6 +9,8 @@
 
 #include "gen/expr_types.h"
 #include "gen/literals.h"
+#include "gen/names.h"
+#include "gen/port_binding.h"
 #include "gen/selects.h"
 #include "ir/cast.h"
 
@@ -146,125 +148,161 @@ void fold_selects(std::vector<VIR*>& items, int indent) {
 
 // ---- Drivers of nets ----------------------------------------------------------------
 
+// How a process writes a net.
+enum class Writer {
+    assignment,  // a continuous assignment (a process of its own)
+    direct,      // a port or gate output bound to the net itself, or a resolved port bound to
+                 // bits of it through a view: a driver of its own
+    handler,     // a two-valued port or gate output bound to bits: the signal handler writes them
+};
+
 // The declarations that processes write, counted by how they write them.
 class Drivers {
 public:
-    // One process writing target: a name, a select or a concatenation of them; an assignment,
-    // or an instance or gate output (all of which the module's signal handler writes).
-    void add(VIR* target, bool assignment) {
+    // One process writing target (a name, a select or a concatenation of them), from module.
+    void add(VIR* target, Writer how, VIR_ModuleDeclaration* module) {
         if (auto* c = vir_cast<VIR_Concatenation>(target)) {
             if (c->get_exps())
-                for (VIR_Expression* part : *c->get_exps()) add(part, assignment);
+                for (VIR_Expression* part : *c->get_exps()) add(part, how, module);
             return;
         }
         auto* ref = vir_cast<VIR_IdExpression>(target);
-        auto* decl = ref ? vir_cast<VIR_Declaration>(ref->get_declaration()) : nullptr;
+        if (!ref) return;
+        // A dotted name writes the net its last part names, inside the instance.
+        const VIR_IdExpression* written = ref->get_next() ? gen::dotted_select(ref) : ref;
+        if (!written) written = ref;
+        auto* decl = ref->get_next() ? gen::named_declaration(ref) : vir_cast<VIR_Declaration>(ref->get_declaration());
         if (!decl) return;
         Count& n = counts_[decl];
-        if (!assignment) {
-            (is_plain(ref) ? n.outputs : n.output_parts) += 1;
-        } else if (is_plain(ref)) {
-            ++n.whole;
-        } else {
-            n.part_lines.push_back(target->get_line_number());
+        const bool whole = written->get_kind() == VR_ID_EXPRESSION_KIND;
+        switch (how) {
+        case Writer::assignment:
+            if (whole)
+                ++n.whole;
+            else
+                n.part_lines.push_back({target->get_line_number(), module});
+            break;
+        case Writer::direct:
+            ++n.direct;
+            break;
+        case Writer::handler:
+            (whole ? n.direct : n.handler_parts) += 1;
+            if (!whole) n.handler_module = module;
+            break;
         }
     }
+    // The process of a net declared with its driver (wire w = a;).
+    void add_declared(VIR_DrivingNetDeclaration* d) { ++counts_[d].whole; }
     // A net that assignments write together with other writers is resolved: two assignments
     // of the whole, or an assignment and any other process (another assignment of a part, an
-    // instance or gate output). Each process that writes parts of it then keeps its own bits.
+    // instance or gate output). Outputs alone resolve only when their ports are resolved, which
+    // the instances' analysis marks: two-valued ports never release a net. Each process that
+    // writes parts by assignment, and the signal handler for the parts it writes, keep their
+    // own bits.
     void mark() {
         for (auto& [decl, n] : counts_) {
-            const int handler_parts = n.output_parts > 0 ? 1 : 0;
+            const int handler = n.handler_parts > 0 ? 1 : 0;
             const int parts = int(n.part_lines.size());
-            const int writers = n.whole + parts + n.outputs + handler_parts;
-            if (n.whole >= 2 || (n.whole + parts >= 1 && writers >= 2)) {
-                decl->four_valued = true;
-                if (parts + handler_parts > 0) split(*decl, n);
-            }
+            const int writers = n.whole + parts + n.direct + handler;
+            if (n.whole < 2 && (n.whole + parts < 1 || writers < 2)) continue;
+            decl->four_valued = true;
+            if (parts + handler > 0) split(*decl, n);
         }
     }
 
 private:
+    struct PartLine {
+        int line;
+        VIR_ModuleDeclaration* module;  // of the assignment (a dotted name's is not the net's)
+    };
     struct Count {
         int whole = 0;
-        int outputs = 0;
-        int output_parts = 0;
-        std::vector<int> part_lines;  // the lines of the assignments to parts, one each
+        int direct = 0;
+        int handler_parts = 0;
+        VIR_ModuleDeclaration* handler_module = nullptr;
+        std::vector<PartLine> part_lines;  // the assignments to parts, one each
     };
 
-    // The bits that each process writing parts keeps: a member of its own, all z at first.
-    void split(VIR_Declaration& decl, const Count& n) {
+    // The bits that each process writing parts keeps: a member of its module, all z at first.
+    static void split(VIR_Declaration& decl, const Count& n) {
         decl.split_drivers = true;
-        VIR_ModuleDeclaration* m = gen::module_of(decl.get_module_ptr());
-        if (!m) return;
         const std::string type = "sc_lv<" + gen::type_of_declaration(&decl).width.text + ">";
-        auto own = [&](const std::string& name) {
-            if (!m->temp_signal_set.insert(name).second) return;
+        auto own = [&](VIR_ModuleDeclaration* m, const std::string& name) {
+            if (!m || !m->temp_signal_set.insert(name).second) return;
             m->temp_signal_names.push_back(name);
             m->temp_signal_decls += "\n\t" + type + " " + name + "{" + type + "(SC_LOGIC_Z)};";
         };
-        for (int line : n.part_lines) own(gen::driver_member(decl, std::to_string(line)));
-        if (n.output_parts > 0) own(gen::driver_member(decl, "bound"));
+        for (const PartLine& p : n.part_lines) own(p.module, gen::driver_member(decl, std::to_string(p.line)));
+        if (n.handler_parts > 0) own(n.handler_module, gen::driver_member(decl, "bound"));
     }
 
     std::unordered_map<VIR_Declaration*, Count> counts_;
 };
 
-// The direction of a module's ports by name, made once per instantiated module.
-class PortDirections {
+// The ports of a module by position and by name, made once per instantiated module.
+class ModulePorts {
 public:
-    VR_PortType of(VIR_ModuleDeclaration* m, std::size_t position) {
-        VIR_SignalDeclaration* p = port_at(m, position);
-        return p ? p->get_port_type() : VR_NONE_PORT;
-    }
-    VR_PortType of(VIR_ModuleDeclaration* m, const std::string& name) {
-        if (!m) return VR_NONE_PORT;  // an instance of a module missing from the design
-        auto [entry, made] = by_module_.emplace(m, std::unordered_map<std::string, VR_PortType>());
+    VIR_SignalDeclaration* at(VIR_ModuleDeclaration* m, std::size_t position) { return port_at(m, position); }
+    VIR_SignalDeclaration* named(VIR_ModuleDeclaration* m, const std::string& name) {
+        if (!m) return nullptr;  // an instance of a module missing from the design
+        auto [entry, made] = by_module_.emplace(m, std::unordered_map<std::string, VIR_SignalDeclaration*>());
         if (made && m->get_list_of_ports())
             for (std::size_t i = 0; i < m->get_list_of_ports()->size(); ++i)
                 if (VIR_SignalDeclaration* p = port_at(m, i))
-                    if (p->get_name() && p->get_name()->get_name())
-                        entry->second.emplace(p->get_name()->get_name(), p->get_port_type());
+                    if (p->get_name() && p->get_name()->get_name()) entry->second.emplace(p->get_name()->get_name(), p);
         auto found = entry->second.find(name);
-        return found == entry->second.end() ? VR_NONE_PORT : found->second;
+        return found == entry->second.end() ? nullptr : found->second;
     }
 
 private:
     static VIR_SignalDeclaration* port_at(VIR_ModuleDeclaration* m, std::size_t i) {
         if (!m || !m->get_list_of_ports() || i >= m->get_list_of_ports()->size()) return nullptr;
-        VIR_Declaration* entry = (*m->get_list_of_ports())[i];
-        if (auto* d = vir_cast<VIR_SignalDeclaration>(entry)) return d;
-        auto* port = vir_cast<VIR_PortDeclaration>(entry);
-        auto* ref = port ? vir_cast<VIR_IdExpression>(port->get_port_exp()) : nullptr;
-        return ref ? vir_cast<VIR_SignalDeclaration>(ref->get_declaration()) : nullptr;
+        return gen::port_declaration((*m->get_list_of_ports())[i]);
     }
-    std::unordered_map<VIR_ModuleDeclaration*, std::unordered_map<std::string, VR_PortType>> by_module_;
+    std::unordered_map<VIR_ModuleDeclaration*, std::unordered_map<std::string, VIR_SignalDeclaration*>> by_module_;
 };
 
-bool drives(VR_PortType t) { return t == VR_OUTPUT_PORT || t == VR_INOUT_PORT; }
+bool drives(const VIR_SignalDeclaration* p) {
+    return p && (p->get_port_type() == VR_OUTPUT_PORT || p->get_port_type() == VR_INOUT_PORT);
+}
+
+struct Output {
+    VIR* target;
+    Writer how;
+};
+
+// A connection of a port or gate output: a plain name is bound to the net itself; bits bound to
+// a resolved output (an enable gate's, a four-valued port) through a view; others through the
+// signal handler.
+Output output(VIR* target, bool resolved) {
+    const bool plain = target && target->get_kind() == VR_ID_EXPRESSION_KIND;
+    return Output{target, plain || resolved ? Writer::direct : Writer::handler};
+}
 
 // What an instance or a gate writes: its output terminals and the connections of its module's
 // output and inout ports.
-std::vector<VIR*> outputs_of(VIR* item, PortDirections& directions) {
-    std::vector<VIR*> outputs;
+std::vector<Output> outputs_of(VIR* item, ModulePorts& ports) {
+    std::vector<Output> outputs;
     if (auto* g = vir_cast<VIR_NInputGateInstantiation>(item)) {
-        outputs.push_back(g->get_output());
+        outputs.push_back(output(g->get_output(), false));
     } else if (auto* g = vir_cast<VIR_EnableGateInstantiation>(item)) {
-        outputs.push_back(g->get_output());
+        outputs.push_back(output(g->get_output(), true));
     } else if (auto* g = vir_cast<VIR_NOutputGateInstantiation>(item)) {
         if (g->get_outputs())
-            for (VIR_Expression* e : *g->get_outputs()) outputs.push_back(e);
+            for (VIR_Expression* e : *g->get_outputs()) outputs.push_back(output(e, false));
     } else if (auto* u = vir_cast<VIR_UDPInstantiation>(item)) {
-        outputs.push_back(u->get_output_port_connection());
+        outputs.push_back(output(u->get_output_port_connection(), false));
     } else if (auto* inst = vir_cast<VIR_ModuleInstantiation>(item)) {
         VIR_ModuleDeclaration* m = inst->get_instantiated_module();
+        auto add = [&](VIR_Expression* connection, const VIR_SignalDeclaration* port) {
+            if (drives(port)) outputs.push_back(output(connection, port->four_valued));
+        };
         if (auto* ordered = inst->get_ordered_port_connections())
-            for (std::size_t i = 0; i < ordered->size(); ++i)
-                if (drives(directions.of(m, i))) outputs.push_back((*ordered)[i]);
+            for (std::size_t i = 0; i < ordered->size(); ++i) add((*ordered)[i], ports.at(m, i));
         if (auto* named = inst->get_named_port_connections())
             for (VIR_PortDeclaration* p : *named)
-                if (p && p->get_name() && p->get_name()->get_name() && drives(directions.of(m, p->get_name()->get_name())))
-                    outputs.push_back(p->get_port_exp());
+                if (p && p->get_name() && p->get_name()->get_name())
+                    add(p->get_port_exp(), ports.named(m, p->get_name()->get_name()));
     }
     return outputs;
 }
@@ -298,12 +336,22 @@ void merge_continuous_assignments(VIR_ModuleDeclaration& module, int indent) {
         if (VIR_ContinuousAssignment* a = as_assignment(item))
             if (is_plain(a->get_lval()) && is_wired(net_type(a)))
                 groups[std::to_string(net_type(a)) + '\0' + target_name(a)].push_back(a);
+    // A driver in the net's declaration (wand w = a;) is one more, after the assignments.
+    std::unordered_map<std::string, VIR_DrivingNetDeclaration*> declared;
+    for (VIR* item : items)
+        if (auto* d = vir_cast<VIR_DrivingNetDeclaration>(item))
+            if (is_wired(d->get_net_type()) && d->get_name() && d->get_name()->get_name())
+                declared[std::to_string(d->get_net_type()) + '\0' + d->get_name()->get_name()] = d;
     for (auto& [key, heads] : groups) {
-        if (heads.size() < 2) continue;
+        auto found = declared.find(key);
+        VIR_DrivingNetDeclaration* declaration = found == declared.end() ? nullptr : found->second;
+        const std::size_t count = heads.size() + (declaration ? 1 : 0);
+        if (count < 2) continue;
         for (std::size_t k = 0; k < heads.size(); ++k) {
             heads[k]->wired_driver = static_cast<int>(k);
-            heads[k]->wired_drivers = static_cast<int>(heads.size());
+            heads[k]->wired_drivers = static_cast<int>(count);
         }
+        if (declaration) declaration->wired_driver = static_cast<int>(heads.size());
     }
 }
 
@@ -311,13 +359,17 @@ void mark_multiple_drivers(VIR_ModuleDeclaration& module) {
     if (!module.get_other_items()) return;
     // A net that several processes write is resolved (Drivers::mark).
     Drivers drivers;
-    PortDirections directions;
+    ModulePorts ports;
     for (VIR* item : module.get_other_items()->get_elements()) {
         if (auto* a = as_assignment(item)) {
-            if (a->wired_driver < 0) drivers.add(a->get_lval(), true);
+            if (a->wired_driver < 0) drivers.add(a->get_lval(), Writer::assignment, &module);
             continue;
         }
-        for (VIR* output : outputs_of(item, directions)) drivers.add(output, false);
+        if (auto* d = vir_cast<VIR_DrivingNetDeclaration>(item)) {
+            if (d->wired_driver < 0) drivers.add_declared(d);
+            continue;
+        }
+        for (const Output& o : outputs_of(item, ports)) drivers.add(o.target, o.how, &module);
     }
     drivers.mark();
 }

@@ -77,43 +77,6 @@ int write_value(VIR_Concatenation& c, std::string& out, int indent) {
     return 0;
 }
 
-// The parts of a concatenation that holds z, into a four-valued target: every part an sc_lv
-// of its width, x and z kept ("lumo_cat4<w1, w2>(p1, p2)", "lumo_rep4<n, w>(part)"). A part
-// that the model holds two-valued is written exact at its width.
-int write_four_valued(VIR_Concatenation& c, std::string& out, int indent) {
-    gen::note_runtime_helpers();
-    auto part = [&](VIR_Expression* e, std::string& text) {
-        if (auto* nested = vir_cast<VIR_Concatenation>(e)) return write_four_valued(*nested, text, indent);
-        auto* ref = vir_cast<VIR_IdExpression>(e);
-        auto* decl = ref ? vir_cast<VIR_Declaration>(ref->get_declaration()) : nullptr;
-        if (!gen::holds_z(e, indent) && !(decl && decl->four_valued))
-            return expr::write_operand(text, e, expr::region_of(e), true, VR_RVALUE_GEN, indent);
-        gen::FourValuedTarget own(width_of(e));
-        return e->generate_cpp(text, VR_RVALUE_4V_GEN, indent, no_list());
-    };
-    const std::vector<VIR_Expression*> parts = parts_of(c);
-    std::string widths, args;
-    for (std::size_t k = 0; k < parts.size(); ++k) {
-        if (k > 0) {
-            widths += ", ";
-            args += ", ";
-        }
-        widths += width_of(parts[k]);
-        if (int r = part(parts[k], args)) return r;
-    }
-    std::string joined = "lumo_cat4<" + widths + ">(" + args + ")";
-    if (VIR_Expression* count = c.get_replicator()) {
-        std::string n;
-        if (int r = count->generate_cpp(n, VR_RVALUE_GEN, indent, no_list())) return r;
-        std::string w = "0";
-        for (VIR_Expression* p : parts) w = w == "0" ? width_of(p) : w + " + " + width_of(p);
-        out += "lumo_rep4<" + n + ", " + w + ">(" + joined + ")";
-        return 0;
-    }
-    out += joined;
-    return 0;
-}
-
 // ---- As an assignment target -------------------------------------------------------------
 
 // The leaves of a target: nested concatenations flattened.
@@ -218,11 +181,92 @@ void declare_parts(VIR_Concatenation& c, std::string& out, int indent, VR_String
 
 // ---- On ports ----------------------------------------------------------------------------
 
+// A part holds z, or is a four-valued net or register (or bits of one).
+bool four_valued_parts(VIR_Concatenation& c, int indent) {
+    if (gen::holds_z(&c, indent)) return true;
+    for (VIR_Expression* e : parts_of(c)) {
+        if (auto* nested = vir_cast<VIR_Concatenation>(e))
+            if (four_valued_parts(*nested, indent)) return true;
+        if (four_valued_part(e)) return true;
+    }
+    return false;
+}
+
+// The parts of a concatenation that holds z, into a four-valued target: every part an sc_lv
+// of its width, x and z kept ("lumo_cat4<w1, w2>(p1, p2)", "lumo_rep4<n, w>(part)"). A part
+// that the model holds two-valued is written exact at its width.
+int write_four_valued(VIR_Concatenation& c, std::string& out, int indent) {
+    gen::note_runtime_helpers();
+    auto part = [&](VIR_Expression* e, std::string& text) {
+        if (auto* nested = vir_cast<VIR_Concatenation>(e)) return write_four_valued(*nested, text, indent);
+        auto* ref = vir_cast<VIR_IdExpression>(e);
+        auto* decl = ref ? vir_cast<VIR_Declaration>(ref->get_declaration()) : nullptr;
+        if (!gen::holds_z(e, indent) && !(decl && decl->four_valued))
+            return expr::write_operand(text, e, expr::region_of(e), true, VR_RVALUE_GEN, indent);
+        gen::FourValuedTarget own(width_of(e));
+        return e->generate_cpp(text, VR_RVALUE_4V_GEN, indent, no_list());
+    };
+    const std::vector<VIR_Expression*> parts = parts_of(c);
+    std::string widths, args;
+    for (std::size_t k = 0; k < parts.size(); ++k) {
+        if (k > 0) {
+            widths += ", ";
+            args += ", ";
+        }
+        widths += width_of(parts[k]);
+        if (int r = part(parts[k], args)) return r;
+    }
+    std::string joined = "lumo_cat4<" + widths + ">(" + args + ")";
+    if (VIR_Expression* count = c.get_replicator()) {
+        std::string n;
+        if (int r = count->generate_cpp(n, VR_RVALUE_GEN, indent, no_list())) return r;
+        std::string w = "0";
+        for (VIR_Expression* p : parts) w = w == "0" ? width_of(p) : w + " + " + width_of(p);
+        out += "lumo_rep4<" + n + ", " + w + ">(" + joined + ")";
+        return 0;
+    }
+    out += joined;
+    return 0;
+}
+
+// The statements that drive the bits of the parts' nets with a value v of the whole: each net
+// once, with all its parts; empty when a part is no bits of a net.
+std::string drive_parts(VIR_Concatenation& c, int indent) {
+    std::vector<VIR_Expression*> leaves;
+    target_parts(c, leaves);
+    std::vector<std::string> nets;
+    std::vector<std::string> parts;  // ", high, low, v.range(...)" by net
+    Position at;
+    const bool one_bit = gen::type_of(&c).width.bits == 1;
+    for (auto it = leaves.rbegin(); it != leaves.rend(); ++it) {
+        std::string net, high, low;
+        if (!gen::net_bits(*it, net, high, low, indent)) return "";
+        gen::BitWidth w = gen::type_of(*it).width;
+        const std::string bits = one_bit ? "value" : "value.range(" + at.plus(w, -1).text() + ", " + at.text() + ")";
+        at = at.plus(w, 0);
+        std::size_t k = 0;
+        while (k < nets.size() && nets[k] != net) ++k;
+        if (k == nets.size()) {
+            nets.push_back(net);
+            parts.emplace_back();
+        }
+        parts[k] += ", " + high + ", " + low + ", " + bits;
+    }
+    std::string drive;
+    for (std::size_t k = 0; k < nets.size(); ++k) drive += (k ? " " : "") + ("lumo_drive_bits(" + nets[k] + parts[k] + ");");
+    return drive;
+}
+
 int bind(VIR_Concatenation& c, std::string& out, bool output, int indent) {
     VIR_ModuleDeclaration* m = gen::module_of(c.get_module_ptr());
     if (!m) return 0;
     const std::string wanted = temporary_name(c, indent);
     if (!output) return gen::bind_value(out, &c, wanted, indent);
+    // A resolved port drives its bits of the nets beside the nets' other drivers.
+    if (gen::bound_four_valued()) {
+        const std::string drive = drive_parts(c, indent);
+        if (!drive.empty()) return gen::bind_view(out, &c, wanted, drive, indent);
+    }
     const std::string temp = gen::unique_temporary(*m, wanted, c.get_line_number());
     gen::add_temporary(*m, gen::temporary_channel(gen::type_of(&c), gen::bound_four_valued()), temp);
     std::string text;
@@ -267,7 +311,7 @@ int VIR2SystemC_Concatenation::generate_cpp(std::string& out, int mode, int inde
         return proc_gen::join_events(out, parts_of(self), indent);
     default:
         expr::Pass pass;
-        if (mode == VR_RVALUE_4V_GEN && gen::holds_z(&self, indent)) return write_four_valued(self, out, indent);
+        if (mode == VR_RVALUE_4V_GEN && four_valued_parts(self, indent)) return write_four_valued(self, out, indent);
         return write_value(self, out, indent);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "driver/settings.h"
 #include "gen/gen.h"
+#include "gen/port_temps.h"
 #include "gen/names.h"
 #include "gen/proc_gen.h"
 #include "gen/port_binding.h"
@@ -207,12 +208,21 @@ private:
     const GateText* text_;
 };
 
-// An output terminal: checked, then bound; false in accepted when refused.
-int bind_output(VIR_Expression* e, std::string& args, int indent, bool& accepted) {
+// An output terminal: checked, then bound; false in accepted when refused. An enable gate's
+// output is a resolved one-bit port: a bit of a net that it drives is driven beside the net's
+// other drivers.
+int bind_output(VIR_Expression* e, std::string& args, int indent, bool& accepted, bool resolved = false) {
     if (!single_bit(e)) {
         accepted = false;
         return 0;
     }
+    if (!resolved) return e->generate_h(args, VR_OUTPUT_BIND_GEN, indent, gen::no_list());
+    gen::BoundPort port;
+    port.type.cls = gen::ValueType::logic;
+    port.type.width = "1";
+    port.channel = "sc_signal_resolved";
+    port.output = true;
+    gen::BindingPort bound(port, "");
     return e->generate_h(args, VR_OUTPUT_BIND_GEN, indent, gen::no_list());
 }
 
@@ -321,7 +331,7 @@ int VIR2SystemC_EnableGateInstantiation::generate_h(std::string& out, int mode, 
         const int line = get_output() ? get_output()->get_line_number() : get_line_number();
         GateParts parts{get_gstype(), get_label(), line, get_delay(), 0, get_module_ptr()};
         return GateWriter(parts, imp_text, dec_text, indent).write(out, [&](std::string& args, bool& accepted) {
-            if (int r = bind_output(get_output(), args, indent + 1, accepted); r || !accepted) return r;
+            if (int r = bind_output(get_output(), args, indent + 1, accepted, true); r || !accepted) return r;
             args += ",";
             if (int r = bind_input(get_input(), args, indent + 1)) return r;
             args += ",";

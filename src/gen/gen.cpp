@@ -121,6 +121,82 @@ namespace {
 thread_local bool runtime_helpers_noted = false;  // by the file this worker is writing
 }  // namespace
 
+namespace {
+
+// Recursive descent over text from at: sum := product {(+|-) product}; product := unary
+// {(*|/|%) unary}; unary := [-|+] (number | '(' sum ')').
+struct ConstantReader {
+    const std::string& text;
+    std::size_t at = 0;
+    bool ok = true;
+
+    void blanks() {
+        while (at < text.size() && text[at] == ' ') ++at;
+    }
+    bool take(char c) {
+        blanks();
+        if (at < text.size() && text[at] == c) {
+            ++at;
+            return true;
+        }
+        return false;
+    }
+    long long unary() {
+        if (take('-')) return -unary();
+        if (take('+')) return unary();
+        if (take('(')) {
+            const long long v = sum();
+            if (!take(')')) ok = false;
+            return v;
+        }
+        blanks();
+        const std::size_t start = at;
+        long long v = 0;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9' && v < (1LL << 56)) v = v * 10 + (text[at++] - '0');
+        while (at < text.size() && (text[at] == 'U' || text[at] == 'L' || text[at] == 'u' || text[at] == 'l')) ++at;
+        if (at == start) ok = false;
+        return v;
+    }
+    long long product() {
+        long long v = unary();
+        for (;;) {
+            if (take('*')) {
+                v *= unary();
+            } else if (take('/') || take('%')) {
+                const bool divide = text[at - 1] == '/';
+                const long long d = unary();
+                if (d == 0) {
+                    ok = false;
+                    return 0;
+                }
+                v = divide ? v / d : v % d;
+            } else {
+                return v;
+            }
+        }
+    }
+    long long sum() {
+        long long v = product();
+        for (;;) {
+            if (take('+'))
+                v += product();
+            else if (take('-'))
+                v -= product();
+            else
+                return v;
+        }
+    }
+};
+
+}  // namespace
+
+bool constant_value(const std::string& text, long long& value) {
+    ConstantReader r{text};
+    value = r.sum();
+    r.blanks();
+    return r.ok && r.at == text.size() && !text.empty();
+}
+
 bool holds_z(VIR_Expression* value, int indent) {
     if (!value) return false;
     const VR_Kind k = value->get_kind();

@@ -79,6 +79,10 @@ bool written_by_many(const VIR2SystemC_Declaration& decl);
 void process_definition_head(std::string& out, const VIR_ModuleDeclaration* module,
                              const std::string& process_name);
 
+// The value of a C++ integer constant expression of numbers, parentheses and + - * / % (a
+// width of parameters once an instance's values stand in them); false for any other text.
+bool constant_value(const std::string& text, long long& value);
+
 // A value that drives z: a literal with z digits, a conditional with such a branch, a
 // concatenation with such a part (scanned in VR_XZ_SCAN_GEN).
 bool holds_z(VIR_Expression* value, int indent);

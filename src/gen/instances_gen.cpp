@@ -262,7 +262,16 @@ public:
                 decl->generate_h(scratch, VR_ARG_TYPE_GEN, indent, gen::no_list());
                 port.type = gen::value_type_of(decl);
                 port.channel = gen::port_channel_type(*decl, decl->get_var_type(), decl->get_is_signed());
-                if (decl->symbolic_width) port.channel = values.substitute(port.channel);
+                if (decl->symbolic_width) {
+                    port.channel = values.substitute(port.channel);
+                    // The width this instance's values give the port, when they are numbers.
+                    long long width = 0;
+                    if (port.type.symbolic && gen::constant_value(values.substitute(port.type.width), width) && width > 0) {
+                        port.type.width = std::to_string(width);
+                        port.type.symbolic = false;
+                        if (port.type.cls == gen::ValueType::narrow && width > 64) port.type.cls = gen::ValueType::wide;
+                    }
+                }
                 port.output = decl->get_port_type() == VR_OUTPUT_PORT || decl->get_port_type() == VR_INOUT_PORT;
             }
             by_name_.emplace(port.name, ports_.size());
@@ -381,7 +390,8 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
             const gen::BoundPort* p = ports.at(k);
             if (p) bound[k] = true;
             const gen::BoundPort none = p ? gen::BoundPort() : unknown_port("");
-            if (int r = gen::bind_port(out, (*ordered)[k], p ? *p : none, member, get_module_ptr(), indent)) return r;
+            if (int r = gen::bind_port(out, (*ordered)[k], p ? *p : none, member, get_module_ptr(), indent, label))
+                return r;
         }
         out += ");\n";
     } else if (ordered) {
@@ -391,7 +401,7 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
             if (ports.empty_at(k)) continue;
             const gen::BoundPort& p = *ports.at(k);
             out += "\t\t" + member + "." + gen::cpp_name(p.name, text_of(module->get_name())) + "(";
-            if (int r = gen::bind_port(out, (*ordered)[k], p, member, get_module_ptr(), indent)) return r;
+            if (int r = gen::bind_port(out, (*ordered)[k], p, member, get_module_ptr(), indent, label)) return r;
             out += ");\n";
         }
     }
@@ -402,7 +412,8 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
             const gen::BoundPort* p = ports.named(port);
             if (p) bound[static_cast<std::size_t>(p - ports.at(0))] = true;
             const gen::BoundPort none = p ? gen::BoundPort() : unknown_port(port);
-            if (int r = gen::bind_port(out, c->get_port_exp(), p ? *p : none, member, get_module_ptr(), indent)) return r;
+            if (int r = gen::bind_port(out, c->get_port_exp(), p ? *p : none, member, get_module_ptr(), indent, label))
+                return r;
             out += ");\n";
         }
     }

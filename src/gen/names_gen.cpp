@@ -213,10 +213,12 @@ VIR_IdExpression* dotted_select(const VIR_IdExpression* e) {
         }
         if (auto* bit = vir_cast<VIR_IdIndexed>(part)) {
             bit->path_prefix = path;
+            bit->path_module = e->get_module_ptr();
             return bit;
         }
         if (auto* range = vir_cast<VIR_IdVectored>(part)) {
             range->path_prefix = path;
+            range->path_module = e->get_module_ptr();
             return range;
         }
         return nullptr;

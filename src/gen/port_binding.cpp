@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "driver/ErrorLogger.h"
 #include "gen/decl_types.h"
 #include "gen/gen.h"
 #include "gen/port_temps.h"
@@ -20,6 +21,10 @@ const char* const not_connected = "LUMO_NOT_CONNECTED";
 const char* const bind_suffix = "_bind";  // a connection of another type than its port
 const char* const open_suffix = "_open";  // a port without connection
 const char* const unknown_channel = "sc_signal<bool>";  // for a port without declaration
+// Warning of a net bound to a port of another width (code port_width_code).
+const char* const port_width_mismatch =
+    "Port %s of instance %s is %s bits wide and its connection %s bits: the common low bits are connected.\n";
+constexpr int port_width_code = 102;
 
 // Type words by ValueType::Class and signedness.
 struct TypeWords {
@@ -69,6 +74,29 @@ void copy_in_handler(VIR_ModuleDeclaration& m, const std::string& target, const 
         m.signal_handler_inputs.push_back(source);
         m.signal_handler_sensitivity += " << " + source;
     }
+}
+
+// The nets of the selects and the parts of concatenations that a connection names.
+void mark_four_valued_bits(VIR_Expression* connection) {
+    if (auto* c = vir_cast<VIR_Concatenation>(connection)) {
+        if (c->get_exps())
+            for (VIR_Expression* part : *c->get_exps()) mark_four_valued_bits(part);
+        return;
+    }
+    auto* ref = vir_cast<VIR_IdExpression>(connection);
+    if (!ref || ref->get_next()) return;
+    if (auto* decl = vir_cast<VIR_Declaration>(ref->get_declaration())) decl->four_valued = true;
+}
+
+// A net bound to a port of another width: Verilog connects the common low bits.
+void warn_width(const BoundPort& port, const std::string& member, const std::string& width, const VIR_Expression* at) {
+    if (!errStream || port.type.width.empty() || width.empty()) return;
+    std::string text = port_width_mismatch;
+    for (const std::string& part : {port.name, member, port.type.width, width}) {
+        const std::size_t k = text.find("%s");
+        if (k != std::string::npos) text.replace(k, 2, part);
+    }
+    errStream->Logg(Warning, port_width_code, at->get_line_number(), at->get_file_name(), text);
 }
 
 }  // namespace
@@ -163,7 +191,7 @@ std::string convert(const std::string& value, const ValueType& from, const Value
 }
 
 int bind_port(std::string& out, VIR_Expression* connection, const BoundPort& port, const std::string& member,
-              VIRCodeGen_Block* module_ptr, int indent) {
+              VIRCodeGen_Block* module_ptr, int indent, const std::string& label) {
     const int mode = port.output ? VR_OUTPUT_BIND_GEN : VR_INPUT_BIND_GEN;
     VIR_ModuleDeclaration* m = module_at(module_ptr);
     if (!connection) return 0;
@@ -183,6 +211,8 @@ int bind_port(std::string& out, VIR_Expression* connection, const BoundPort& por
     // Widths that depend on parameters compare only in the C++ compiler: bound directly.
     const bool adapt = decl && own.cls != ValueType::none && !own.symbolic && !port.type.symbolic &&
                        type_text(own) != type_text(port.type);
+    if (!own.symbolic && !port.type.symbolic && own.cls != ValueType::none && own.width != port.type.width)
+        warn_width(port, label.empty() ? member : label, own.width, connection);
     if (!adapt) {
         BindingPort bound(port, member);  // temporaries of expressions take the port's type
         return connection->generate_h(out, mode, indent, no_list());
@@ -225,6 +255,8 @@ void analyse_connection(VIR_Expression* connection, const VIR_SignalDeclaration*
     // Several processes write the port (or one further down): the signal keeps each one's bits.
     const bool shared = written_by_many(*port);
     if (!port->four_valued && !several && !commits && !shared) return;
+    // Bits of nets that a resolved port drives are bits of resolved nets.
+    if (port->four_valued) mark_four_valued_bits(connection);
     if (const VIR_IdExpression* name = plain_name(connection))
         if (auto* decl = vir_cast<VIR_Declaration>(name->get_declaration())) {
             if (port->four_valued) decl->four_valued = true;

@@ -45,9 +45,10 @@ struct BoundPort {
 
 // Appends the signal that the port binds to: the connection's own binding text, or a signal of
 // the module's temporaries when the connection is empty or a plain name of another type than
-// the port's. member names the instance member, to name the temporaries.
+// the port's. member names the instance member, to name the temporaries; label is the
+// instance's Verilog name, which a warning of a width mismatch names (the member when empty).
 int bind_port(std::string& out, VIR_Expression* connection, const BoundPort& port, const std::string& member,
-              VIRCodeGen_Block* module_ptr, int indent);
+              VIRCodeGen_Block* module_ptr, int indent, const std::string& label = "");
 // Appends a signal of its own for a port that no connection mentions.
 void bind_open_port(std::string& out, const BoundPort& port, const std::string& member,
                     VIRCodeGen_Block* module_ptr);

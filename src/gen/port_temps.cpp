@@ -137,6 +137,29 @@ int bind_value(std::string& out, VIR_Expression* e, const std::string& wanted, i
     return 0;
 }
 
+int bind_view(std::string& out, VIR_Expression* e, const std::string& wanted, const std::string& drive, int indent) {
+    VIR_ModuleDeclaration* m = e ? module_of(e->get_module_ptr()) : nullptr;
+    if (!m) return 0;
+    std::string items;
+    VR_StringList read;
+    if (int r = e->generate_h(items, VR_SENSITIVITY_GEN, indent, read)) return r;
+    for (const std::string& item : read) handler_reads(*m, item);
+    const ExprType own = type_of(e);
+    const std::string name = unique_temporary(*m, wanted, e->get_line_number());
+    const std::string channel = temporary_channel(own, true);
+    add_temporary(*m, "lumo_net_view<" + channel + " >",
+                  name + "{\"" + name + "\", [this](const auto& value) { " + drive + " }}");
+    std::string value;
+    {
+        FourValuedTarget hint(own.width.text);
+        e->generate_cpp(value, VR_RVALUE_4V_GEN, 2, no_list());
+    }
+    m->signal_handler_body += "\t\t" + name + ".take(" + value + ");\n";
+    use_runtime(m, runtime_nets);
+    out += name;
+    return 0;
+}
+
 namespace {
 
 std::string digits_of(const VIR_Number& n) {

@@ -48,6 +48,12 @@ bool bound_four_valued();
 // to what e reads. Appends the temporary's name to out.
 int bind_value(std::string& out, VIR_Expression* e, const std::string& wanted, int indent);
 
+// An output binding of bits of nets (a select, a concatenation) to a resolved port: a view
+// of those bits (lumo_net_view of runtime/lumo_nets.h), named after wanted, through which the
+// port drives them as a driver of its own (drive: the statements that write value v into the
+// nets) and reads their resolved value, which the signal handler gives it. Appends its name.
+int bind_view(std::string& out, VIR_Expression* e, const std::string& wanted, const std::string& drive, int indent);
+
 // The name a temporary of an operator or call is made from: its operands and its operator
 // (a + b gives ab_plus_exp, s ? a : b if_s_then_a_else_b).
 std::string temporary_name(const VIR_Expression* e, int indent);

@@ -62,6 +62,11 @@ CppType select_cpp_type(VIR_IdExpression& s);
 // line of the assignment).
 std::string driver_member(const VIR_Declaration& vector, const std::string& which);
 
+// The bits of a net that a name, a bit select or a part select of one names: the net's C++
+// name and the generated bit numbers of their two ends, high first. False for anything else
+// (a word of a memory, a dotted name, an expression).
+bool net_bits(VIR_Expression* e, std::string& net, std::string& high, std::string& low, int indent);
+
 // The event that a change of the selected vector or word notifies; empty for a plain variable.
 std::string event_of(const Selected& v);
 

@@ -252,6 +252,13 @@ Word word_of(const VIR_IdExpression& s, const Selected& v, VIR_List<VIR_Expressi
     return w;
 }
 
+// The module whose process writes a select: the module where a dotted name that reaches it is
+// written, else its own.
+template <class Select>
+VIRCodeGen_Block* writer_module(const Select& s) {
+    return s.path_module ? s.path_module : s.get_module_ptr();
+}
+
 // The declaration of the local copy that assignments to parts of a vector write. A vector that
 // several processes write in parts is resolved: each process keeps its own bits, z elsewhere,
 // in a member of its own, and the copy is that member.
@@ -390,6 +397,10 @@ int bind_select(VIR_IdExpression& s, const std::string& wanted, bool output, boo
     VIR_ModuleDeclaration* m = gen::module_of(s.get_module_ptr());
     if (!m) return 0;
     if (!output) return gen::bind_value(out, &s, wanted, indent);
+    // A resolved port drives its bits of the net beside the net's other drivers.
+    std::string net, high, low;
+    if (gen::bound_four_valued() && gen::net_bits(&s, net, high, low, indent))
+        return gen::bind_view(out, &s, wanted, "lumo_drive_bits(" + net + ", " + high + ", " + low + ", value);", indent);
     const std::string temp = gen::unique_temporary(*m, wanted, s.get_line_number());
     gen::add_temporary(*m, gen::temporary_channel(gen::type_of(&s), four || gen::bound_four_valued()), temp);
     bind_output(s, *m, temp, indent);
@@ -473,10 +484,10 @@ int VIR2SystemC_IdIndexed::generate_cpp(std::string& out, int mode, int indent, 
     case VR_LOCAL_DECL_GEN:
         // A bit of a signal (or of an int, which has no bit access) is written through a copy.
         if (!get_is_memory_select() && words == 0 && (v.referenced || !v.bit_access))
-            declare_copy(out, v, indent, list, get_module_ptr(), get_line_number());
+            declare_copy(out, v, indent, list, writer_module(self), get_line_number());
         return 0;
     case VR_TMP_DECL_GEN:
-        if (!get_is_memory_select() && words == 0) declare_copy(out, v, indent, list, get_module_ptr(), get_line_number());
+        if (!get_is_memory_select() && words == 0) declare_copy(out, v, indent, list, writer_module(self), get_line_number());
         return 0;
     case VR_LVALUE_BEGIN_GEN: {
         gen::tabs(out, indent);
@@ -669,10 +680,10 @@ int VIR2SystemC_IdVectored::generate_cpp(std::string& out, int mode, int indent,
     const std::size_t words = part_words(self);
     switch (mode) {
     case VR_LOCAL_DECL_GEN:
-        if (words == 0 && !get_is_full_range() && (v.referenced || !v.bit_access)) declare_copy(out, v, indent, list, get_module_ptr(), get_line_number());
+        if (words == 0 && !get_is_full_range() && (v.referenced || !v.bit_access)) declare_copy(out, v, indent, list, writer_module(self), get_line_number());
         return 0;
     case VR_TMP_DECL_GEN:
-        if (words == 0) declare_copy(out, v, indent, list, get_module_ptr(), get_line_number());
+        if (words == 0) declare_copy(out, v, indent, list, writer_module(self), get_line_number());
         return 0;
     case VR_LVALUE_BEGIN_GEN: {
         gen::tabs(out, indent);
@@ -751,3 +762,31 @@ int VIR2SystemC_IdVectored::generate_h(std::string& out, int mode, int indent, V
         return 0;
     }
 }
+
+namespace gen {
+
+bool net_bits(VIR_Expression* e, std::string& net, std::string& high, std::string& low, int indent) {
+    auto* ref = vir_cast<VIR_IdExpression>(e);
+    if (!ref || ref->get_next() || !vir_cast<VIR_Declaration>(ref->get_declaration())) return false;
+    const Selected v = selected_of(*ref);
+    net = v.name;
+    if (auto* bit = vir_cast<VIR_IdIndexed>(e)) {
+        if (bit->get_is_memory_select() || word_count(*bit, v) > 0) return false;
+        high = low = bit_index(*bit, v, indent).text;
+        return true;
+    }
+    if (auto* part = vir_cast<VIR_IdVectored>(e)) {
+        if (part_words(*part) > 0) return false;
+        const Bounds b = part_bounds(*part, v, indent);
+        high = b.high.text;
+        low = b.low.text;
+        return true;
+    }
+    const BitWidth w = type_of(e).width;
+    if (!w.known()) return false;
+    high = w.bits ? std::to_string(w.bits - 1) : "(" + w.text + ") - 1";
+    low = "0";
+    return true;
+}
+
+}  // namespace gen

@@ -238,6 +238,8 @@ class VIR2SystemC_DrivingNetDeclaration : public VIRCodeGen_DrivingNetDeclaratio
 public:
     VIR2SystemC_DrivingNetDeclaration() { referenced = true; }
     bool needs_thread = false;  // its driving process waits on a delay
+    int wired_driver = -1;      // of a wired net that assignments drive too: which driver
+                                // signal it writes
 };
 class VIR_DrivingNetDeclaration : public VIR2SystemC_DrivingNetDeclaration {
     VIR_CONCRETE(DrivingNetDeclaration)

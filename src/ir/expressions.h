@@ -200,6 +200,7 @@ class VIR2SystemC_IdIndexed : public VIRCodeGen_IdIndexed {
 public:
     std::string index_text;  // the generated bit position, built once
     std::string path_prefix;  // "s." when reached through a dotted name (s.mem[3])
+    VIRCodeGen_Block* path_module = nullptr;  // the module where that dotted name is written
 };
 class VIR_IdIndexed : public VIR2SystemC_IdIndexed {
     VIR_CONCRETE(IdIndexed)
@@ -234,6 +235,7 @@ public:
     std::string msb_text;  // generated bit positions of the bounds, built once
     std::string lsb_text;
     std::string path_prefix;  // "s." when reached through a dotted name (s.q[3:0])
+    VIRCodeGen_Block* path_module = nullptr;  // the module where that dotted name is written
 };
 class VIR_IdVectored : public VIR2SystemC_IdVectored {
     VIR_CONCRETE(IdVectored)
