@@ -523,7 +523,9 @@ def lumo_model(src, work, tools):
     with open(os.path.join(work, "top.v"), "w") as f:
         f.write(src)
     rc, out, err = run([tools.lumo, "-m", "top", "top.v"], work, tools.timeout)
-    if "Successfully done." not in out:
+    # Warnings (a net bound to a port of another width) still translate.
+    summary = out.strip().splitlines()[-1] if out.strip() else ""
+    if "Successfully done." not in summary and ("found." not in summary or "Error" in summary):
         return None, ("translate", out + err)
     sources = sorted(n for n in os.listdir(work) if n.endswith(".cpp"))
     rc, out, err = run(["g++"] + CXXFLAGS + tools.pch + ["-I" + tools.runtime] + sources +
