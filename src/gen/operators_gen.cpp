@@ -631,7 +631,8 @@ int VIR2SystemC_TrinaryExpression::generate_cpp(std::string& out, int mode, int 
     case VR_LOCAL_DECL_GEN:
         return 0;
     case VR_EVENT_GEN:
-        return proc_gen::join_events(out, {then_exp, else_exp}, indent);
+        // The condition chooses the branch: a change of it alone changes the value.
+        return proc_gen::join_events(out, {if_exp, then_exp, else_exp}, indent);
     case VR_TRINARY_ASSIGN_GEN:
     case VR_TRINARY_ASSIGN_4V_GEN:
         return write_conditional_assignment(self, out, mode, indent, list);

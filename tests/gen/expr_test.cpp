@@ -281,10 +281,11 @@ TEST(Conditional, AZInAnAssignedValueMakesTheTargetFourValued) {
     }
 }
 
-TEST(Conditional, EventsOfTheBranchesAndRefusedOutputBinding) {
+TEST(Conditional, EventsOfTheConditionAndBranchesAndRefusedOutputBinding) {
     Assigned e("input s, input [7:0] a, input [7:0] b, output [7:0] y", "s ? a : b");
     auto* c = static_cast<VIR_TrinaryExpression*>(e.value());
-    EXPECT_EQ(events_of(c), events_of(c->get_then_exp()) + " | " + events_of(c->get_else_exp()));
+    EXPECT_EQ(events_of(c), events_of(c->get_if_exp()) + " | " + events_of(c->get_then_exp()) + " | " +
+                                events_of(c->get_else_exp()));
     EXPECT_EQ(Assigned("input s, input [7:0] b, output [7:0] y", "s ? 6'd1 : b").header(VR_WIDTH_GEN), "8");
     EXPECT_EQ(e.header(VR_OUTPUT_BIND_GEN), "\n#error Output port can not be bound to a trinary expression!");
 }
