@@ -46,6 +46,8 @@ constexpr std::string_view reserved[] = {
     "value", "signal_handler", "udp_state", "entry", "dut", "tf", "ac", "av", "ZERO_SUPPLY", "ONE_SUPPLY",
 };
 
+#include "gen/cpp_names.inc"
+
 // Prefixes and suffixes of generated names ("v_" and "_v" mark the mapped names themselves).
 // The reserved names above must not begin with "v_" nor be "v"; one that begins with another
 // of these (static_cast) is marked as any such name is.
@@ -85,8 +87,19 @@ bool generated_form(std::string_view name) {
 }
 
 bool reserved(std::string_view name) {
-    static const std::unordered_set<std::string_view> names(std::begin(name_table::reserved),
-                                                            std::end(name_table::reserved));
+    static const std::unordered_set<std::string_view> names = [] {
+        std::unordered_set<std::string_view> all(std::begin(name_table::reserved), std::end(name_table::reserved));
+        all.insert(std::begin(name_table::macro_names), std::end(name_table::macro_names));
+        return all;
+    }();
+    return names.count(name) != 0;
+}
+
+// A class at global scope may not take a name that is already there: the function or type of
+// that name hides it (std::dec through systemc.h, ::round, sc_core::wait).
+bool global(std::string_view name) {
+    static const std::unordered_set<std::string_view> names(std::begin(name_table::global_names),
+                                                            std::end(name_table::global_names));
     return names.count(name) != 0;
 }
 
@@ -234,7 +247,9 @@ const std::string& select_path(const VIR_IdExpression& s) {
 }
 
 std::string unit_cpp_name(const VIR_Declaration* unit) {
-    return unit && unit->get_name() && unit->get_name()->get_name() ? cpp_name(unit->get_name()->get_name()) : "";
+    if (!unit || !unit->get_name() || !unit->get_name()->get_name()) return "";
+    std::string name = cpp_name(unit->get_name()->get_name());
+    return global(name) ? name += name_table::mapped_suffix : name;
 }
 
 std::string c_string_text(const std::string& text) {

@@ -66,7 +66,7 @@ VIR_ModuleDeclaration* owning_module(VIRCodeGen_Block* module_ptr) {
 // head has gone before the definition.
 void qualification(std::string& out, VIR_ModuleDeclaration* m) {
     if (!m) return;
-    out += name_of(m);
+    out += gen::unit_cpp_name(m);
     out += m->template_args;
     out += "::";
 }

@@ -109,7 +109,7 @@ int VIR2SystemC_UDPDeclaration::generate_h(std::string& out, int mode, int inden
     auto& self = *static_cast<VIR_UDPDeclaration*>(this);
     const bool sequential = is_sequential(self);
     out += gen_text::class_head;
-    out += name_of(this);
+    out += gen::unit_cpp_name(&self);
     out += gen_text::class_head_end;
     out += gen_text::interface_ports;
     if (get_output_port())
@@ -128,7 +128,7 @@ int VIR2SystemC_UDPDeclaration::generate_h(std::string& out, int mode, int inden
     out += texts::entry_prototype;
     out += gen_text::constructor;
     out += gen_text::constructor_head;
-    out += name_of(this);
+    out += gen::unit_cpp_name(&self);
     out += ")";
     out += texts::entry_registration;
     out += gen_text::sensitive;
@@ -146,7 +146,7 @@ int VIR2SystemC_UDPDeclaration::generate_h(std::string& out, int mode, int inden
 
 int VIR2SystemC_UDPDeclaration::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {
     out += "\nvoid ";
-    out += name_of(this);
+    out += gen::unit_cpp_name(static_cast<VIR_UDPDeclaration*>(this));
     out += texts::entry_head;
     if (get_body())
         if (int r = get_body()->generate_cpp(out, mode, indent, gen::no_list())) return r;

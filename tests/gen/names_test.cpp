@@ -29,6 +29,10 @@ INSTANTIATE_TEST_SUITE_P(
                       NameCase{"new", "", "new_v"}, NameCase{"class", "", "class_v"},
                       NameCase{"wait", "", "wait_v"}, NameCase{"sensitive", "", "sensitive_v"},
                       NameCase{"printf", "", "printf_v"}, NameCase{"value", "", "value_v"},
+                      // macros of the libraries and SystemC break every name; other global
+                      // names only a class (below), which a member hides
+                      NameCase{"BITS_PER_BYTE", "m", "BITS_PER_BYTE_v"}, NameCase{"EXIT_SUCCESS", "", "EXIT_SUCCESS_v"},
+                      NameCase{"M_PI", "", "M_PI_v"}, NameCase{"hex", "m", "hex"}, NameCase{"round", "m", "round"},
                       // prefixes and suffixes of generated names, and of mapped ones
                       NameCase{"q_tmp", "", "v_q_tmp_v"}, NameCase{"ab_plus_exp", "", "v_ab_plus_exp_v"},
                       NameCase{"x_concat", "", "v_x_concat_v"}, NameCase{"edg_clk", "", "v_edg_clk_v"},
@@ -66,6 +70,20 @@ TEST(Names, DeclaredNamesUseTheirModule) {
                      "\tsc_uint<4> \tv_count_v;\n"),
               std::string::npos)
         << h;
+}
+
+// A class is hidden by a global name of the C library, systemc.h's std names and SystemC's
+// namespaces: such modules and primitives take the suffix; the names of their members do not.
+TEST(Names, ClassesAvoidGlobalNames) {
+    Design d("module dec(input hex, output oct); endmodule\nmodule round; endmodule\nmodule index; endmodule\n"
+             "module lumo; endmodule\nmodule timed_out; endmodule\nmodule dec_v; endmodule\nmodule plain; endmodule\n"
+             "primitive log(output o, input i); table 0 : 1; 1 : 0; endtable endprimitive");
+    const std::pair<const char*, const char*> units[] = {
+        {"dec", "dec_v"},     {"round", "round_v"},         {"index", "index_v"}, {"lumo", "lumo_v"},
+        {"timed_out", "timed_out_v"}, {"dec_v", "v_dec_v_v"}, {"plain", "plain"}};
+    for (const auto& [verilog, cpp] : units) EXPECT_EQ(gen::unit_cpp_name(d.module(verilog)), cpp) << verilog;
+    EXPECT_EQ(gen::unit_cpp_name(elab_test::decl(d.root(), "log")), "log_v");
+    EXPECT_EQ(gen::cpp_name(elab_test::decl(d.root(), "hex")->get_name()), "hex");
 }
 
 // Variables of tasks, functions and named blocks are members named after their scopes; two
