@@ -83,6 +83,7 @@ int sized(std::string& out, VIR_Expression* e, const Shape& s, int indent) {
     if (s.text || s.real || !s.width.known()) return e->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list());
     gen::AssignTarget target;
     target.width = s.width;
+    target.cpp = gen::integer_cpp_type(s.width, s.is_signed);  // the type value_type writes
     // Unsigned unless all are signed: a signed operand is then zero-extended.
     gen::ExprType context;
     context.width = s.width;

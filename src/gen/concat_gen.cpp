@@ -165,6 +165,8 @@ void split(VIR_Concatenation& c, const std::string& source, std::string& out, in
             std::string value = w.bits == 1 ? "bool(" + source + "[" + high + "])"
                                             : type + "(" + source + ".range(" + high + ", " + low.text() + "))";
             if (w.bits == 1 && four_valued_part(part)) value = "sc_logic(" + value + ")";
+            // Converted into the part's own type (a signed or four-valued vector, an integer).
+            if (w.bits != 1) value = gen::converted(value, gen::integer_cpp_type(w, false), gen::target_of(part));
             part->generate_cpp(out, VR_LVALUE_BEGIN_GEN, indent, list);
             out += value;
             part->generate_cpp(out, VR_LVALUE_END_GEN, indent, list);

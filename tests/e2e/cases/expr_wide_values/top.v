@@ -72,5 +72,11 @@ module top;
     $display("arith  %0d %0d %h", s >>> n, s >>> 2, 1 << n);
     n = -1;
     $display("negative count %h %h", a << n, a >> 4'sb1111);
+    wide = 100'h8_0000_0000_0000_0000_0000_0005;
+    casez (wide[99:60])
+      40'h80_0000_000?: $display("casez of a wide part");
+      default: $display("casez missed");
+    endcase
+    for (n = 0; n < wide[99:97]; n = n + 1) $display("loop %0d", n);
   end
 endmodule
