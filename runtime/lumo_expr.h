@@ -56,6 +56,21 @@ constexpr sc_dt::uint64 count(const N& n) {
     }
 }
 
+// A big integer or a part of one, whose bits go beyond 64.
+template <class T>
+constexpr bool wide_value() {
+    return big_integer<T>() || std::is_base_of<sc_dt::sc_unsigned_subref_r, T>::value ||
+           std::is_base_of<sc_dt::sc_signed_subref_r, T>::value;
+}
+
+// Its bits as an unsigned big integer of its length.
+template <class T>
+sc_dt::sc_unsigned unsigned_of(const T& value) {
+    sc_dt::sc_unsigned bits(value.length());
+    bits = value;
+    return bits;
+}
+
 // A value below zero; never one of an unsigned type.
 template <class E>
 constexpr bool negative(const E& e) {
@@ -501,6 +516,15 @@ inline sc_dt::uint64 lumo_bits(const std::string& v, int high, int low, int widt
     return bits;
 }
 
+// The same for a part of W bits, more than 64.
+template <int W, class V>
+sc_dt::sc_biguint<W> lumo_bits_wide(const V& v, int high, int low, int width) {
+    sc_dt::sc_biguint<W> bits = 0;
+    for (int k = low > 0 ? low : 0; k <= high && k < width; ++k)
+        if (k - low < W) bits[k - low] = lumo_bit(v, k, width);
+    return bits;
+}
+
 namespace lumo {
 // A value written into n bits of a four-valued vector, x and z kept (one bit of a bool or an
 // sc_logic, the rest 0).
@@ -548,6 +572,13 @@ struct lumo_bits_ref_t {
         if constexpr (lumo::four_valued<V>()) {
             const sc_dt::sc_lv_base bits = lumo::logic_bits(value, high - low + 1);
             for (int k = low > 0 ? low : 0; k <= high && k < width; ++k) vector[k] = bits[k - low];
+        } else if constexpr (lumo::wide_value<T>()) {
+            // A big integer gives every bit the part takes.
+            const sc_dt::sc_unsigned bits = lumo::unsigned_of(value);
+            for (int k = low > 0 ? low : 0; k <= high && k < width; ++k) {
+                const int from = k - low;
+                vector[k] = from < bits.length() && bits[from];
+            }
         } else {
             const sc_dt::uint64 bits = lumo::bits64(value);
             for (int k = low > 0 ? low : 0; k <= high && k < width; ++k) {

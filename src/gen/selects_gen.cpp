@@ -633,7 +633,12 @@ int vectored_value(VIR_IdVectored& s, std::string& out, int mode, int indent) {
     if (!direct(v, b)) {
         // Bounds known only when the model runs: bits outside the vector read 0.
         gen::note_runtime_helpers();
-        out += "lumo_bits(" + access + ", " + b.high.text + ", " + b.low.text + ", " + v.width + ")";
+        const gen::BitWidth part = gen::type_of(&s).width;
+        if (part.bits > 64)
+            out += "lumo_bits_wide<" + part.text + ">(";
+        else
+            out += "lumo_bits(";
+        out += access + ", " + b.high.text + ", " + b.low.text + ", " + v.width + ")";
         return 0;
     }
     const std::string part = access + range_text(b);
@@ -665,7 +670,10 @@ CppType select_cpp_type(VIR_IdExpression& s) {
     auto* part = vir_cast<VIR_IdVectored>(&s);
     if (!part) return {};
     if (constant_select(v)) return CppType::of(CppKind::uint64);
-    if (!direct(v, part_bounds(*part, v, 0))) return CppType::of(CppKind::uint64);
+    if (!direct(v, part_bounds(*part, v, 0))) {
+        const BitWidth w = type_of(&s).width;
+        return w.bits > 64 ? integer_cpp_type(w, false) : CppType::of(CppKind::uint64);
+    }
     if (v.four) return CppType::of(CppKind::uint32);
     CppType t = reference(v.is_signed && v.bit_access ? CppKind::sc_int : CppKind::sc_uint);
     t.width = type_of(&s).width;

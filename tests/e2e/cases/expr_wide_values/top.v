@@ -78,5 +78,13 @@ module top;
       default: $display("casez missed");
     endcase
     for (n = 0; n < wide[99:97]; n = n + 1) $display("loop %0d", n);
+    // Parts of more than 64 bits at positions known when the model runs.
+    b = 128'hfedcba98_76543210_01234567_89abcdef;
+    n = 4;
+    r128 = b[n +: 100];
+    $display("wide part %h", r128);
+    r128 = 0;
+    r128[n +: 100] = 100'hf_ffff_ffff_ffff_ffff_ffff_ffff;
+    $display("wide part written %h", r128);
   end
 endmodule
