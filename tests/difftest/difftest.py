@@ -527,9 +527,12 @@ def lumo_model(src, work, tools):
     summary = out.strip().splitlines()[-1] if out.strip() else ""
     if "Successfully done." not in summary and ("found." not in summary or "Error" in summary):
         return None, ("translate", out + err)
-    sources = sorted(n for n in os.listdir(work) if n.endswith(".cpp"))
-    rc, out, err = run(["g++"] + CXXFLAGS + tools.pch + ["-I" + tools.runtime] + sources +
-                       ["-lsystemc", "-o", "model"], work, 10 * tools.timeout)
+    # One translation unit of all the files: SystemC's headers are read once.
+    sources = sorted(n for n in os.listdir(work) if n.endswith(".cpp") and n != "all.cpp")
+    with open(os.path.join(work, "all.cpp"), "w") as f:
+        f.write("".join('#include "%s"\n' % n for n in sources))
+    rc, out, err = run(["g++"] + CXXFLAGS + tools.pch + ["-I" + tools.runtime, "all.cpp", "-lsystemc", "-o", "model"],
+                       work, 10 * tools.timeout)
     if rc != 0:
         errors = [l for l in err.splitlines() if "error" in l]
         return None, ("compile", "\n".join(errors[:5]) or err[-2000:])
@@ -748,6 +751,9 @@ def main():
                         r["index"], r["seed"], r["skipped"].strip()[:300]))
                     continue
                 expressions += r["expressions"]
+                print("module %d of seed %d: %d expressions, %d failing (%d expressions so far, %.0f s)" % (
+                    r["index"], r["seed"], r["expressions"], len(r["failures"]), expressions, time.time() - start),
+                      flush=True)
                 for fail in r["failures"]:
                     failures += 1
                     print("FAIL seed %d module %d statement %d (%s, %s): %s" % (
