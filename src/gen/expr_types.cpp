@@ -74,6 +74,7 @@ struct Memo {
     AssignTarget target;
     bool text_strings = false;  // string operands are texts (see TextStrings)
     int operator_depth = 0;     // operators being written around the current operand
+    const VIR* sign_blind = nullptr;  // read for its value alone (a condition, an exponent, a count)
 };
 // Each generation worker writes its own expressions.
 thread_local Memo memo;
@@ -786,11 +787,15 @@ int write_truth(std::string& out, VIR_Expression* e, int mode, int indent) {
     Pass pass;
     std::string text;
     CppType t;
+    SignBlind blind(e);
     const int result = write_operand(text, e, region_of(e), true, mode, indent, &t);
     AssignTarget condition = AssignTarget::condition();
     out += converted(text, t, condition);
     return result;
 }
+
+SignBlind::SignBlind(const VIR* node) : saved_(memo.sign_blind) { memo.sign_blind = node; }
+SignBlind::~SignBlind() { memo.sign_blind = saved_; }
 
 void record_type(const VIR* node, const CppType& t) { memo.written[node] = t; }
 
@@ -953,6 +958,9 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
         } else {
             const ExprType t = type_of(e);
             cast = !t.is_real && !leaf_clean(e, r) && (need_clean || !surely_not_wider(r.width, t.width));
+            // A signed parameter that C++ holds unsigned compares and divides unsigned there.
+            cast = cast || (need_clean && r.is_signed && t.is_signed && !t.is_real && memo.sign_blind != e &&
+                            cpp_type_of(e).kind == CppKind::uint32);
             cast_width = t.width;
         }
     }

@@ -150,6 +150,20 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
 // its own width, compared with 0 where its C++ type has no conversion to bool.
 int write_truth(std::string& out, VIR_Expression* e, int mode, int indent);
 
+// Held while node is written where only its value counts, not the signedness C++ computes an
+// operator in (a condition, an exponent, a shift count): a signed parameter that C++ holds
+// unsigned stays as it is.
+class SignBlind {
+public:
+    explicit SignBlind(const VIR* node);
+    ~SignBlind();
+    SignBlind(const SignBlind&) = delete;
+    SignBlind& operator=(const SignBlind&) = delete;
+
+private:
+    const VIR* saved_;
+};
+
 // Operators record the C++ type of what they wrote, for write_operand to report.
 void record_type(const VIR* node, const CppType& t);
 // The type C++ computes an operator of two operands in (its usual arithmetic conversions).

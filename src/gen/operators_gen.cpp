@@ -196,6 +196,7 @@ int write_shift(VIR_BinaryExpression& b, const Region& r, BinaryClass cls, std::
     // C++ shifts by a C++ number (a part of a big integer converts only by name).
     std::string amount;
     CppType amount_type;
+    expr::SignBlind blind(right);
     if (int res = expr::write_operand(amount, right, count, true, right_mode, indent, &amount_type)) return res;
     out += helper ? amount : gen::converted(amount, amount_type, number_target(false));
     if (helper) out += ")";
@@ -224,6 +225,7 @@ int write_power(VIR_BinaryExpression& b, const Region& r, std::string& out, int 
     if (int res = expr::write_operand(base, b.get_left(), r, false, VR_RVALUE_GEN, indent, &base_type)) return res;
     out += wide || r.is_real ? base : gen::converted(base, base_type, number_target(r.is_signed));
     out += gen_text::power_separator;
+    expr::SignBlind blind(b.get_right());
     if (int res = expr::write_operand(out, b.get_right(), expr::region_of(b.get_right()), true, VR_RVALUE_GEN, indent))
         return res;
     out += ")";

@@ -507,15 +507,24 @@ def run(cmd, cwd, timeout, stdin=None):
 
 
 def icarus(src, work, tools):
+    """Icarus's lines for the statements whose value does not depend on its width mode.
+
+    By default Icarus computes an expression of unsized operands without loss (1 << 40 is
+    2^40 in 32 bits); with -gstrict-expr-width it sizes it as IEEE 1364 does, as lumo does. A
+    statement that prints differently in the two modes is left out."""
     with open(os.path.join(work, "top.v"), "w") as f:
         f.write(src)
-    rc, out, err = run(["iverilog", "-o", "sim", "top.v"], work, tools.timeout)
-    if rc != 0:
-        return None, "icarus: " + (err or out)
-    rc, out, err = run(["vvp", "-n", "sim"], work, tools.timeout)
-    if rc != 0:
-        return None, "vvp: " + err
-    return [l for l in out.splitlines() if re.match(r"^\d+ ", l)], None
+    lines = []
+    for mode in ([], ["-gstrict-expr-width"]):
+        rc, out, err = run(["iverilog"] + mode + ["-o", "sim", "top.v"], work, tools.timeout)
+        if rc != 0:
+            return None, "icarus: " + (err or out)
+        rc, out, err = run(["vvp", "-n", "sim"], work, tools.timeout)
+        if rc != 0:
+            return None, "vvp: " + err
+        lines.append([l for l in out.splitlines() if re.match(r"^\d+ ", l)])
+    loose = set(lines[0])
+    return [l for l in lines[1] if l in loose], None
 
 
 def lumo_model(src, work, tools):
@@ -543,7 +552,7 @@ def lumo_model(src, work, tools):
 
 
 def compare(expected, got):
-    """The statement numbers whose lines differ."""
+    """The statement numbers whose lines differ (of those Icarus printed alike in both modes)."""
     exp = {l.split(" ", 1)[0]: l for l in expected}
     have = {l.split(" ", 1)[0]: l for l in got}
     return sorted(int(k) for k in exp if have.get(k) != exp[k])
@@ -629,7 +638,8 @@ def test_module(job):
     rng = random.Random(module_seed(seed, index))
     module = Module(rng, expressions)
     work = tempfile.mkdtemp(prefix="m%d_%d_" % (seed, index), dir=work_root)
-    result = {"seed": seed, "index": index, "expressions": expressions, "failures": [], "skipped": None}
+    result = {"seed": seed, "index": index, "expressions": expressions, "failures": [], "skipped": None,
+              "loose": 0}
     try:
         src = module.text()
         ivl_dir, lumo_dir = os.path.join(work, "ivl"), os.path.join(work, "lumo")
@@ -639,6 +649,7 @@ def test_module(job):
         if err:
             result["skipped"] = err
             return result
+        result["loose"] = expressions - len(expected)
         got, failure = lumo_model(src, lumo_dir, tools)
         if failure:
             # Which statements make lumo fail: halves until each failing one stands alone.
@@ -724,7 +735,7 @@ def main():
     out_dir = args.out or os.path.join(work_root, "cases")
     tools.precompile(work_root)
     start = time.time()
-    done = expressions = failures = skipped = 0
+    done = expressions = failures = skipped = loose = 0
     next_index = 0
 
     def more():
@@ -750,10 +761,11 @@ def main():
                     print("module %d of seed %d skipped (the generator wrote what Icarus refuses): %s" % (
                         r["index"], r["seed"], r["skipped"].strip()[:300]))
                     continue
-                expressions += r["expressions"]
+                expressions += r["expressions"] - r["loose"]
+                loose += r["loose"]
                 print("module %d of seed %d: %d expressions, %d failing (%d expressions so far, %.0f s)" % (
-                    r["index"], r["seed"], r["expressions"], len(r["failures"]), expressions, time.time() - start),
-                      flush=True)
+                    r["index"], r["seed"], r["expressions"] - r["loose"], len(r["failures"]), expressions,
+                    time.time() - start), flush=True)
                 for fail in r["failures"]:
                     failures += 1
                     print("FAIL seed %d module %d statement %d (%s, %s): %s" % (
@@ -763,8 +775,9 @@ def main():
                         print("  reduced case: %s" % fail["case"])
                         print("".join("  | " + l + "\n" for l in fail["source"].splitlines()), end="")
     elapsed = time.time() - start
-    print("difftest: seed %d, %d modules, %d expressions, %d failing, %d modules skipped, %.0f s" % (
-        args.seed, done - skipped, expressions, failures, skipped, elapsed))
+    print("difftest: seed %d, %d modules, %d expressions compared (%d more that Icarus sizes otherwise without "
+          "-gstrict-expr-width), %d failing, %d modules skipped, %.0f s" % (
+              args.seed, done - skipped, expressions, loose, failures, skipped, elapsed))
     if not args.work and not args.keep and not failures:
         shutil.rmtree(work_root, ignore_errors=True)
     return 1 if failures or skipped else 0

@@ -20,6 +20,7 @@ module top;
   parameter P2 = -7;
   localparam signed [13:0] L3 = 14'so20000;
   localparam L4 = -8;
+  localparam L5 = 1;
   reg [83:0] r3;
   reg [30:0] r31;
   reg [70:0] r8;
@@ -114,6 +115,6 @@ module top;
     t19 = (P2 ^ -100'h0) + 'so367;
     t20 <= n0 - (-7 ? (-1'sh1 | r128[88:21]) : -(r31));
     #1 $display("%h %h %h %h %h", t11, t14, t15, t16, t17);
-    $display("%h %h %h", t18, t19, t20);
+    $display("%h %h %h %b", t18, t19, t20, L5 <= -100);
   end
 endmodule
