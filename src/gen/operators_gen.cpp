@@ -1,5 +1,6 @@
 // Operators: binary, unary and conditional expressions as C++ expressions over SystemC values,
 // grouped as the Verilog tree groups them and sized as Verilog sizes them (gen/expr_types.h).
+#include <cctype>
 #include <utility>
 
 #include "gen/expr_texts.h"
@@ -435,6 +436,24 @@ int write_reduction(VIR_UnaryExpression& u, const gen_text::UnaryOperator& op, s
     return 0;
 }
 
+// Whether text from from is one call of a plain name (a cast: sc_biguint<65>(x)). In a class
+// template g++ reads (~(T(U(n))) + y) as a cast to a type T(U n), so such an operand stands
+// bare after a prefix operator, which binds looser than the call.
+bool single_call(const std::string& text, std::size_t from) {
+    std::size_t i = from;
+    if (i >= text.size() || !(std::isalpha(static_cast<unsigned char>(text[i])) || text[i] == '_')) return false;
+    while (i < text.size() && (std::isalnum(static_cast<unsigned char>(text[i])) || text[i] == '_' ||
+                               text[i] == ':' || text[i] == '<' || text[i] == '>'))
+        ++i;
+    if (i >= text.size() || text[i] != '(') return false;
+    int depth = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] == '(') ++depth;
+        else if (text[i] == ')' && --depth == 0) return i + 1 == text.size();
+    }
+    return false;
+}
+
 int write_unary(VIR_UnaryExpression& u, std::string& out, int mode, int indent) {
     const auto& op = gen_text::unary_operator(u.get_unary_operator());
     if (op.cls == UnaryClass::invalid) return 0;
@@ -450,14 +469,17 @@ int write_unary(VIR_UnaryExpression& u, std::string& out, int mode, int indent) 
     RootCast cast(out, &u, p, mode);
     int res = 0;
     CppType t;
+    std::size_t operand_start = std::string::npos;  // where a parenthesised operand starts
     switch (op.cls) {
     case UnaryClass::plus:
         out += "+(";
+        operand_start = out.size();
         res = expr::write_operand(out, operand, r, false, VR_RVALUE_GEN, indent, &t);
         cast.type = expr::promoted(t, t);
         break;
     case UnaryClass::minus:
         out += "-(";
+        operand_start = out.size();
         res = expr::write_operand(out, operand, r, false, VR_RVALUE_GEN, indent, &t);
         cast.type = expr::promoted(t, t);
         break;
@@ -474,6 +496,7 @@ int write_unary(VIR_UnaryExpression& u, std::string& out, int mode, int indent) 
         } else {
             // The ~ of a SystemC bit reference is its logical not: the bit is read as a number.
             out += "~(";
+            operand_start = out.size();
             std::string bit;
             res = expr::write_operand(bit, operand, r, false, VR_RVALUE_GEN, indent, &t);
             out += t.part && t.kind == CppKind::boolean ? "bool(" + bit + ")" : bit;
@@ -482,7 +505,10 @@ int write_unary(VIR_UnaryExpression& u, std::string& out, int mode, int indent) 
         break;
     }
     if (res) return res;
-    out += ")";
+    if (operand_start != std::string::npos && single_call(out, operand_start))
+        out.erase(operand_start - 1, 1);
+    else
+        out += ")";
     return 0;
 }
 
