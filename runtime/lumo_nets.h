@@ -1,8 +1,10 @@
-// lumo runtime: nets whose drivers resolve in a way of their own. Generated headers include it
-// for tri0 and tri1 nets with several drivers.
+// lumo runtime: nets whose drivers resolve in a way of their own, and the delays of continuous
+// drivers. Generated headers include it for tri0 and tri1 nets with several drivers, ports bound
+// to parts of nets and continuous assignments with a delay.
 #ifndef LUMO_NETS_H
 #define LUMO_NETS_H
 
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -146,6 +148,59 @@ protected:
 
 private:
     std::function<void(const value_type&)> drive_;
+};
+
+// ---- Delayed continuous drivers ----------------------------------------------------------
+// The process of a continuous assignment with a delay calls due() with the value it computes
+// whenever what it reads changes, and writes its target only when due() returns true. The
+// change is inertial, as in Verilog: a new value cancels the one under way and comes after the
+// delay of its transition; a value equal to the one under way leaves it standing; one equal to
+// the driven value leaves nothing. A vector's delay is the longest of its bits' transitions
+// (rise to 1, fall to 0, turn-off to z, the shortest to x); the driven value starts x.
+template <int W>
+class lumo_inertial {
+public:
+    template <class V>
+    bool due(const V& v, const sc_core::sc_time& rise) {
+        return due(v, rise, rise, rise);
+    }
+    template <class V>
+    bool due(const V& v, const sc_core::sc_time& rise, const sc_core::sc_time& fall) {
+        return due(v, rise, fall, std::min(rise, fall));
+    }
+    template <class V>
+    bool due(const V& v, const sc_core::sc_time& rise, const sc_core::sc_time& fall, const sc_core::sc_time& off) {
+        const sc_dt::sc_lv<W> value = lumo_lv<W>(v);
+        if (pending_ && value == next_) {
+            if (!event_.triggered()) return false;  // the change under way stands
+            pending_ = false;
+            driven_ = next_;
+            return true;
+        }
+        // What is read changed again before the change came (or as it came): it never comes.
+        event_.cancel();
+        pending_ = false;
+        if (value == driven_) return false;
+        next_ = value;
+        pending_ = true;
+        sc_core::sc_time delay = sc_core::SC_ZERO_TIME;
+        const sc_core::sc_time to_x = std::min(std::min(rise, fall), off);
+        for (int i = 0; i < W; ++i) {
+            const sc_dt::sc_logic_value_t from = driven_[i].value(), to = value[i].value();
+            if (from == to) continue;
+            const sc_core::sc_time& d = to == sc_dt::Log_1 ? rise : to == sc_dt::Log_0 ? fall : to == sc_dt::Log_Z ? off : to_x;
+            if (d > delay) delay = d;
+        }
+        event_.notify(delay);
+        return false;
+    }
+    const sc_core::sc_event& event() const { return event_; }
+
+private:
+    sc_core::sc_event event_;
+    sc_dt::sc_lv<W> driven_{sc_dt::SC_LOGIC_X};
+    sc_dt::sc_lv<W> next_{sc_dt::SC_LOGIC_X};
+    bool pending_ = false;
 };
 
 #endif

@@ -1,10 +1,13 @@
 // Continuous assignments and nets declared with a driver: each becomes a process of the module
-// that writes its value whenever what it reads changes, a thread when a delay is honoured.
+// that writes its value whenever what it reads changes. With a delay honoured, the process hands
+// each new value to an inertial timer (lumo_inertial of runtime/lumo_nets.h) and writes the
+// target when the timer says the value is due.
 #include "driver/settings.h"
 #include "gen/decl_types.h"
 #include "gen/expr_types.h"
 #include "gen/gen.h"
 #include "gen/names.h"
+#include "gen/proc_gen.h"
 #include "ir/cast.h"
 
 namespace {
@@ -15,10 +18,15 @@ bool honour_delays() { return !general_settings || general_settings->honour_dela
 
 bool is_kind(const VIR* e, VR_Kind k) { return e && e->get_kind() == k; }
 
-// The texts of a process that every assignment process shares.
-void registration(std::string& out, bool thread, const std::string& name, const std::string& sensitivity) {
+// The timer of a delayed process, a member of the module.
+std::string timer_name(const std::string& process) { return process + "_due"; }
+
+// The texts of a process that every assignment process shares. A delayed one wakes on its
+// timer too.
+void registration(std::string& out, bool delayed, const std::string& name, std::string sensitivity) {
+    if (delayed) sensitivity += " << " + timer_name(name) + ".event()";
     out += "\n";
-    out += thread ? "\t\tSC_THREAD(" : "\t\tSC_METHOD(";
+    out += "\t\tSC_METHOD(";
     out += name;
     out += ");\n";
     if (!sensitivity.empty()) {
@@ -26,6 +34,39 @@ void registration(std::string& out, bool thread, const std::string& name, const 
         out += sensitivity;
         out += ";\n";
     }
+}
+
+// The timer's declaration among the members, of the target's width.
+void declare_timer(std::string& out, VIRCodeGen_Block* module_ptr, const std::string& process,
+                   const gen::AssignTarget& target, int indent) {
+    gen::use_runtime(gen::module_of(module_ptr), gen::runtime_nets);
+    gen::tabs(out, indent);
+    out += "lumo_inertial<" + (target.width.known() ? target.width.text : std::string("1")) + "> " +
+           timer_name(process) + ";\n";
+}
+
+// The delays of the assignment and of the net it drives, as the times that lumo_inertial takes:
+// rise[, fall[, turn-off]]. Both present add up, value by value.
+int delay_arguments(VIR_DelayControl* own, VIR_DelayControl* net, std::string& out, int indent) {
+    std::vector<std::string> a, b;
+    if (own)
+        if (int r = proc_gen::delay_times(*own, a, indent)) return r;
+    if (net)
+        if (int r = proc_gen::delay_times(*net, b, indent)) return r;
+    if (a.empty()) a.swap(b);
+    if (!b.empty()) {
+        // Each as all three values, a missing fall repeating the rise, a missing turn-off the
+        // smaller of the two.
+        auto three = [](std::vector<std::string>& t) {
+            if (t.size() == 1) t.push_back(t[0]);
+            if (t.size() == 2) t.push_back(t[0] == t[1] ? t[0] : "std::min(" + t[0] + ", " + t[1] + ")");
+        };
+        three(a);
+        three(b);
+        for (std::size_t k = 0; k < 3; ++k) a[k] += " + " + b[k];
+    }
+    for (const std::string& t : a) out += ", " + t;
+    return 0;
 }
 
 void definition_head(std::string& out, VIRCodeGen_Block* module_ptr, const std::string& name) {
@@ -106,29 +147,6 @@ void assignment(VIR_ContinuousAssignment& a, bool four_valued, bool declare, std
     target->generate_cpp(out, VR_LVALUE_END_GEN, indent, copies);
 }
 
-// The drivers of a wired net joined into one value, each in parentheses so that their own
-// operators keep their grouping.
-void wired_assignment(VIR_ContinuousAssignment& a, bool four_valued, std::string& out, int indent,
-                      VR_StringList& copies) {
-    VIR_LValue* target = a.get_lval();
-    if (!target) return;
-    const int mode = four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN;
-    const gen::AssignTarget sized = gen::target_of(target);
-    target->generate_cpp(out, VR_LOCAL_DECL_GEN, indent, copies);
-    target->generate_cpp(out, VR_LVALUE_BEGIN_GEN, indent, copies);
-    auto value = [&](VIR_ContinuousAssignment& driver) {
-        out += "(";
-        gen::write_assigned_value(out, driver.get_exp(), sized, mode, indent, no_list());
-        out += ")";
-    };
-    value(a);
-    each_merged(a, [&](VIR_ContinuousAssignment& m) {
-        out += a.wired_and ? " & " : " | ";
-        value(m);
-    });
-    target->generate_cpp(out, VR_LVALUE_END_GEN, indent, copies);
-}
-
 // ---- Drivers of a wired net with several delays ----
 
 bool wired_and_net(const VIR_ContinuousAssignment& a) {
@@ -137,6 +155,35 @@ bool wired_and_net(const VIR_ContinuousAssignment& a) {
     if (auto* net = vir_cast<VIR_NetDeclaration>(d)) t = net->get_net_type();
     if (auto* port = vir_cast<VIR_SignalDeclaration>(d)) t = port->get_net_type();
     return t == VR_WAND_NET || t == VR_TRIAND_NET;
+}
+
+// The values of a wired net's group, each in parentheses so that their own operators keep
+// their grouping, joined with & or |.
+void joined_values(VIR_ContinuousAssignment& a, bool four_valued, std::string& out, int indent) {
+    const int mode = four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN;
+    const gen::AssignTarget sized = gen::target_of(a.get_lval());
+    const char* join = (a.wired_driver >= 0 ? wired_and_net(a) : a.wired_and) ? " & " : " | ";
+    auto value = [&](VIR_ContinuousAssignment& driver) {
+        out += "(";
+        gen::write_assigned_value(out, driver.get_exp(), sized, mode, indent, no_list());
+        out += ")";
+    };
+    value(a);
+    each_merged(a, [&](VIR_ContinuousAssignment& m) {
+        out += join;
+        value(m);
+    });
+}
+
+// The drivers of a wired net joined into one value.
+void wired_assignment(VIR_ContinuousAssignment& a, bool four_valued, std::string& out, int indent,
+                      VR_StringList& copies) {
+    VIR_LValue* target = a.get_lval();
+    if (!target) return;
+    target->generate_cpp(out, VR_LOCAL_DECL_GEN, indent, copies);
+    target->generate_cpp(out, VR_LVALUE_BEGIN_GEN, indent, copies);
+    joined_values(a, four_valued, out, indent);
+    target->generate_cpp(out, VR_LVALUE_END_GEN, indent, copies);
 }
 
 std::string declared_name(const VIR_Declaration* d) { return d ? gen::cpp_name(d->get_name()) : ""; }
@@ -178,37 +225,32 @@ void declare_wired_driver(const VIR_ContinuousAssignment& a) {
 
 // A group's values, joined, into its driver signal.
 void wired_driver_assignment(VIR_ContinuousAssignment& a, bool four_valued, std::string& out, int indent) {
-    const int mode = four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN;
-    const gen::AssignTarget sized = gen::target_of(a.get_lval());
     gen::tabs(out, indent);
     out += driver_signal(a, a.wired_driver) + " = ";
-    auto value = [&](VIR_ContinuousAssignment& driver) {
-        out += "(";
-        gen::write_assigned_value(out, driver.get_exp(), sized, mode, indent, no_list());
-        out += ")";
-    };
-    value(a);
-    each_merged(a, [&](VIR_ContinuousAssignment& m) {
-        out += wired_and_net(a) ? " & " : " | ";
-        value(m);
-    });
+    joined_values(a, four_valued, out, indent);
     out += ";\n";
+}
+
+// The value a delayed process hands its timer: what its assignment writes.
+void timed_value(VIR_ContinuousAssignment& a, bool four_valued, std::string& out, int indent) {
+    if (a.wired_driver >= 0 || a.wired_and || a.wired_or) return joined_values(a, four_valued, out, indent);
+    gen::write_assigned_value(out, a.get_exp(), gen::target_of(a.get_lval()), four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN,
+                              indent, no_list());
 }
 
 int definition(VIR_ContinuousAssignment& a, std::string& out, int mode, int indent) {
     VR_StringList copies;
-    definition_head(out, a.get_module_ptr(), process_name(a, indent));
-    int body = indent + 1;
-    const bool thread = honour_delays() && a.needs_thread;
-    if (thread) {
-        out += "\twhile(1)\n\t{\n";
-        body = indent + 2;
-        // The assignment's own delay first, then the net's.
-        if (a.get_delay())
-            if (int r = a.get_delay()->generate_cpp(out, mode, body, no_list())) return r;
-        if (VIR_Delay3* d = net_delay(a)) d->generate_cpp(out, mode, body, no_list());
-    }
+    const std::string name = process_name(a, indent);
+    definition_head(out, a.get_module_ptr(), name);
+    const int body = indent + 1;
     const bool four_valued = target_four_valued(a);
+    if (honour_delays() && a.needs_thread && a.get_exp()) {
+        gen::tabs(out, body);
+        out += "if (!" + timer_name(name) + ".due(";
+        timed_value(a, four_valued, out, body);
+        if (int r = delay_arguments(a.get_delay(), net_delay(a), out, body)) return r;
+        out += ")) return;\n";
+    }
     if (a.wired_driver >= 0) {
         wired_driver_assignment(a, four_valued, out, body);
     } else if (a.wired_and || a.wired_or) {
@@ -218,10 +260,11 @@ int definition(VIR_ContinuousAssignment& a, std::string& out, int mode, int inde
         if (a.merged_part_selects)
             each_merged(a, [&](VIR_ContinuousAssignment& m) { assignment(m, four_valued, false, out, body, copies); });
     }
-    if (thread) out += "\t\twait();\n\t}\n";
     out += "}\n";
     return 0;
 }
+
+bool delayed(VIR_ContinuousAssignment& a) { return honour_delays() && a.needs_thread && a.get_exp(); }
 
 }  // namespace
 
@@ -233,6 +276,7 @@ int VIR2SystemC_ContinuousAssignment::generate_h(std::string& out, int mode, int
     case VR_DEFAULT_GEN:
         gen::tabs(out, indent);
         out += "void " + process_name(self, indent) + "();\n";
+        if (delayed(self)) declare_timer(out, module_ptr, process_name(self, indent), gen::target_of(lval), indent);
         if (wired_driver >= 0) declare_wired_driver(self);
         return 0;
     case VR_CTOR_GEN: {
@@ -244,7 +288,7 @@ int VIR2SystemC_ContinuousAssignment::generate_h(std::string& out, int mode, int
             each_merged(self, [&](VIR_ContinuousAssignment& m) {
                 if (m.get_exp()) m.get_exp()->generate_h(sensitivity, VR_SENSITIVITY_GEN, indent, listed);
             });
-        registration(out, honour_delays() && needs_thread, process_name(self, indent), sensitivity);
+        registration(out, delayed(self), process_name(self, indent), sensitivity);
         return 0;
     }
     default:
@@ -262,25 +306,27 @@ namespace {
 
 std::string net_name(const VIR_DrivingNetDeclaration& n) { return gen::cpp_name(n.get_name()); }
 
+bool net_delayed(const VIR_DrivingNetDeclaration& n) { return honour_delays() && n.get_delay() && n.get_exp(); }
+
 std::string driver_process_name(const VIR_DrivingNetDeclaration& n) {
     return "assign_process_" + net_name(n) + "_" + std::to_string(n.get_line_number());
 }
 
 int driver_body(VIR_DrivingNetDeclaration& n, std::string& out, int mode, int indent) {
     definition_head(out, n.get_module_ptr(), driver_process_name(n));
-    int body = indent + 1;
-    const bool thread = honour_delays() && n.get_delay();
-    if (thread) {
-        out += "\twhile(1)\n\t{\n";
-        body = indent + 2;
-        if (int r = n.get_delay()->generate_cpp(out, mode, body, no_list())) return r;
-        out += "\t";
+    const int body = indent + 1;
+    const gen::AssignTarget target = gen::target_of_declaration(&n);
+    VIR_Expression* value = n.get_exp();
+    if (net_delayed(n)) {
+        gen::tabs(out, body);
+        out += "if (!" + timer_name(driver_process_name(n)) + ".due(";
+        gen::write_assigned_value(out, value, target, n.four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, body, no_list());
+        if (int r = delay_arguments(n.get_delay(), nullptr, out, body)) return r;
+        out += ")) return;\n";
     }
     // A wired net that assignments drive too: its driver signal, which the handler joins.
     const std::string written = n.wired_driver >= 0 ? net_name(n) + "_driver_" + std::to_string(n.wired_driver) : net_name(n);
     const std::string head = "\t" + written + " = ";
-    const gen::AssignTarget target = gen::target_of_declaration(&n);
-    VIR_Expression* value = n.get_exp();
     if (is_kind(value, VR_TRINARY_EXPRESSION_KIND)) {
         VR_StringList start;
         start.push_back(head);
@@ -291,7 +337,6 @@ int driver_body(VIR_DrivingNetDeclaration& n, std::string& out, int mode, int in
         gen::write_assigned_value(out, value, target, n.four_valued ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, body, no_list());
     }
     out += ";\n";
-    if (thread) out += "\t\twait();\n\t}\n";
     out += "}\n";
     return 0;
 }
@@ -325,12 +370,14 @@ int VIR2SystemC_DrivingNetDeclaration::generate_h(std::string& out, int mode, in
     case VR_PROCESS_DECL_GEN:
         gen::tabs(out, indent);
         out += "void " + driver_process_name(self) + "();\n";
+        if (net_delayed(self))
+            declare_timer(out, get_module_ptr(), driver_process_name(self), gen::target_of_declaration(this), indent);
         return 0;
     case VR_CTOR_GEN: {
         std::string sensitivity;
         VR_StringList listed;
         if (exp && !is_kind(exp, VR_NUMBER_KIND)) exp->generate_h(sensitivity, VR_SENSITIVITY_GEN, indent, listed);
-        registration(out, honour_delays() && needs_thread, driver_process_name(self), sensitivity);
+        registration(out, net_delayed(self), driver_process_name(self), sensitivity);
         return 0;
     }
     default:

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "driver/settings.h"
 #include "gen/expr_types.h"
 #include "gen/literals.h"
 #include "gen/names.h"
@@ -105,7 +106,15 @@ Bits bits_of(const VIR* target) {
     return b;
 }
 
-// Assignments to selects of one vector with one delay are folded into one process, except one
+bool delayed(VIR_ContinuousAssignment* a) {
+    if (general_settings && !general_settings->honour_delays) return false;
+    if (a->get_delay()) return true;
+    auto* target = vir_cast<VIR_IdExpression>(a->get_lval());
+    auto* net = vir_cast<VIR_NetDeclaration>(target ? target->get_declaration() : nullptr);
+    return net && net->get_delay();
+}
+
+// Assignments to selects of one vector without a delay are folded into one process, except one
 // that writes bits an assignment of the group writes already: two drivers of the same bits
 // resolve, which one process writing them in turn would not. It starts a group of its own.
 void fold_selects(std::vector<VIR*>& items, int indent) {
@@ -117,7 +126,8 @@ void fold_selects(std::vector<VIR*>& items, int indent) {
     std::size_t kept = 0;
     for (VIR* item : items) {
         VIR_ContinuousAssignment* a = as_assignment(item);
-        if (!a || !is_select(a->get_lval())) {
+        // A delayed select changes on its own: its delay starts when what it reads changes.
+        if (!a || !is_select(a->get_lval()) || delayed(a)) {
             items[kept++] = item;
             continue;
         }

@@ -65,6 +65,8 @@ std::string edge_temporary(VIR_ModuleDeclaration* module, VIR_IdExpression* name
 
 // A delay as a time value: "sc_time(5*10, SC_NS)".
 int delay_time(const VIR_DelayControl& d, std::string& out, int mode, int indent);
+// The times of each value a delay has (rise, fall, turn-off), "sc_time(2, SC_NS)".
+int delay_times(const VIR_DelayControl& d, std::vector<std::string>& times, int indent);
 // A delay value that SystemC's time and wait calls take as it is (a literal, a real, an int);
 // any other is written as double(value), a count of time units all the same.
 bool native_count(VIR_Expression* value);

@@ -27,8 +27,8 @@ bool simple_value(const VIR* v) {
 
 // A real literal delay rounded to the precision of its module, as Verilog rounds it:
 // "3,SC_NS" for #0.26 under `timescale 10ns/1ns. Empty when it is not such a literal.
-std::string rounded_real_delay(const VIR_DelayControl& d, const char* separator) {
-    auto* real = vir_cast<VIR_RealNumber>(d.get_delayval1());
+std::string rounded_real_delay(const VIR_DelayControl& d, VIR_Expression* value, const char* separator) {
+    auto* real = vir_cast<VIR_RealNumber>(value);
     if (!real || !real->get_rawValue()) return std::string();
     VIR_ModuleDeclaration* module = gen::module_of(real->get_module_ptr());
     if (!module) return std::string();
@@ -76,14 +76,16 @@ bool proc_gen::native_count(VIR_Expression* value) {
 
 namespace {
 
-// The value, its scale, the separator and the unit: "5*10,SC_NS".
-int delay_value(const VIR_DelayControl& d, std::string& out, int, int indent, const char* separator) {
-    const std::string rounded = rounded_real_delay(d, separator);
+// A value of the delay (the first unless given), its scale, the separator and the unit:
+// "5*10,SC_NS". Every value counts in the unit of the first.
+int delay_value(const VIR_DelayControl& d, std::string& out, int, int indent, const char* separator,
+                VIR_Expression* value = nullptr) {
+    if (!value) value = d.get_delayval1();
+    const std::string rounded = rounded_real_delay(d, value, separator);
     if (!rounded.empty()) {
         out += rounded;
         return 0;
     }
-    VIR_Expression* value = d.get_delayval1();
     const bool scaled = d.get_time_scale1() != 1;
     const bool count = !proc_gen::native_count(value);
     // The scale multiplies the whole value: #(P+1) under 10 ns waits (P+1)*10.
@@ -125,6 +127,19 @@ int proc_gen::delay_time(const VIR_DelayControl& d, std::string& out, int mode, 
     out += "sc_time(";
     if (int r = delay_value(d, out, mode, indent, ", ")) return r;
     out += ")";
+    return 0;
+}
+
+int proc_gen::delay_times(const VIR_DelayControl& d, std::vector<std::string>& times, int indent) {
+    VIR_Expression* values[3] = {d.get_delayval1(), nullptr, nullptr};
+    if (auto* d2 = vir_cast<VIR_Delay2>(&d)) values[1] = d2->get_delayval2();
+    if (auto* d3 = vir_cast<VIR_Delay3>(&d)) values[2] = d3->get_delayval3();
+    for (VIR_Expression* value : values) {
+        if (!value) break;
+        std::string time = "sc_time(";
+        if (int r = delay_value(d, time, VR_RVALUE_GEN, indent, ", ", value)) return r;
+        times.push_back(time + ")");
+    }
     return 0;
 }
 

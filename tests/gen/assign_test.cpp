@@ -25,34 +25,57 @@ struct Generated {
 struct ProcessCase {
     const char* items;
     bool honour_delays;
-    const char* registration;  // the start of the registration
-    bool sensitive;            // a sensitive line follows
-    bool thread_frame;         // the body waits in a loop
+    const char* name;   // the process
+    bool sensitive;     // a sensitive line follows its registration
+    const char* timed;  // the value and times handed to its timer; null for none
 };
 
 class AssignProcess : public ::testing::TestWithParam<ProcessCase> {};
 
-TEST_P(AssignProcess, IsAMethodUnlessAnHonouredDelayMakesItAThread) {
+TEST_P(AssignProcess, IsAMethodThatAnHonouredDelayTimes) {
     const ProcessCase& c = GetParam();
     Options o;
     o.settings.honour_delays = c.honour_delays;
     Generated g("input [7:0] a, input [7:0] b, output [7:0] y", c.items);
-    EXPECT_TRUE(has(g.header, c.registration)) << g.header;
-    EXPECT_EQ(has(g.header, std::string(c.registration) + "\t\tsensitive"), c.sensitive) << g.header;
-    EXPECT_EQ(has(g.body, "() \n{\n\twhile(1)\n\t{\n"), c.thread_frame) << g.body;
-    EXPECT_EQ(has(g.body, "\t\twait();\n\t}\n}\n"), c.thread_frame) << g.body;
+    const std::string registration = "\n\t\tSC_METHOD(" + std::string(c.name) + ");\n";
+    const std::string timer = std::string(c.name) + "_due";
+    EXPECT_TRUE(has(g.header, registration)) << g.header;
+    EXPECT_EQ(has(g.header, registration + "\t\tsensitive"), c.sensitive) << g.header;
+    EXPECT_FALSE(has(g.header, "SC_THREAD")) << g.header;
+    EXPECT_EQ(has(g.header, "\tlumo_inertial<8> " + timer + ";\n"), c.timed != nullptr) << g.header;
+    EXPECT_EQ(has(g.header, " << " + timer + ".event();\n"), c.timed != nullptr) << g.header;
+    if (c.timed)
+        EXPECT_TRUE(has(g.body, "() \n{\n\tif (!" + timer + ".due(" + c.timed + ")) return;\n\t")) << g.body;
+    else
+        EXPECT_FALSE(has(g.body, "due(")) << g.body;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, AssignProcess,
     ::testing::Values(
-        ProcessCase{"assign y = a & b;", true, "\n\t\tSC_METHOD(assign_process_y_2);\n", true, false},
-        ProcessCase{"assign y = 8'd1;", true, "\n\t\tSC_METHOD(assign_process_y_2);\n", false, false},
-        ProcessCase{"assign #2 y = a;", true, "\n\t\tSC_THREAD(assign_process_y_2);\n", true, true},
-        ProcessCase{"assign #2 y = a;", false, "\n\t\tSC_METHOD(assign_process_y_2);\n", true, false},
-        // A net with a delay of its own makes its drivers wait too.
-        ProcessCase{"wire [7:0] #3 w;\nassign w = a;", true, "\n\t\tSC_THREAD(assign_process_w_3);\n", true, true},
-        ProcessCase{"wire [7:0] #3 w;\nassign w = a;", false, "\n\t\tSC_METHOD(assign_process_w_3);\n", true, false}));
+        ProcessCase{"assign y = a & b;", true, "assign_process_y_2", true, nullptr},
+        ProcessCase{"assign y = 8'd1;", true, "assign_process_y_2", false, nullptr},
+        ProcessCase{"assign #2 y = a;", true, "assign_process_y_2", true, "a.read(), sc_time(2, SC_NS)"},
+        ProcessCase{"assign #2 y = a;", false, "assign_process_y_2", true, nullptr},
+        ProcessCase{"assign #(2,6,4) y = a;", true, "assign_process_y_2",
+                    true, "a.read(), sc_time(2, SC_NS), sc_time(6, SC_NS), sc_time(4, SC_NS)"},
+        // A net with a delay of its own delays its drivers too; both delays add up.
+        ProcessCase{"wire [7:0] #3 w;\nassign w = a;", true, "assign_process_w_3", true, "a.read(), sc_time(3, SC_NS)"},
+        ProcessCase{"wire [7:0] #3 w;\nassign #(1,2) w = a;", true, "assign_process_w_3", true,
+                    "a.read(), sc_time(1, SC_NS) + sc_time(3, SC_NS), sc_time(2, SC_NS) + sc_time(3, SC_NS), "
+                    "std::min(sc_time(1, SC_NS), sc_time(2, SC_NS)) + sc_time(3, SC_NS)"},
+        ProcessCase{"wire [7:0] #3 w;\nassign w = a;", false, "assign_process_w_3", true, nullptr}));
+
+TEST(AssignProcess, DelayedSelectsOfOneVectorStayProcessesOfTheirOwn) {
+    for (bool honour : {true, false}) {
+        Options o;
+        o.settings.honour_delays = honour;
+        Generated g("input [3:0] a, input [3:0] b, output [7:0] y",
+                    "wire [7:0] v;\nassign #2 v[3:0] = a;\nassign #2 v[7:4] = b;\nassign y = v;");
+        EXPECT_EQ(has(g.header, "\tvoid assign_process_complex_v_3();\n"), !honour) << g.header;
+        EXPECT_EQ(has(g.header, "\tvoid assign_process_v_4();\n"), honour) << g.header;
+    }
+}
 
 TEST(AssignProcess, PrototypeAndDefinitionCarryTheTargetAndTheLine) {
     Generated g("input [7:0] a, input [7:0] b, output [7:0] y", "assign y = a & b;");
@@ -92,7 +115,9 @@ TEST(AssignProcess, AWiredNetWithDriversOfDifferentDelaysStaysWired) {
     EXPECT_TRUE(has(g.header, "\t\tw = w_driver_0.read() & w_driver_1.read();\n")) << g.header;
     EXPECT_TRUE(has(g.header, "sensitive << w_driver_0 << w_driver_1;\n")) << g.header;
     EXPECT_TRUE(has(g.body, "\tw_driver_0 = (a.read()) & (c.read());\n")) << g.body;
-    EXPECT_TRUE(has(g.body, "\t\tw_driver_1 = (b.read());\n")) << g.body;
+    EXPECT_TRUE(has(g.body, "\tif (!assign_process_w_4_due.due((b.read()), sc_time(2, SC_NS))) return;\n"
+                            "\tw_driver_1 = (b.read());\n"))
+        << g.body;
 }
 
 // ---- Nets written by several processes -------------------------------------------------------
@@ -128,15 +153,19 @@ TEST(DrivingNet, IsASignalAndAProcessOfItsOwn) {
     EXPECT_TRUE(has(g.body, "\nvoid m::assign_process_n_2() \n{\n\tn = a.read() & b.read();\n}\n")) << g.body;
 }
 
-TEST(DrivingNet, ADelayIsAThreadUnlessDelaysAreIgnored) {
+TEST(DrivingNet, ADelayIsTimedUnlessDelaysAreIgnored) {
     for (bool honour : {true, false}) {
         Options o;
         o.settings.honour_delays = honour;
-        Generated g("input a, output y", "wire #4 n = 1'b1;\nassign y = n;");
-        EXPECT_EQ(has(g.header, "SC_THREAD(assign_process_n_2);\n"), honour) << g.header;
-        EXPECT_FALSE(has(g.header, "SC_THREAD(assign_process_n_2);\n\t\tsensitive")) << g.header;
-        EXPECT_EQ(has(g.body, "() \n{\n\twhile(1)\n\t{\n"), honour) << g.body;
-        EXPECT_TRUE(has(g.body, "n = 1;\n")) << g.body;
+        Generated g("input a, output y", "wire #(4,5) n = 1'b1;\nassign y = n;");
+        // A constant reads nothing: only the timer wakes the process.
+        EXPECT_EQ(has(g.header, "SC_METHOD(assign_process_n_2);\n\t\tsensitive << assign_process_n_2_due.event();\n"),
+                  honour)
+            << g.header;
+        EXPECT_EQ(has(g.body, "() \n{\n\tif (!assign_process_n_2_due.due(1, sc_time(4, SC_NS), sc_time(5, SC_NS))) return;\n"),
+                  honour)
+            << g.body;
+        EXPECT_TRUE(has(g.body, "\tn = 1;\n")) << g.body;
     }
 }
 

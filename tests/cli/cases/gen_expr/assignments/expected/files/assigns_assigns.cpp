@@ -13,12 +13,8 @@ void assigns::assign_process_n_20()
 
 void assigns::assign_process_m_21() 
 {
-	while(1)
-	{
-		wait(2, SC_NS);
-		m = a.read() | b.read();
-		wait();
-	}
+	if (!assign_process_m_21_due.due(a.read() | b.read(), sc_time(2, SC_NS))) return;
+	m = a.read() | b.read();
 }
 
 void assigns::assign_process_one_22() 
@@ -33,32 +29,20 @@ void assigns::assign_process_y_24()
 
 void assigns::assign_process_d_25() 
 {
-	while(1)
-	{
-		wait(3, SC_NS);
-		d = a.read() + b.read();
-		wait();
-	}
+	if (!assign_process_d_25_due.due(a.read() + b.read(), sc_time(3, SC_NS))) return;
+	d = a.read() + b.read();
 }
 
 void assigns::assign_process_late_26() 
 {
-	while(1)
-	{
-		wait(4, SC_NS);
-		late = a.read();
-		wait();
-	}
+	if (!assign_process_late_26_due.due(a.read(), sc_time(4, SC_NS))) return;
+	late = a.read();
 }
 
 void assigns::assign_process_k_27() 
 {
-	while(1)
-	{
-		wait(1, SC_NS);
-		k = late.read();
-		wait();
-	}
+	if (!assign_process_k_27_due.due(late.read(), sc_time(1, SC_NS))) return;
+	k = late.read();
 }
 
 void assigns::assign_process_complex_v_28() 
@@ -77,12 +61,8 @@ void assigns::assign_process_w_30()
 
 void assigns::assign_process_w_33() 
 {
-	while(1)
-	{
-		wait(2, SC_NS);
-		w_driver_1 = (a.read());
-		wait();
-	}
+	if (!assign_process_w_33_due.due((a.read()), sc_time(2, SC_NS))) return;
+	w_driver_1 = (a.read());
 }
 
 void assigns::assign_process_o_34() 

@@ -8,6 +8,7 @@
 #define _ASSIGNS_ASSIGNS_H
 
 #include "systemc.h"
+#include "lumo_nets.h"
 
 SC_MODULE(assigns) 
 {
@@ -32,14 +33,19 @@ SC_MODULE(assigns)
 	//Processes Declaration...
 	void assign_process_n_20();
 	void assign_process_m_21();
+	lumo_inertial<4> assign_process_m_21_due;
 	void assign_process_one_22();
 	void assign_process_y_24();
 	void assign_process_d_25();
+	lumo_inertial<4> assign_process_d_25_due;
 	void assign_process_late_26();
+	lumo_inertial<4> assign_process_late_26_due;
 	void assign_process_k_27();
+	lumo_inertial<4> assign_process_k_27_due;
 	void assign_process_complex_v_28();
 	void assign_process_w_30();
 	void assign_process_w_33();
+	lumo_inertial<4> assign_process_w_33_due;
 	void assign_process_o_34();
 	void assign_process_twice_36();
 	void assign_process_twice_37();
@@ -60,22 +66,22 @@ SC_MODULE(assigns)
 		SC_METHOD(assign_process_n_20);
 		sensitive << a << b;
 
-		SC_THREAD(assign_process_m_21);
-		sensitive << a << b;
+		SC_METHOD(assign_process_m_21);
+		sensitive << a << b << assign_process_m_21_due.event();
 
 		SC_METHOD(assign_process_one_22);
 
 		SC_METHOD(assign_process_y_24);
 		sensitive << a << b;
 
-		SC_THREAD(assign_process_d_25);
-		sensitive << a << b;
+		SC_METHOD(assign_process_d_25);
+		sensitive << a << b << assign_process_d_25_due.event();
 
-		SC_THREAD(assign_process_late_26);
-		sensitive << a;
+		SC_METHOD(assign_process_late_26);
+		sensitive << a << assign_process_late_26_due.event();
 
-		SC_THREAD(assign_process_k_27);
-		sensitive << late;
+		SC_METHOD(assign_process_k_27);
+		sensitive << late << assign_process_k_27_due.event();
 
 		SC_METHOD(assign_process_complex_v_28);
 		sensitive << a << b;
@@ -83,8 +89,8 @@ SC_MODULE(assigns)
 		SC_METHOD(assign_process_w_30);
 		sensitive << a << b << c;
 
-		SC_THREAD(assign_process_w_33);
-		sensitive << a;
+		SC_METHOD(assign_process_w_33);
+		sensitive << a << assign_process_w_33_due.event();
 
 		SC_METHOD(assign_process_o_34);
 		sensitive << a << b << c;

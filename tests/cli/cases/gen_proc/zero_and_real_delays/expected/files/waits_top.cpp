@@ -8,12 +8,8 @@
 
 void top::assign_process_z_6() 
 {
-	while(1)
-	{
-		wait(0*10, SC_NS);
-		z = r.read();
-		wait();
-	}
+	if (!assign_process_z_6_due.due(r.read(), sc_time(0*10, SC_NS))) return;
+	z = r.read();
 }
 
 void top::initial_process_7() 

@@ -11,6 +11,7 @@
 #include "lumo_sched.h"
 #include "lumo_print.h"
 #include "lumo_signal.h"
+#include "lumo_nets.h"
 
 SC_MODULE(top) 
 {
@@ -21,13 +22,14 @@ SC_MODULE(top)
 
 	//Processes Declaration...
 	void assign_process_z_6();
+	lumo_inertial<1> assign_process_z_6_due;
 	void initial_process_7();
 
 	//Constructor Declaration...
 	SC_CTOR(top)
 	{
-		SC_THREAD(assign_process_z_6);
-		sensitive << r;
+		SC_METHOD(assign_process_z_6);
+		sensitive << r << assign_process_z_6_due.event();
 
 		SC_THREAD(initial_process_7);
 	}
