@@ -243,6 +243,14 @@ int sized_value(std::string& text, CppType& type, VIR_Expression* value, const A
         return expr::write_operand(text, value, r, true, mode, indent, &type);
     const bool one_bit = target.width.bits == 1 && !target.is_text && mode != VR_RVALUE_4V_GEN;
     if (one_bit && !zero_or_one(value) && !(r.width.bits == 1 && expr::clean_in(value, r))) {
+        if (ConstantValue::held()) {
+            // SystemC's integers are no constant expressions.
+            text += "((";
+            int result = expr::write_operand(text, value, r, false, mode, indent);
+            text += ") & 1)";
+            type = CppType::of(CppKind::int32);
+            return result;
+        }
         text += "sc_uint<1>(";
         int result = expr::write_operand(text, value, r, false, mode, indent);
         text += ')';

@@ -941,7 +941,12 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
         const RegionLiteral literal =
             literal_in_region(*static_cast<const VIR_Number*>(e), r.width.bits, r.is_signed, computed);
         std::string text = literal.text;
-        type = literal_cpp_type(literal, r.is_signed, r.width);
+        // Two int constants of an unsigned region of 32 bits would overflow int, which is no
+        // constant expression: C++ computes them unsigned, as Verilog does.
+        const bool word = computed && r.constant && !r.is_signed && r.width.bits == 32 && !literal.big &&
+                          !literal.bits64 && !literal.is_unsigned;
+        if (word) text += "U";
+        type = word ? CppType::of(CppKind::uint32) : literal_cpp_type(literal, r.is_signed, r.width);
         // At 64 bits C++ wraps as Verilog does.
         if (need_clean && !literal.exact && r.width.bits != 64) wrap_cast(text, r.width, r.is_signed, r.constant, type);
         out += text;
