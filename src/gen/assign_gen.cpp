@@ -354,9 +354,10 @@ int VIR2SystemC_DrivingNetDeclaration::generate_h(std::string& out, int mode, in
     if (!four_valued && drives_z(exp, indent)) four_valued = true;
     gen::compute_width(*this, msb, lsb, net_type == VR_TRI_NET, indent);
     switch (mode) {
-    case VR_DEFAULT_GEN:
+    case VR_DEFAULT_GEN: {
         gen::tabs(out, indent);
-        out += gen::value_type(*this, is_signed, gen::TypeForm::signal);
+        const std::string pulled = gen::pulled_net_type(*this, net_type, get_module_ptr());
+        out += pulled.empty() ? gen::value_type(*this, is_signed, gen::TypeForm::signal) : pulled;
         out += "\t";
         if (name)
             if (int r = name->generate_h(out, mode, indent, no_list())) return r;
@@ -367,6 +368,7 @@ int VIR2SystemC_DrivingNetDeclaration::generate_h(std::string& out, int mode, in
                 m->temp_signal_decls += "\n\t" + gen::value_type(*this, is_signed, gen::TypeForm::signal) + " " +
                                         net_name(self) + "_driver_" + std::to_string(wired_driver) + ";";
         return 0;
+    }
     case VR_PROCESS_DECL_GEN:
         gen::tabs(out, indent);
         out += "void " + driver_process_name(self) + "();\n";

@@ -46,6 +46,11 @@ std::string integer_type_name(const std::string& width, bool wide, bool symbolic
 std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, TypeForm form,
                        Writers writers = Writers::one);
 
+// The signal type of a resolved tri0 or tri1 net, which reads its pull where every driver
+// leaves it at z (lumo_pulled_resolved, lumo_pulled_rv of lumo_nets.h, put on the module's
+// include list); empty for any other net.
+std::string pulled_net_type(const VIR2SystemC_Declaration& net, VR_NetType type, VIRCodeGen_Block* module_ptr);
+
 // The type of an integer, time, real, realtime or event variable; empty for other types. A
 // signal that blocking assignments write shows their writes at once (lumo_signal); one that
 // several processes write keeps each one's writes (lumo_shared_signal).

@@ -164,6 +164,14 @@ int VIR2SystemC_SignalDeclaration::generate_cpp(std::string&, int, int, VR_Strin
 
 // ---- NetDeclaration: a signal; supply nets are driven by the signal handler -----------------
 
+std::string gen::pulled_net_type(const VIR2SystemC_Declaration& net, VR_NetType type, VIRCodeGen_Block* module_ptr) {
+    if (!net.four_valued || (type != VR_TRI0_NET && type != VR_TRI1_NET)) return std::string();
+    gen::use_runtime(gen::module_of(module_ptr), gen::runtime_nets);
+    const char* up = type == VR_TRI1_NET ? "true" : "false";
+    return net.width_text == "1" ? std::string("lumo_pulled_resolved<") + up + ">"
+                                 : "lumo_pulled_rv<" + net.width_text + ", " + up + ">";
+}
+
 int VIR2SystemC_NetDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
     gen::compute_width(*this, get_msb(), get_lsb(), get_net_type() == VR_TRI_NET, indent);
     if (mode != VR_DEFAULT_GEN && mode != VR_OBJECT_DECL_GEN) return 0;
@@ -174,16 +182,12 @@ int VIR2SystemC_NetDeclaration::generate_h(std::string& out, int mode, int inden
     }
     const bool signal = mode == VR_DEFAULT_GEN;
     const VR_NetType net_type = get_net_type();
-    // A resolved tri0 or tri1 net reads its pull where every driver leaves it at z.
-    const bool pulled = signal && four_valued && (net_type == VR_TRI0_NET || net_type == VR_TRI1_NET);
-    std::string type = gen::value_type(*this, get_is_signed(), signal ? gen::TypeForm::signal : gen::TypeForm::plain,
-                                       several_writers ? gen::Writers::many : gen::Writers::one);
-    if (pulled) {
-        const char* up = net_type == VR_TRI1_NET ? "true" : "false";
-        type = width_text == "1" ? std::string("lumo_pulled_resolved<") + up + ">"
-                                 : "lumo_pulled_rv<" + width_text + ", " + up + ">";
-        gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_nets);
-    }
+    const std::string pulled_type = signal ? gen::pulled_net_type(*this, net_type, get_module_ptr()) : std::string();
+    const bool pulled = !pulled_type.empty();
+    const std::string type =
+        pulled ? pulled_type
+               : gen::value_type(*this, get_is_signed(), signal ? gen::TypeForm::signal : gen::TypeForm::plain,
+                                 several_writers ? gen::Writers::many : gen::Writers::one);
     if (int r = member_line(out, indent, type, *this, mode)) return r;
     if (signal) reads_as_signal(*this);
 

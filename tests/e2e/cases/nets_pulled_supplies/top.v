@@ -1,6 +1,6 @@
 `timescale 1ns/1ns
-// Pulled nets read their pull where every driver releases them; supplies and constants bound
-// to ports hold their values from time 0.
+// Pulled nets read their pull where every driver releases them, a driver in their declaration
+// too; supplies and constants bound to ports hold their values from time 0.
 module loader #(parameter W = 4) (input clk, input rst, input [W-1:0] load, output reg [W-1:0] q);
   always @(posedge clk or posedge rst)
     if (rst) q <= load;
@@ -21,6 +21,8 @@ module top;
   assign t1 = en0 ? d0 : 1'bz;
   assign t1 = en1 ? d1 : 1'bz;
   assign t0 = en0 ? d0 : 1'bz;
+  tri1 [3:0] dv = en1 ? {4{d1}} : 4'bz;
+  tri0 d0n = en1 ? d1 : 1'bz;
   assign tv = en0 ? {d0, d1, 2'b0z} : {W{1'bz}};
   assign bus = en1 ? {W{d1}} : {W{1'bz}};
   assign bus = en1 ? {W{1'bz}} : {2'b10, 2'bzz};
@@ -34,13 +36,14 @@ module top;
     $display("vdd %b gnd %b ones %b", vdd, gnd, ones);
     if (vdd !== 1'b1 || ones !== 4'b1111) failed = 1;
     en0 = 0; en1 = 0; d0 = 0; d1 = 0;
-    #1 $display("t1 %b t0 %b tv %b q %d bus %b", t1, t0, tv, q, bus);
-    if (t1 !== 1'b1 || t0 !== 1'b0 || tv !== 4'b1111 || q != 7) failed = 1;
+    #1 $display("t1 %b t0 %b tv %b q %d bus %b dv %b d0n %b", t1, t0, tv, q, bus, dv, d0n);
+    if (t1 !== 1'b1 || t0 !== 1'b0 || tv !== 4'b1111 || q != 7 || dv !== 4'b1111 || d0n !== 1'b0) failed = 1;
     rst = 0; en0 = 1;
     #1 $display("t1 %b t0 %b tv %b", t1, t0, tv);
     if (t1 !== 1'b0 || tv !== 4'b0001) failed = 1;
     d0 = 1; en1 = 1; d1 = 1;
-    #1 $display("t1 %b t0 %b tv %b bus %b", t1, t0, tv, bus);
+    #1 $display("t1 %b t0 %b tv %b bus %b dv %b d0n %b", t1, t0, tv, bus, dv, d0n);
+    if (dv !== 4'b1111 || d0n !== 1'b1) failed = 1;
     clk = 1;
     #1 en0 = 0; en1 = 0;
     #1 $display("t1 %b t0 %b tv %b q %d", t1, t0, tv, q);
