@@ -71,7 +71,15 @@ int VIRCodeGen_ModuleDeclaration::semantic_chk() {
             VIR* at = port ? port_without_direction(port) : nullptr;
             if (at) check_log(check_msg::port_direction_missing, at, check_text(vir_cast<VIR_Identifier>(at)));
         }
-    check_each_referenced(list_of_ports);
+    // The outside name of a port written as an expression (.c(d), .a({b, c})) is read by no
+    // name inside the module; the port is used through its expression.
+    if (list_of_ports)
+        for (VIR_Declaration* port : *list_of_ports) {
+            if (!port) continue;
+            port->semantic_chk();
+            auto* written = vir_cast<VIR_PortDeclaration>(port);
+            if (!written || !written->get_port_exp()) check_referenced(port);
+        }
     check_each_referenced(other_items);
     return 0;
 }
@@ -120,7 +128,9 @@ int VIRCodeGen_ParameterDeclaration::semantic_chk() {
 }
 
 int VIRCodeGen_PortDeclaration::semantic_chk() {
-    VIRCodeGen_Declaration::semantic_chk();
+    // Its name is a port's outside name (.q(y)) or a port's in an instance: neither is declared
+    // in the scope around it, so nothing there clashes with it.
+    if (name) name->semantic_chk();
     check_child(port_exp);
     return 0;
 }

@@ -8,16 +8,28 @@
 
 namespace {
 
+// The direction declaration of a port entry: the entry itself, or for a port written as an
+// expression (.q(y), .a({b, c}), b[3:0]) the declaration of its first name.
+const VIR_SignalDeclaration* direction_of(const VIR* port) {
+    if (auto* s = vir_cast<VIR_SignalDeclaration>(port)) return s;
+    auto* p = vir_cast<VIR_PortDeclaration>(port);
+    const VIR_Expression* e = p ? p->get_port_exp() : nullptr;
+    while (auto* cat = vir_cast<VIR_Concatenation>(e)) e = cat->get_exps() && cat->get_exps()->size() ? (*cat->get_exps())[0] : nullptr;
+    auto* ref = vir_cast<VIR_IdExpression>(e);
+    return ref ? vir_cast<VIR_SignalDeclaration>(ref->get_declaration()) : nullptr;
+}
+
 // Registers may only meet input ports.
 bool is_input_port(const VIR* port) {
-    auto* s = vir_cast<VIR_SignalDeclaration>(port);
+    const VIR_SignalDeclaration* s = direction_of(port);
     return s && s->get_port_type() == VR_INPUT_PORT;
 }
 
-// A port left empty in the module's header (module m(a, , c)): its connection goes nowhere.
+// A port left empty in the module's header (module m(a, , c), .e()): its connection goes
+// nowhere.
 bool is_empty_port(const VIR* port) {
     auto* p = vir_cast<VIR_PortDeclaration>(port);
-    return p && !p->get_name() && !p->get_port_exp();
+    return p && !p->get_port_exp();
 }
 
 // Output and inout ports bind names: a connection to one that is not a name, a select of a name
@@ -26,7 +38,7 @@ bool is_empty_port(const VIR* port) {
 // direction or that has no port (reported otherwise, 2003 and 2009), as generation binds those
 // as inputs.
 bool binds_a_name(const VIR* port) {
-    auto* s = vir_cast<VIR_SignalDeclaration>(port);
+    const VIR_SignalDeclaration* s = direction_of(port);
     return s && (s->get_port_type() == VR_OUTPUT_PORT || s->get_port_type() == VR_INOUT_PORT);
 }
 
@@ -140,7 +152,8 @@ int VIRCodeGen_ModuleInstantiation::semantic_chk() {
             }
             VIR_Expression* e = p->get_port_exp();
             if (binds_a_name(port) && !IsLVal(e)) check_log(check_msg::lvalue_required, p);
-            if (IsReg(e) && port && !is_input_port(port)) check_log(check_msg::output_to_register, p);
+            if (IsReg(e) && port && !is_input_port(port) && !is_empty_port(port))
+                check_log(check_msg::output_to_register, p);
         }
     } else if (ports) {
         check_log(check_msg::port_count, self);

@@ -89,11 +89,27 @@ bool takes_part_in_port_merge(const VIR* item) {
 }
 
 // The name a port entry merges by: a bare port's plain-name expression, or the declared name.
+// A port named otherwise outside (.q(y)) stays an entry of its own, as do ports written as
+// selects and concatenations: the outside sees its name, the module its expression.
 VIR_Identifier* port_name(VIR_Declaration* port) {
     if (port->get_kind() != VR_PORT_DECLARATION_KIND) return port->get_name();
     auto* e = static_cast<VIR_PortDeclaration*>(port)->get_port_exp();
     if (!e || e->get_kind() != VR_ID_EXPRESSION_KIND) return nullptr;
-    return static_cast<VIR_IdExpression*>(e)->get_id();
+    VIR_Identifier* inside = static_cast<VIR_IdExpression*>(e)->get_id();
+    if (port->get_name() && !elab_same_text(port->get_name(), inside)) return nullptr;
+    return inside;
+}
+
+// The names that a port entry written as an expression reaches: its names, the names it
+// selects from, those of its concatenations.
+void names_reached(VIR_Expression* e, std::vector<VIR_Identifier*>& names) {
+    if (auto* cat = vir_cast<VIR_Concatenation>(e)) {
+        if (cat->get_exps())
+            for (VIR_Expression* part : *cat->get_exps()) names_reached(part, names);
+        return;
+    }
+    auto* ref = vir_cast<VIR_IdExpression>(e);
+    if (ref && ref->get_id() && ref->get_id()->get_name()) names.push_back(ref->get_id());
 }
 
 std::string text_of(VIR_Identifier* id) { return id && id->get_name() ? id->get_name() : std::string(); }
@@ -146,6 +162,35 @@ void take_starting_value(VIR_SignalDeclaration* port, VIR_VariableDeclaration* r
     if (!name || !name->get_exp() || vir_cast<VIR_RegisterIdentifier>(port->get_name())) return;
     VIRBase::release(port->get_name());
     port->set_name(name->get_a_copy());
+}
+
+VIR_ContinuousAssignment* assignment_from(VIR_DrivingNetDeclaration* net);
+
+// A net, register or variable declaration of a port's name joins the port's direction
+// declaration: the port takes its variable or net type, signedness and starting value, and
+// its range must be the port's; a net declared with a value leaves its assignment in its place.
+void merge_into(VIR_SignalDeclaration* signal, VIR*& slot, bool& removed) {
+    VIR* item = slot;
+    const VR_Kind ik = item->get_kind();
+    auto* decl = static_cast<VIR_Declaration*>(item);
+    if (ranges_differ(signal, declared_msb(item), declared_lsb(item)))
+        elab_error(elab_msg::port_range_mismatch, decl->get_name(), text_of(decl->get_name()));
+    if (ik == VR_REGISTER_DECLARATION_KIND || ik == VR_VARIABLE_DECLARATION_KIND) {
+        auto* reg = static_cast<VIR_VariableDeclaration*>(item);
+        signal->set_var_type(reg->get_var_type());
+        if (!signal->get_is_signed())
+            signal->set_is_signed(reg->get_is_signed() || reg->get_var_type() == VR_INTEGER_VARIABLE);
+        take_starting_value(signal, reg);
+    } else {
+        take_net_type(signal, static_cast<VIR_NetDeclaration*>(item));
+    }
+    if (ik == VR_DRIVING_NET_DECLARATION_KIND) {
+        slot = assignment_from(static_cast<VIR_DrivingNetDeclaration*>(item));
+    } else {
+        slot = nullptr;
+        removed = true;
+    }
+    VIRBase::release(item);
 }
 
 // The continuous assignment that drives a port from its net declaration's value.
@@ -309,28 +354,36 @@ void VIRCodeGen_ModuleDeclaration::merge_ports() {
                 removed = true;
             } else if (port->get_kind() == VR_SIGNAL_DECLARATION_KIND && ik != VR_SIGNAL_DECLARATION_KIND) {
                 auto* signal = static_cast<VIR_SignalDeclaration*>(port);
-                if (ranges_differ(signal, declared_msb(item), declared_lsb(item)))
-                    elab_error(elab_msg::port_range_mismatch, decl->get_name(), text_of(name));
-                if (ik == VR_REGISTER_DECLARATION_KIND || ik == VR_VARIABLE_DECLARATION_KIND) {
-                    auto* reg = static_cast<VIR_VariableDeclaration*>(item);
-                    signal->set_var_type(reg->get_var_type());
-                    if (!signal->get_is_signed())
-                        signal->set_is_signed(reg->get_is_signed() || reg->get_var_type() == VR_INTEGER_VARIABLE);
-                    take_starting_value(signal, reg);
-                    name = signal->get_name();  // the old name node may be gone
-                } else {
-                    take_net_type(signal, static_cast<VIR_NetDeclaration*>(item));
-                }
-                if (ik == VR_DRIVING_NET_DECLARATION_KIND) {
-                    items[at] = assignment_from(static_cast<VIR_DrivingNetDeclaration*>(item));
-                } else {
-                    items[at] = nullptr;
-                    removed = true;
-                }
-                VIRBase::release(item);
+                merge_into(signal, items[at], removed);
+                name = signal->get_name();  // the old name node may be gone
             } else {
                 elab_error(elab_msg::illegal_declaration, decl->get_name(), text_of(decl->get_name()));
             }
+        }
+    }
+
+    // The names that ports written as expressions reach keep their direction declarations
+    // among the items; the net and register declarations of those names join them, as they
+    // join a port's.
+    std::vector<VIR_Identifier*> reached;
+    for (VIR_Declaration* port : ports)
+        if (auto* entry = vir_cast<VIR_PortDeclaration>(port)) names_reached(entry->get_port_exp(), reached);
+    if (!reached.empty()) {
+        std::unordered_map<std::string, VIR_SignalDeclaration*> inner;
+        for (VIR_Identifier* id : reached) inner.emplace(id->get_name(), nullptr);
+        for (VIR* item : items) {
+            auto* signal = vir_cast<VIR_SignalDeclaration>(item);
+            auto found = signal && signal->get_name() && signal->get_name()->get_name()
+                             ? inner.find(signal->get_name()->get_name())
+                             : inner.end();
+            if (found != inner.end() && !found->second) found->second = signal;
+        }
+        for (VIR*& item : items) {
+            if (!item || !takes_part_in_port_merge(item) || item->get_kind() == VR_SIGNAL_DECLARATION_KIND)
+                continue;
+            VIR_Identifier* id = static_cast<VIR_Declaration*>(item)->get_name();
+            auto found = id && id->get_name() ? inner.find(id->get_name()) : inner.end();
+            if (found != inner.end() && found->second) merge_into(found->second, item, removed);
         }
     }
     if (!removed) return;

@@ -186,8 +186,11 @@ ElabScopeIndex& VIRCodeGen_ModuleDeclaration::index() {
 
     ix.clear();
     ix.decls[2].reserve(items + front_items.size());
+    // A port entry that stayed a port declaration is named for the outside (.q(y)): inside,
+    // the names of its expression are the module's.
     if (list_of_ports)
-        for (VIR_Declaration* d : *list_of_ports) index_declaration(ix.decls[0], d, false);
+        for (VIR_Declaration* d : *list_of_ports)
+            if (d && d->get_kind() != VR_PORT_DECLARATION_KIND) index_declaration(ix.decls[0], d, false);
     if (list_of_parameters)
         for (VIR_Declaration* d : *list_of_parameters) index_declaration(ix.decls[1], d, false);
     for (auto it = front_items.rbegin(); it != front_items.rend(); ++it) index_item(ix, *it, false);

@@ -256,10 +256,16 @@ public:
     VIR_SignalDeclaration* named(VIR_ModuleDeclaration* m, const std::string& name) {
         if (!m) return nullptr;  // an instance of a module missing from the design
         auto [entry, made] = by_module_.emplace(m, std::unordered_map<std::string, VIR_SignalDeclaration*>());
+        // A port is named by its outside name: that of a header port written as an expression
+        // (.q(y)), else its declaration's.
         if (made && m->get_list_of_ports())
             for (std::size_t i = 0; i < m->get_list_of_ports()->size(); ++i)
-                if (VIR_SignalDeclaration* p = port_at(m, i))
-                    if (p->get_name() && p->get_name()->get_name()) entry->second.emplace(p->get_name()->get_name(), p);
+                if (VIR_SignalDeclaration* p = port_at(m, i)) {
+                    VIR_Declaration* named = (*m->get_list_of_ports())[i];
+                    if (!named->get_name()) named = p;
+                    if (named->get_name() && named->get_name()->get_name())
+                        entry->second.emplace(named->get_name()->get_name(), p);
+                }
         auto found = entry->second.find(name);
         return found == entry->second.end() ? nullptr : found->second;
     }

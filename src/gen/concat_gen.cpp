@@ -151,9 +151,8 @@ struct Position {
 
 // Each part takes its bits of source (the temporary's value), from the least significant part
 // up: part k's bits start where the widths of the parts after it end.
-void split(VIR_Concatenation& c, const std::string& source, std::string& out, int indent, VR_StringList& list) {
-    std::vector<VIR_Expression*> leaves;
-    target_parts(c, leaves);
+void split_leaves(const std::vector<VIR_Expression*>& leaves, const std::string& source, std::string& out, int indent,
+                  VR_StringList& list) {
     Position low;
     for (auto it = leaves.rbegin(); it != leaves.rend(); ++it) {
         VIR_Expression* part = *it;
@@ -173,6 +172,12 @@ void split(VIR_Concatenation& c, const std::string& source, std::string& out, in
         }
         low = low.plus(w, 0);
     }
+}
+
+void split(VIR_Concatenation& c, const std::string& source, std::string& out, int indent, VR_StringList& list) {
+    std::vector<VIR_Expression*> leaves;
+    target_parts(c, leaves);
+    split_leaves(leaves, source, out, indent, list);
 }
 
 void declare_parts(VIR_Concatenation& c, std::string& out, int indent, VR_StringList& list) {
@@ -281,6 +286,17 @@ int bind(VIR_Concatenation& c, std::string& out, bool output, int indent) {
 }
 
 }  // namespace
+
+void gen::write_parts(VIR_Expression* target, const std::string& source, std::string& out, int indent,
+                      VR_StringList& list) {
+    std::vector<VIR_Expression*> leaves;
+    if (auto* c = vir_cast<VIR_Concatenation>(target))
+        target_parts(*c, leaves);
+    else
+        leaves.push_back(target);
+    for (VIR_Expression* part : leaves) part->generate_cpp(out, VR_LOCAL_DECL_GEN, indent, list);
+    split_leaves(leaves, source, out, indent, list);
+}
 
 int VIR2SystemC_Concatenation::generate_cpp(std::string& out, int mode, int indent, VR_StringList& list) {
     auto& self = *static_cast<VIR_Concatenation*>(this);

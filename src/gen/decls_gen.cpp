@@ -3,6 +3,7 @@
 #include "gen/decl_types.h"
 #include "gen/expr_types.h"
 #include "gen/gen.h"
+#include "gen/header_ports.h"
 #include "gen/literals.h"
 #include "gen/names.h"
 #include "gen/params.h"
@@ -18,9 +19,6 @@ const char* const string_member = "static inline const ";
 // A port whose variable type has no port class, and a trireg net: refused by name.
 const char* const port_without_type = "Port %s of type %s is not converted!";
 const char* const trireg_net = "Trireg net %s is not converted!";
-// A header port written as a concatenation or a select (.a({b, c}), b[3:0]): neither the class
-// nor its instances have one port for it.
-const char* const port_expression = "Port %s is a concatenation or a select of declared ports and is not converted!";
 // Verilog's words for the variable types, by VR_VariableType.
 const char* const variable_words[] = {"", "time", "integer", "real", "realtime", "event", "reg"};
 }  // namespace decl_text
@@ -126,7 +124,8 @@ int VIR2SystemC_SignalDeclaration::generate_h(std::string& out, int mode, int in
     const bool vector_type = var == VR_REG_VARIABLE || var == VR_NONE_VARIABLE;
     switch (mode) {
     case VR_DEFAULT_GEN: {
-        const std::string type = gen::port_type(*this, get_port_type(), var, get_is_signed());
+        auto& self = *static_cast<VIR_SignalDeclaration*>(this);
+        const std::string type = gen::port_type(*this, gen::member_direction(self), var, get_is_signed());
         if (type.empty()) {
             const bool known = var >= 0 && var < VR_VariableType(sizeof decl_text::variable_words / sizeof(char*));
             gen::refuse(out, refusal(decl_text::port_without_type, name_of(*this), known ? decl_text::variable_words[var] : "")
@@ -136,6 +135,7 @@ int VIR2SystemC_SignalDeclaration::generate_h(std::string& out, int mode, int in
         gen::tabs(out, indent);
         out += type + '\t' + name_of(*this) + ";\n";
         reads_as_signal(*this);
+        if (gen::bound_inside(self)) gen::bind_inside(self);
         if (gen::output_port(*static_cast<VIR_SignalDeclaration*>(this)) &&
             (gen::written_at_once(*this) || gen::written_by_many(*this)))
             gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_signal);  // lumo_commit, lumo_write_part
@@ -315,14 +315,10 @@ int VIR2SystemC_ParameterDeclaration::generate_cpp(std::string&, int, int, VR_St
 // ---- PortDeclaration: a port-list entry or a named connection stands for its expression ------
 
 int VIR2SystemC_PortDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
-    VIR_Expression* e = get_port_exp();
-    if (mode == VR_DEFAULT_GEN && e && e->get_kind() != VR_ID_EXPRESSION_KIND) {
-        std::string name = get_name() && get_name()->get_name() ? get_name()->get_name() : "";
-        if (name.empty()) name = "written without a name";
-        gen::refuse(out, refusal(decl_text::port_expression, name).c_str());
-        return 0;
-    }
-    return e ? e->generate_h(out, mode, indent, gen::no_list()) : 0;
+    auto& self = *static_cast<VIR_PortDeclaration*>(this);
+    // A module header's port written as an expression is a member of its own.
+    if (mode == VR_DEFAULT_GEN && gen::header_port(&self)) return gen::write_header_port(out, self, indent);
+    return get_port_exp() ? get_port_exp()->generate_h(out, mode, indent, gen::no_list()) : 0;
 }
 
 int VIR2SystemC_PortDeclaration::generate_cpp(std::string& out, int mode, int indent, VR_StringList&) {

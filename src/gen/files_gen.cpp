@@ -277,31 +277,27 @@ VIR_ModuleDeclaration* find_top(VIR_List<VIR_Declaration>* list, const std::stri
     return nullptr;
 }
 
-// The direction declaration of a port: a port list entry is one after elaboration, or names one.
-VIR_SignalDeclaration* port_declaration(VIR_Declaration* entry) {
-    if (auto* decl = vir_cast<VIR_SignalDeclaration>(entry)) return decl;
-    auto* port = vir_cast<VIR_PortDeclaration>(entry);
-    auto* ref = port ? vir_cast<VIR_IdExpression>(port->get_port_exp()) : nullptr;
-    return ref ? vir_cast<VIR_SignalDeclaration>(ref->get_declaration()) : nullptr;
-}
-
 // The label a signal is traced under: its Verilog name, with the brackets of an escaped name
 // (\array[0]) as parentheses, which SystemC would put there itself with a Warning (W711)
 // among the model's printed lines.
-std::string trace_label(const VIR_Declaration* decl) {
-    std::string label = unit_name(decl);
+std::string trace_label(const std::string& name) {
+    std::string label = name;
     for (char& c : label) c = c == '[' ? '(' : c == ']' ? ')' : c;
     return gen::c_string_text(label);
 }
+
+std::string trace_label(const VIR_Declaration* decl) { return trace_label(std::string(unit_name(decl))); }
 
 // The top module's ports as sc_main's signals: declared, bound and traced, so that a top
 // module with ports elaborates.
 void port_signals(std::string& out, std::string& traces, VIR_ModuleDeclaration& top) {
     if (!top.get_list_of_ports()) return;
     for (VIR_Declaration* p : *top.get_list_of_ports()) {
-        VIR_SignalDeclaration* decl = port_declaration(p);
+        VIR_SignalDeclaration* decl = gen::port_declaration(p);
         if (!decl) continue;
-        const std::string name = gen::cpp_name(decl->get_name());
+        // The port by its outside name (a header port written as an expression has one).
+        const std::string verilog_name = gen::port_name(p);
+        const std::string name = gen::cpp_name(verilog_name, unit_name(&top));
         std::string type = gen::port_channel_type(*decl, decl->get_var_type(), decl->get_is_signed());
         if (decl->symbolic_width) {
             // A width that depends on the module's parameters is only known inside the class:
@@ -312,14 +308,14 @@ void port_signals(std::string& out, std::string& traces, VIR_ModuleDeclaration& 
             if (decl->four_valued || type == "sc_signal<" + value + " >") type = "lumo_channel_of<" + port + ">";
         }
         out += "\t" + type + " " + name + ";\n\tdut." + name + "(" + name + ");\n";
-        traces += "\n\tsc_trace(tf, " + name + ", \"" + trace_label(decl) + "\");";
+        traces += "\n\tsc_trace(tf, " + name + ", \"" + trace_label(verilog_name) + "\");";
     }
 }
 
 bool needs_channel_helper(VIR_ModuleDeclaration& top) {
     if (!top.get_list_of_ports()) return false;
     for (VIR_Declaration* p : *top.get_list_of_ports()) {
-        VIR_SignalDeclaration* decl = port_declaration(p);
+        VIR_SignalDeclaration* decl = gen::port_declaration(p);
         if (decl && decl->symbolic_width) return true;
     }
     return false;

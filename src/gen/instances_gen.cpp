@@ -15,6 +15,7 @@
 #include "gen/expr_types.h"
 #include "gen/params.h"
 #include "gen/gen.h"
+#include "gen/header_ports.h"
 #include "gen/port_binding.h"
 #include "ir/cast.h"
 
@@ -248,11 +249,12 @@ class ModulePorts {
 public:
     ModulePorts(VIR_ModuleDeclaration* module, ParameterValues& values, int indent) {
         if (!module || !module->get_list_of_ports()) return;
+        by_name_only_ = gen::binds_by_name(*module);
         for (VIR_Declaration* entry : *module->get_list_of_ports()) {
-            // A port left empty in the header (module m(a, , c)) takes a position and no signal.
-            auto* empty = vir_cast<VIR_PortDeclaration>(entry);
-            empty_.push_back(empty && !empty->get_name() && !empty->get_port_exp());
-            any_empty_ = any_empty_ || empty_.back();
+            // A port left empty in the header (module m(a, , c), .e()) takes a position and no
+            // signal.
+            auto* written = vir_cast<VIR_PortDeclaration>(entry);
+            empty_.push_back(written && !written->get_port_exp());
             gen::BoundPort port;
             port.name = gen::port_name(entry);
             port.decl = gen::port_declaration(entry);
@@ -274,15 +276,17 @@ public:
                 }
                 port.output = decl->get_port_type() == VR_OUTPUT_PORT || decl->get_port_type() == VR_INOUT_PORT;
             }
-            by_name_.emplace(port.name, ports_.size());
+            // Connections name a header port by its Verilog name, which its member may not keep.
+            by_name_.emplace(written && written->get_name() ? name_of(written) : port.name, ports_.size());
             ports_.push_back(port);
         }
     }
     std::size_t size() const { return ports_.size(); }
     const gen::BoundPort* at(std::size_t k) const { return k < ports_.size() ? &ports_[k] : nullptr; }
     bool empty_at(std::size_t k) const { return k < empty_.size() && empty_[k]; }
-    // The class has fewer ports than the header positions: connections bind by name.
-    bool has_empty() const { return any_empty_; }
+    // The class has no port at some header positions (empty ports, ports written as
+    // expressions): connections bind by name.
+    bool by_name_only() const { return by_name_only_; }
     const gen::BoundPort* named(const std::string& name) const {
         auto found = by_name_.find(name);
         return found == by_name_.end() ? nullptr : &ports_[found->second];
@@ -291,7 +295,7 @@ public:
 private:
     std::vector<gen::BoundPort> ports_;
     std::vector<bool> empty_;
-    bool any_empty_ = false;
+    bool by_name_only_ = false;
     std::unordered_map<std::string, std::size_t> by_name_;
 };
 
@@ -383,7 +387,7 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
     ModulePorts ports(module, values, indent);
     std::vector<bool> bound(ports.size(), false);
     VIR_List<VIR_Expression>* ordered = get_ordered_port_connections();
-    if (ordered && !ports.has_empty()) {
+    if (ordered && !ports.by_name_only()) {
         out += "\t\t" + member + "(";
         for (std::size_t k = 0; k < ordered->size(); ++k) {
             if (k > 0) out += ",";
@@ -408,9 +412,11 @@ int VIR2SystemC_ModuleInstantiation::generate_h(std::string& out, int mode, int 
     if (VIR_List<VIR_PortDeclaration>* named = get_named_port_connections()) {
         for (VIR_PortDeclaration* c : *named) {
             const std::string port = name_of(c);
-            out += "\t\t" + member + "." + gen::cpp_name(port, text_of(module->get_name())) + "(";
             const gen::BoundPort* p = ports.named(port);
-            if (p) bound[static_cast<std::size_t>(p - ports.at(0))] = true;
+            const std::size_t at = p ? static_cast<std::size_t>(p - ports.at(0)) : 0;
+            if (p && ports.empty_at(at)) continue;  // a port that goes nowhere inside (.e())
+            out += "\t\t" + member + "." + gen::cpp_name(p ? p->name : port, text_of(module->get_name())) + "(";
+            if (p) bound[at] = true;
             const gen::BoundPort none = p ? gen::BoundPort() : unknown_port(port);
             if (int r = gen::bind_port(out, c->get_port_exp(), p ? *p : none, member, get_module_ptr(), indent, label))
                 return r;

@@ -6,6 +6,7 @@
 #include "driver/settings.h"
 #include "gen/decl_types.h"
 #include "gen/gen.h"
+#include "gen/header_ports.h"
 #include "gen/locals.h"
 #include "gen/names.h"
 #include "gen/params.h"
@@ -112,11 +113,17 @@ std::size_t size_of(VIR_List<T>* list) {
 
 }  // namespace
 
+VIR2SystemC_ModuleDeclaration::~VIR2SystemC_ModuleDeclaration() {
+    for (auto& entry : header_ports)
+        if (entry.second.made && entry.second.decl) VIRBase::release(entry.second.decl);
+}
+
 int VIR2SystemC_ModuleDeclaration::prepare_generation(int indent) {
     if (preparation_state != 0) return 0;  // done, or a module that instantiates itself
     preparation_state = 1;
     auto& self = *static_cast<VIR_ModuleDeclaration*>(this);
     gen::name_scopes(self);
+    gen::prepare_header_ports(self, indent);
     gen::merge_continuous_assignments(self, indent);
     const Items items{get_other_items(), size_of(get_other_items())};
 
@@ -281,6 +288,7 @@ int VIR2SystemC_ModuleDeclaration::generate_h(std::string& out, int mode, int in
 
     if (int r = items.each(active, [&](VIR* it) { return it->generate_h(out, VR_CTOR_GEN, indent + 2, no_list()); }))
         return r;
+    if (int r = gen::write_header_port_copies(self)) return r;
 
     std::string inserted;
     if (!temp_signal_decls.empty()) {

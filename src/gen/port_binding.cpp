@@ -9,6 +9,7 @@
 #include "driver/ErrorLogger.h"
 #include "gen/decl_types.h"
 #include "gen/gen.h"
+#include "gen/header_ports.h"
 #include "gen/port_temps.h"
 #include "gen/names.h"
 #include "ir/cast.h"
@@ -268,12 +269,15 @@ void analyse_connection(VIR_Expression* connection, const VIR_SignalDeclaration*
 
 VIR_SignalDeclaration* port_declaration(VIR_Declaration* entry) {
     if (auto* decl = vir_cast<VIR_SignalDeclaration>(entry)) return decl;
+    if (const VIR_ModuleDeclaration::HeaderPort* port = header_port(entry)) return port->decl;
+    // A primitive's port names its direction declaration.
     auto* port = vir_cast<VIR_PortDeclaration>(entry);
     auto* ref = port ? vir_cast<VIR_IdExpression>(port->get_port_exp()) : nullptr;
     return ref ? vir_cast<VIR_SignalDeclaration>(ref->get_declaration()) : nullptr;
 }
 
 std::string port_name(VIR_Declaration* entry) {
+    if (const VIR_ModuleDeclaration::HeaderPort* port = header_port(entry)) return port->name;
     if (VIR_SignalDeclaration* decl = port_declaration(entry)) return name_of(decl);
     return name_of(entry);
 }

@@ -54,6 +54,11 @@ int bind_value(std::string& out, VIR_Expression* e, const std::string& wanted, i
 // nets) and reads their resolved value, which the signal handler gives it. Appends its name.
 int bind_view(std::string& out, VIR_Expression* e, const std::string& wanted, const std::string& drive, int indent);
 
+// Writes source, a value with bit access as wide as target, into target: a name, a select, or
+// a concatenation of those split into its parts from the least significant one up; statements
+// at indent, local copies of vectors declared once in list.
+void write_parts(VIR_Expression* target, const std::string& source, std::string& out, int indent, VR_StringList& list);
+
 // The name a temporary of an operator or call is made from: its operands and its operator
 // (a + b gives ab_plus_exp, s ? a : b if_s_then_a_else_b).
 std::string temporary_name(const VIR_Expression* e, int indent);

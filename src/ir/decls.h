@@ -18,6 +18,7 @@ class VIR_Expression;
 class VIR_Identifier;
 class VIR_ModuleInstantiation;
 class VIR_Range;
+class VIR_SignalDeclaration;
 class VIR_Statement;
 class ElabScopeIndex;
 
@@ -190,6 +191,19 @@ public:
     std::vector<VIR_Declaration*> static_locals;
     std::unordered_map<const VIR*, std::string> scope_names;
     bool scopes_named = false;
+    // Header ports written as expressions (.q(y), .a({b, c}), b[3:0]), by port list entry
+    // (gen/header_ports.h), and the direction declarations that the class binds to channels of
+    // its own.
+    struct HeaderPort {
+        VIR_SignalDeclaration* decl = nullptr;  // the port the outside binds; null when refused
+        std::string name;                       // its outside name, apart from the module's names
+        bool made = false;                      // decl was made for the expression and is owned here
+        bool refused_twice = false;             // names a port that an earlier entry names
+    };
+    std::unordered_map<const VIR*, HeaderPort> header_ports;
+    std::unordered_set<const VIR*> inner_ports;
+    bool header_ports_ready = false;
+    ~VIR2SystemC_ModuleDeclaration() override;
 };
 class VIR_ModuleDeclaration : public VIR2SystemC_ModuleDeclaration {
     VIR_CONCRETE(ModuleDeclaration)

@@ -127,6 +127,15 @@ const Case cases[] = {
      " assign b = {a, d, f, g};\nendmodule\n",
      "Error 2003 t.v 4: Dircetion of port \"g\" not specified!\n"
      "Warning 2007 t.v 1: Unreferenced declaration \"e\"!\n"},
+    // Their outside names are no names of the module (an inside name may equal one), their
+    // names' net and register declarations join the directions, and their connections follow
+    // the direction of their names.
+    {"ports_written_as_expressions_connected",
+     "module s(.a(b), .b(a), .c({d, e}), .q({p, r}));\n input b, d, e; output a, p, r;\n reg p; wire a, r;\n"
+     " wire c;\n assign a = b, c = d & e, r = c;\n always @(*) p = d;\nendmodule\n"
+     "module m;\n reg x; reg [1:0] y; wire w; wire [1:0] z; reg v;\n"
+     " initial begin x = 0; y = 0; end\n s u(x, w, y, z);\n s t(.a(x), .b(v), .c(y), .q(z));\nendmodule\n",
+     "Error 2012 t.v 12: OUPUT or INOUT port must be connected to net!\n"},
 
     // ---- names and uses ----
     {"wire_named_like_its_module",

@@ -88,18 +88,17 @@ TEST(ModuleInstance, NamedBindingsAndPortsLeftOpen) {
     EXPECT_TRUE(has(h, "\n\tsc_signal<sc_uint<4> > u_b_open;\n\tsc_signal<bool> u_a_open;")) << h;
 }
 
-// Connections at the empty ports of a header (module leaf(a, , c)) are left out, so the others
-// bind by name; a port written as a concatenation or a select is refused in its module.
-TEST(ModuleInstance, EmptyHeaderPortsAndPortExpressions) {
-    Design d("module leaf(a, , c); input a, c; endmodule\n"
-             "module cat(.a({b, c}), d); input b, c; output d; endmodule\n"
-             "module top(input a, b, c);\n  leaf u(a, b, c);\n  leaf v(.c(c));\nendmodule");
+// Connections at the empty ports of a header (module leaf(a, , c), .e()) are left out, so the
+// others bind by name.
+TEST(ModuleInstance, EmptyHeaderPortsTakeNoConnection) {
+    Design d("module leaf(a, , c, .e()); input a, c; endmodule\n"
+             "module top(input a, b, c);\n  leaf u(a, b, c, a);\n  leaf v(.c(c), .e(b));\nendmodule");
     const std::string h = header_of(d, "top");
-    EXPECT_TRUE(has(h, "\n\t\tu.a(a);\n\t\tu.c(c);\n")) << h;
+    EXPECT_TRUE(has(h, "\n\t\tu.a(a);\n\t\tu.c(c);\n\n")) << h;
     EXPECT_TRUE(has(h, "\n\t\tv.c(c);\n\t\tv.a(v_a_open);\n")) << h;
     EXPECT_FALSE(has(h, "u(a,")) << h;
+    EXPECT_FALSE(has(h, ".e(")) << h;
     EXPECT_FALSE(has(h, "esc_")) << h;
-    EXPECT_TRUE(has(header_of(d, "cat"), "\n#error Port a is a concatenation or a select of declared ports and is not converted!\n"));
 }
 
 // A plain name of another type than its port is bound through a temporary of the port's type,
