@@ -37,9 +37,11 @@ std::string with_name(const char* format, const std::string& name) {
     return text;
 }
 
-// The leaves of a port expression: its concatenations flattened.
+// The leaves of a port expression: its concatenations flattened. A replication by a count of
+// parameters is a leaf of its own, which no copy reaches.
 void leaves_of(VIR_Expression* e, std::vector<VIR_Expression*>& leaves) {
-    if (auto* cat = vir_cast<VIR_Concatenation>(e)) {
+    auto* cat = vir_cast<VIR_Concatenation>(e);
+    if (cat && !cat->get_replicator()) {
         if (cat->get_exps())
             for (VIR_Expression* part : *cat->get_exps()) leaves_of(part, leaves);
         return;

@@ -54,12 +54,12 @@ TEST(HeaderPorts, OutsideNamesStayApartFromTheNamesInside) {
 
 // What the class cannot offer is refused by the port's name: an inout, names of two directions,
 // an input name that another port binds, a name two ports rename, a select the model only
-// knows when it runs.
+// knows when it runs, a replication by a parameter.
 TEST(HeaderPorts, RefusalsNameThePort) {
-    Design d("module sub(.a({b, c}), .m({d, e}), .n({g, k}), .r(g), .s(h), .t(h), .u(v[k]), .w(d), .x(v[0]));\n"
-             "  inout b, c; input d, g, h, k; output e; input [1:0] v;\nendmodule");
+    Design d("module sub #(parameter K = 2) (.a({b, c}), .m({d, e}), .n({g, k}), .r(g), .s(h), .t(h), .u(v[k]),\n"
+             "  .w(d), .x(v[0]), .z({K{e}}));\n  inout b, c; input d, g, h, k; output e; input [1:0] v;\nendmodule");
     const std::string h = header_of(d, "sub");
-    for (const char* port : {"a", "m", "n", "u"})
+    for (const char* port : {"a", "m", "n", "u", "z"})
         EXPECT_TRUE(has(h, std::string("\n#error Port ") + port +
                                " is a concatenation or a select of declared ports and is not converted!\n"))
             << port << h;
