@@ -12,7 +12,7 @@
 #include "lumo_signal.h"
 #include "lumo_expr.h"
 
-template<unsigned W = 2>
+template<int W = 2>
 SC_MODULE(sub) 
 {
 	//Interface Ports...
@@ -82,25 +82,25 @@ SC_MODULE(sub)
 	}
 };
 
-template<unsigned W>
+template<int W>
 void sub<W>::assign_process_q_8() 
 {
-	q = c.read();
+	q = sc_uint<3>(c.read());
 }
 
-template<unsigned W>
+template<int W>
 void sub<W>::assign_process_w_8() 
 {
 	w = bus.read()[3];
 }
 
-template<unsigned W>
+template<int W>
 void sub<W>::always_process_9() 
 {
 	p = lumo_cat<1, 1>(b.read(), lumo_bit(c.read(), 0, W));
 }
 
-template<unsigned W>
+template<int W>
 void sub<W>::always_process_10() 
 {
 	sc_uint<2> p_tmp(p.read());
