@@ -438,7 +438,7 @@ sc_dt::sc_biguint<W> big(const V& v) {
         sc_dt::sc_biguint<W> value = 0;
         for (unsigned char c : v) value = (value << 8) | c;
         return value;
-    } else if constexpr (std::is_convertible<V, sc_dt::sc_biguint<W> >::value && !std::is_arithmetic<V>::value)
+    } else if constexpr (std::is_constructible<sc_dt::sc_biguint<W>, V>::value && !std::is_arithmetic<V>::value)
         return sc_dt::sc_biguint<W>(v);
     else
         return sc_dt::sc_biguint<W>(bits64(v));

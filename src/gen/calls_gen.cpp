@@ -103,6 +103,7 @@ int write_system_call(const VIR_FunctionCall& call, std::string& out, int indent
         const bool to_signed = name == "signed";
         const bool cast = !own.is_real && expr::open_cast(out, own.width, to_signed, own.constant);
         if (!cast) out += "(";
+        if (cast && expr::is_template_name(first)) out += "+";
         gen::CppType t;
         if (int r = expr::write_operand(out, first, own, !cast, VR_RVALUE_GEN, indent, &t)) return r;
         if (cast) {

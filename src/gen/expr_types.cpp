@@ -877,6 +877,12 @@ bool cast_needed(const BitWidth& w, bool is_signed, bool constant, const CppType
     return true;
 }
 
+bool is_template_name(const VIR_Expression* e) {
+    auto* ref = vir_cast<VIR_IdExpression>(e);
+    return ref && ref->get_kind() == VR_ID_EXPRESSION_KIND && !ref->get_next() &&
+           is_instance_template_parameter(vir_cast<VIR_Declaration>(ref->get_declaration()));
+}
+
 bool open_cast(std::string& out, const BitWidth& w, bool is_signed, bool constant) {
     std::string open, close;
     if (!cast_texts(w, is_signed, constant, open, close)) return false;
@@ -991,9 +997,7 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
     }
     // A template parameter in a cast that stands in parentheses, (T(unsigned(P)) - x), reads to
     // g++ as a declaration of P, which shadows the parameter: a unary plus makes it a value.
-    auto* ref = vir_cast<VIR_IdExpression>(e);
-    const bool template_name = ref && ref->get_kind() == VR_ID_EXPRESSION_KIND && !ref->get_next() &&
-                               is_instance_template_parameter(vir_cast<VIR_Declaration>(ref->get_declaration()));
+    const bool template_name = is_template_name(e);
     if (!cast && !template_name && !joins_region_type(computed, r, type)) return result;
     std::string text = out.substr(start);
     out.resize(start);

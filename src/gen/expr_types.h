@@ -192,6 +192,10 @@ bool take_target(const VIR* node, AssignTarget& t);
 // A conditional's branches are of different C++ types and must be converted to its own.
 bool branches_need_conversion(const VIR_TrinaryExpression& c);
 
+// A template parameter of the module, which g++ reads as a declaration in (T(U(P)) ...): an
+// operand that stands alone in a cast is written +P.
+bool is_template_name(const VIR_Expression* e);
+
 // Opens and closes a cast of a value to width w; constant regions use masks, which C++ can
 // evaluate at compile time. open_cast returns false (and writes nothing) when no cast applies.
 bool open_cast(std::string& out, const BitWidth& w, bool is_signed, bool constant);

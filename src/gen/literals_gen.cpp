@@ -398,8 +398,9 @@ RegionLiteral literal_in_region(const VIR_Number& n, long width, bool is_signed,
     // At most 64 bits of magnitude: a C++ number, as wide as the region where C++ computes it.
     std::string text = magnitude_digits(n, significant(magnitude, std::min(own, magnitude.size())));
     const bool own_wide = own > 32 && n.get_base() != VR_DECIMAL_BASE;
+    // A minus before a magnitude that only an unsigned int holds would stay in 32 bits.
     const bool wide = (operand && w > 32) || own_wide || mag.size() > 32 || (is_signed && mag.size() > 31) ||
-                      (w > 64 && below);
+                      (w > 64 && below) || (minus && w > 32 && mag.size() > 31);
     if (below && wide && (is_signed || w > 64) && mag.size() == 64) {
         // -2^63 (a magnitude beyond 63 bits is no signed number of 64 bits): its magnitude is no
         // long long.

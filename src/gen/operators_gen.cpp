@@ -169,10 +169,10 @@ int write_shift(VIR_BinaryExpression& b, const Region& r, BinaryClass cls, std::
                 int right_mode, int indent, CppType& type) {
     VIR_Expression* left = b.get_left();
     VIR_Expression* right = b.get_right();
-    Region count = expr::region_of(right);
-    // A narrow signed count is read as its unsigned bits; a negative one of 32 bits or more is
-    // beyond any width either way.
-    if (count.width.bits > 0 && count.width.bits < 32) count.is_signed = false;
+    const Region count = expr::region_of(right);
+    // A narrow signed count is computed signed and read as its unsigned bits; a negative one of
+    // 32 bits or more is beyond any width either way.
+    const bool count_bits = count.is_signed && count.width.bits > 0 && count.width.bits < 32;
     long long c = 0;
     auto* n = vir_cast<VIR_Number>(right);
     const long limit = r.width.bits > 0 ? r.width.bits : 32;
@@ -186,6 +186,7 @@ int write_shift(VIR_BinaryExpression& b, const Region& r, BinaryClass cls, std::
     const bool logical_on_signed = cls == BinaryClass::shift_right && r.is_signed && !r.is_real;
     CppType lt;
     bool cast_left = logical_on_signed && expr::open_cast(out, r.width, false, r.constant);
+    if (cast_left && expr::is_template_name(left)) out += "+";
     if (int res = expr::write_operand(out, left, r, cls != BinaryClass::shift_left && !cast_left,
                                       cast_left ? VR_RVALUE_GEN : left_mode, indent, &lt))
         return res;
@@ -199,6 +200,10 @@ int write_shift(VIR_BinaryExpression& b, const Region& r, BinaryClass cls, std::
     CppType amount_type;
     expr::SignBlind blind(right);
     if (int res = expr::write_operand(amount, right, count, true, right_mode, indent, &amount_type)) return res;
+    if (count_bits) {
+        if (expr::is_template_name(right)) amount = "+" + amount;
+        expr::wrap_cast(amount, count.width, false, count.constant, amount_type);
+    }
     out += helper ? amount : gen::converted(amount, amount_type, number_target(false));
     if (helper) out += ")";
     type = expr::promoted(lt, lt);
@@ -430,6 +435,7 @@ int write_reduction(VIR_UnaryExpression& u, const gen_text::UnaryOperator& op, s
         return 0;
     }
     const bool cast = expr::open_cast(out, own.width, false, false);
+    if (cast && expr::is_template_name(operand)) out += "+";
     if (int r = expr::write_operand(out, operand, own, !cast, VR_RVALUE_GEN, indent)) return r;
     if (cast) expr::close_cast(out, own.width, false, false);
     out += op.reduce;

@@ -207,6 +207,10 @@ int bind_port(std::string& out, VIR_Expression* connection, const BoundPort& por
     }
 
     const VIR_IdExpression* name = plain_name(connection);
+    // A part that covers its whole vector binds as the vector.
+    auto* whole = vir_cast<VIR_IdVectored>(connection);
+    if (whole && whole->get_is_full_range() && !whole->get_next() && !(whole->get_indexes() && whole->get_indexes()->size()))
+        name = whole;
     const auto* decl = name ? vir_cast<VIR_Declaration>(name->get_declaration()) : nullptr;
     ValueType own = value_type_of(decl);
     // Widths that depend on parameters compare only in the C++ compiler: bound directly.
