@@ -412,14 +412,9 @@ inline sc_dt::uint64 lumo_realtobits(double value) {
 namespace lumo {
 
 // A value's low 64 bits, whatever SystemC or C++ type holds it.
-// A register holding a text (std::string) reads as its characters, the last one lowest.
 template <class V>
 constexpr sc_dt::uint64 bits64(const V& v) {
-    if constexpr (std::is_same<V, std::string>::value) {
-        sc_dt::uint64 bits = 0;
-        for (unsigned char c : v) bits = (bits << 8) | c;
-        return bits;
-    } else if constexpr (std::is_same<V, sc_dt::sc_logic>::value)
+    if constexpr (std::is_same<V, sc_dt::sc_logic>::value)
         return v.to_bool();
     else if constexpr (has_uint64<V>::value)
         return v.to_uint64();
@@ -434,11 +429,7 @@ constexpr sc_dt::uint64 mask64() {
 
 template <int W, class V>
 sc_dt::sc_biguint<W> big(const V& v) {
-    if constexpr (std::is_same<V, std::string>::value) {
-        sc_dt::sc_biguint<W> value = 0;
-        for (unsigned char c : v) value = (value << 8) | c;
-        return value;
-    } else if constexpr (std::is_constructible<sc_dt::sc_biguint<W>, V>::value && !std::is_arithmetic<V>::value)
+    if constexpr (std::is_constructible<sc_dt::sc_biguint<W>, V>::value && !std::is_arithmetic<V>::value)
         return sc_dt::sc_biguint<W>(v);
     else
         return sc_dt::sc_biguint<W>(bits64(v));
@@ -496,12 +487,6 @@ auto lumo_bit(const V& v, int position, int width) {
         return inside ? bool(v[position]) : false;
 }
 
-// A register holding a text: bit `position` of its characters, the last one lowest.
-inline bool lumo_bit(const std::string& v, int position, int width) {
-    const std::size_t byte = position >= 0 && position < width ? std::size_t(position / 8) : v.size();
-    return byte < v.size() && ((static_cast<unsigned char>(v[v.size() - 1 - byte]) >> (position % 8)) & 1);
-}
-
 // Bits high..low: those inside the vector keep their place, those outside are 0.
 template <class V>
 sc_dt::uint64 lumo_bits(const V& v, int high, int low, int width) {
@@ -509,11 +494,6 @@ sc_dt::uint64 lumo_bits(const V& v, int high, int low, int width) {
     const int top = high < width ? high : width - 1, bottom = low > 0 ? low : 0;
     const sc_dt::uint64 bits = lumo::bits64(v.range(top, bottom));
     return bottom - low >= 64 ? 0 : bits << (bottom - low);
-}
-inline sc_dt::uint64 lumo_bits(const std::string& v, int high, int low, int width) {
-    sc_dt::uint64 bits = 0;
-    for (int p = high; p >= low; --p) bits = (bits << 1) | lumo_bit(v, p, width);
-    return bits;
 }
 
 // The same for a part of W bits, more than 64.

@@ -10,8 +10,7 @@
 //     lumo_val(real)                     // a real
 //     lumo_time_val(real, decimals)      // a time read as a real ($realtime): printed with
 //                                        // `decimals` digits when no conversion takes it
-//     lumo_str(text)                     // the value of a string variable
-//     lumo_str(text, width)              // a register of `width` bits holding a text
+//     lumo_str(text)                     // a text
 //     lumo_unit(sc_time)                 // the time unit of %t values (not printed)
 //     lumo_radix('h')                    // values that no conversion takes print with %h
 //                                        // ('b', 'o'; $displayh and the like)
@@ -442,15 +441,7 @@ inline lumo::arg lumo_str(const std::string& s) {
     a.s = s;
     return a;
 }
-// A register of `width` bits that holds a text: the characters are its bytes, the last one
-// lowest; it prints as a vector of that width (leading zero bytes, characters cut above it).
-inline lumo::arg lumo_str(const std::string& s, int width) {
-    lumo::arg a = lumo::detail::as_integer(lumo_str(s));
-    a.width = width > 0 ? width : 1;
-    lumo::detail::trim(a);
-    return a;
-}
-// A text value (a string parameter or variable) prints as its characters.
+// A text value prints as its characters.
 inline lumo::arg lumo_val(const std::string& s, int = 0, int = -1) { return lumo_str(s); }
 inline lumo::arg lumo_val(const char* s, int = 0, int = -1) { return lumo_str(s ? s : ""); }
 

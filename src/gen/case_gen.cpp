@@ -39,7 +39,6 @@ bool masked_kind(const VIR_CaseStatement& c) { return c.get_ctype() == VR_X_CASE
 struct Shape {
     gen::BitWidth width;  // the widest of selector and labels
     bool is_signed = true;
-    bool text = false;  // a string selector: compared as text
     bool real = false;
 };
 
@@ -64,13 +63,11 @@ Shape shape_of(const VIR_CaseStatement& c) {
         for (VIR_Expression* label : labels_of(*item)) take(label);
     for (const gen::BitWidth& w : symbolic) s.width = gen::wider(s.width, w);
     s.width = gen::wider(s.width, known);
-    if (VIR_Declaration* d = proc_gen::declaration_of(c.get_selector())) s.text = d->is_string;
     return s;
 }
 
 // The C++ type that holds the selector at the comparison's width.
 std::string value_type(const Shape& s, VIRCodeGen_Block* module_ptr) {
-    if (s.text) return "std::string ";
     if (s.real) return "double ";
     if (!s.width.known()) return s.is_signed ? "sc_dt::int64 " : "sc_dt::uint64 ";
     const bool symbolic = !s.width.bits;
@@ -80,7 +77,7 @@ std::string value_type(const Shape& s, VIRCodeGen_Block* module_ptr) {
 
 // A value written at the comparison's width, as an assignment to a variable of it would be.
 int sized(std::string& out, VIR_Expression* e, const Shape& s, int indent) {
-    if (s.text || s.real || !s.width.known()) return e->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list());
+    if (s.real || !s.width.known()) return e->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list());
     gen::AssignTarget target;
     target.width = s.width;
     target.cpp = gen::integer_cpp_type(s.width, s.is_signed);  // the type value_type writes
@@ -189,7 +186,7 @@ std::string care_value_of(const std::string& bits) {
 // The label's bits at the comparison's width (at their own width when that width depends on
 // parameters); empty when they are not known.
 std::string label_bits(VIR_Expression* label, const Shape& s) {
-    if (s.text || s.real || !s.width.known()) return "";
+    if (s.real || !s.width.known()) return "";
     std::string bits = known_bits(label);
     if (bits.empty() || !s.width.bits) return bits;
     return resized(bits, s.width.bits, s.is_signed && gen::type_of(label).is_signed);
@@ -218,7 +215,7 @@ int label_test(VIR_Expression* label, const Shape& s, bool masked, const std::st
         out += constant(care_value_of(bits), s);
         return 0;
     }
-    if (s.text || s.real) return label->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list());
+    if (s.real) return label->generate_cpp(out, VR_RVALUE_GEN, indent, gen::no_list());
     std::string name = type;
     while (!name.empty() && name.back() == ' ') name.pop_back();
     out += name + "(";
@@ -243,7 +240,7 @@ int selector_line(VIR_CaseStatement& c, const Shape& s, const std::string& type,
 bool switchable(VIR_CaseStatement& c, const Shape& s) {
     if (VIR_Declaration* d = proc_gen::declaration_of(c.get_selector()))
         if (d->four_valued || d->wide) return false;
-    if (s.text || s.real || !s.width.bits || s.width.bits > 64) return false;
+    if (s.real || !s.width.bits || s.width.bits > 64) return false;
     std::set<std::string> seen;
     for (VIR_CaseItem* item : items_of(c))
         for (VIR_Expression* label : labels_of(*item)) {

@@ -183,7 +183,6 @@ CppType target_cpp_type(const VIR_Expression* lvalue) {
 AssignTarget target_of(const VIR_Expression* lvalue) {
     ExprType t = type_of(lvalue);
     AssignTarget target{t.width, t.is_real};
-    target.is_text = expr::is_text(lvalue);
     target.cpp = target_cpp_type(lvalue);
     // One bit of a four-valued declaration (a scalar, a bit or a one-bit part) is an sc_logic.
     if (auto* ref = vir_cast<VIR_IdExpression>(lvalue))
@@ -241,7 +240,7 @@ int sized_value(std::string& text, CppType& type, VIR_Expression* value, const A
     if (target.own_width && !r.is_real && mode != VR_RVALUE_4V_GEN && target.width.bits != 1 &&
         !(r.width.bits && target.width.bits && target.width.bits <= r.width.bits))
         return expr::write_operand(text, value, r, true, mode, indent, &type);
-    const bool one_bit = target.width.bits == 1 && !target.is_text && mode != VR_RVALUE_4V_GEN;
+    const bool one_bit = target.width.bits == 1 && mode != VR_RVALUE_4V_GEN;
     if (one_bit && !zero_or_one(value) && !(r.width.bits == 1 && expr::clean_in(value, r))) {
         if (ConstantValue::held()) {
             // SystemC's integers are no constant expressions.
@@ -276,7 +275,6 @@ int write_assigned_value(std::string& out, VIR_Expression* value, const AssignTa
                          VR_StringList& list, const ExprType* context) {
     if (!value) return 0;
     expr::Pass pass;
-    expr::TextStrings strings(target.is_text);
     // A literal written to a four-valued target takes the form of its width (sc_logic, sc_lv).
     FourValuedTarget hint(target.width.text);
     if (mode == VR_TRINARY_ASSIGN_GEN || mode == VR_TRINARY_ASSIGN_4V_GEN) {

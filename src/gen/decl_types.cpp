@@ -173,10 +173,6 @@ std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, Type
         erase_trailing_blank(plain);
         return cls + plain + type_text::many_writers;
     };
-    if (decl.is_string) {
-        if (form == TypeForm::signal) return signal_of("std::string");
-        return form == TypeForm::argument ? "std::string " : "std::string";
-    }
     if (decl.four_valued) {
         if (w == "1") {
             if (form == TypeForm::signal) return "sc_signal_resolved";

@@ -41,8 +41,8 @@ std::string integer_type(const std::string& width, bool wide, bool symbolic, boo
 // The same type without the trailing blank, for a cast or a value (`sc_uint<8>(...)`).
 std::string integer_type_name(const std::string& width, bool wide, bool symbolic, bool is_signed);
 
-// The type of a vector or scalar declaration with the given attributes; is_string is honoured
-// for registers. A symbolic width puts lumo_types.h on the module's include list.
+// The type of a vector or scalar declaration with the given attributes. A symbolic width puts
+// lumo_types.h on the module's include list.
 std::string value_type(const VIR2SystemC_Declaration& decl, bool is_signed, TypeForm form,
                        Writers writers = Writers::one);
 

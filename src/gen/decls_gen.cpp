@@ -15,7 +15,7 @@ namespace {
 namespace decl_text {
 const char* const read_suffix = ".read()";
 const char* const static_member = "static constexpr ";
-const char* const string_member = "static inline const ";
+const char* const inline_member = "static inline const ";
 // A port whose variable type has no port class, and a trireg net: refused by name.
 const char* const port_without_type = "Port %s of type %s is not converted!";
 const char* const trireg_net = "Trireg net %s is not converted!";
@@ -283,8 +283,6 @@ int VIR2SystemC_MemVarDeclaration::generate_cpp(std::string&, int, int, VR_Strin
 int VIR2SystemC_ParameterDeclaration::generate_h(std::string& out, int mode, int indent, VR_StringList&) {
     auto& self = *static_cast<VIR_ParameterDeclaration*>(this);
     const std::string type = gen::parameter_cpp_type(self);
-    // Read as text, as string variables are; set once, since other modules read it meanwhile.
-    if (!is_string && type == "std::string ") is_string = true;
     // A declared range gives the width its reads have (printed digits, operand widths).
     if (get_msb() && get_lsb()) gen::compute_width(*this, get_msb(), get_lsb(), false, indent);
     switch (mode) {
@@ -295,9 +293,9 @@ int VIR2SystemC_ParameterDeclaration::generate_h(std::string& out, int mode, int
         return 0;
     case VR_OBJECT_DECL_GEN:
         // Arithmetic members need constexpr to be defined in the class (doubles) and to be
-        // usable by reference without a definition elsewhere; strings are inline members.
+        // usable by reference without a definition elsewhere; big integers are inline members.
         gen::tabs(out, indent);
-        out += type == "std::string " ? decl_text::string_member : decl_text::static_member;
+        out += gen::is_big_parameter(self) ? decl_text::inline_member : decl_text::static_member;
         out += type;
         if (get_name())
             if (int r = get_name()->generate_h(out, VR_OBJECT_DECL_GEN, indent, gen::no_list())) return r;

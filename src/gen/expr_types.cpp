@@ -72,7 +72,6 @@ struct Memo {
     Region pending;
     const VIR* target_node = nullptr;  // the conditional an owner assigns as if/else, and its target
     AssignTarget target;
-    bool text_strings = false;  // string operands are texts (see TextStrings)
     int operator_depth = 0;     // operators being written around the current operand
     const VIR* sign_blind = nullptr;  // read for its value alone (a condition, an exponent, a count)
 };
@@ -482,7 +481,6 @@ CppType variable_cpp_type_of(VR_VariableType v) {
 // A vector's type: by its width, a four-valued one as stored (as_read: as two-valued reads
 // take it, .to_bool() or .to_uint()).
 CppType bits_cpp_type(const VIR2SystemC_Declaration& d, const ExprType& t, bool as_read) {
-    if (d.is_string) return CppType::of(CppKind::text);
     if (t.is_real) return CppType::of(CppKind::real);
     if (d.four_valued) {
         if (as_read) return CppType::of(t.width.bits == 1 ? CppKind::boolean : CppKind::uint32);
@@ -498,13 +496,17 @@ CppType declared_cpp_type(const VIR* d, bool as_read) {
     if (!d) return {};
     switch (d->get_kind()) {
     case VR_PARAMETER_DECLARATION_KIND: {
-        const std::string type = parameter_cpp_type(*static_cast<const VIR_ParameterDeclaration*>(d));
+        const auto& p = *static_cast<const VIR_ParameterDeclaration*>(d);
+        if (is_big_parameter(p)) {
+            const ExprType t = parameter_value_type(p);
+            return integer_cpp_type(t.width, t.is_signed);
+        }
+        const std::string type = parameter_cpp_type(p);
         if (type == "unsigned ") return CppType::of(CppKind::uint32);
         if (type == "int ") return CppType::of(CppKind::int32);
         if (type == "sc_dt::uint64 ") return CppType::of(CppKind::uint64);
         if (type == "sc_dt::int64 ") return CppType::of(CppKind::int64);
         if (type == "double ") return CppType::of(CppKind::real);
-        if (type == "std::string ") return CppType::of(CppKind::text);
         return {};
     }
     case VR_VARIABLE_DECLARATION_KIND:
@@ -662,16 +664,6 @@ bool take_target(const VIR* node, AssignTarget& t) {
     memo.target_node = nullptr;
     return true;
 }
-
-bool is_text(const VIR_Expression* e) {
-    auto* ref = vir_cast<VIR_IdExpression>(e);
-    if (!ref || ref->get_kind() != VR_ID_EXPRESSION_KIND || ref->get_next()) return false;
-    auto* d = vir_cast<VIR_Declaration>(ref->get_declaration());
-    return d && d->is_string;
-}
-
-TextStrings::TextStrings(bool on) : saved_(memo.text_strings) { memo.text_strings = on; }
-TextStrings::~TextStrings() { memo.text_strings = saved_; }
 
 bool take_region(const VIR* node, Region& r) {
     if (!node || memo.pending_node != node) return false;
@@ -924,7 +916,7 @@ CppType written_type(const VIR_Expression* e) {
 
 // Whether an operand of this C++ type is converted to join its region's type (as below).
 bool joins_region_type(bool computed, const Region& r, const CppType& type) {
-    if (!computed || !r.width.known() || type.kind == CppKind::real || type.kind == CppKind::text) return false;
+    if (!computed || !r.width.known() || type.kind == CppKind::real) return false;
     const bool big_part = type.part && (type.kind == CppKind::big_unsigned || type.kind == CppKind::big_signed);
     if (r.width.bits > 64 && (!type.big() || big_part)) return true;
     if (r.width.bits && r.width.bits <= 64 && big_part && type.width.bits && type.width.bits <= 64) return true;
@@ -981,7 +973,7 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
     // would make the chain's text quadratic. It is taken back out only when it gets wrapped.
     const std::size_t start = out.size();
     int result = 0;
-    if (e->get_kind() == VR_STRING_EXPRESSION_KIND && !memo.text_strings) {
+    if (e->get_kind() == VR_STRING_EXPRESSION_KIND) {
         // An operand: the number its characters make.
         out += string_value_text(*static_cast<VIR_StringExpression*>(e));
         type = cpp_type_of(e);
@@ -1015,7 +1007,7 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
     // becomes a 64-bit integer; a part of a big integer in a region of at most 64 bits the
     // 64-bit integer of its width; an operand of at most 64 bits, or a part, in a wider region
     // the region's big-integer type (after its own cast, which extends it as Verilog does).
-    if (computed && r.width.known() && type.kind != CppKind::real && type.kind != CppKind::text) {
+    if (computed && r.width.known() && type.kind != CppKind::real) {
         const bool big_part = type.part && (type.kind == CppKind::big_unsigned || type.kind == CppKind::big_signed);
         if (r.width.bits > 64 && (!type.big() || big_part)) {
             out += integer_type_name(r.width.text, true, false, r.is_signed) + "(" + wrapped() + ")";

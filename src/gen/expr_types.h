@@ -60,7 +60,6 @@ enum class CppKind : unsigned char {
     real,                          // double
     logic,                         // sc_logic
     lv,                            // sc_lv<N>
-    text,                          // std::string
 };
 
 struct CppType {
@@ -92,7 +91,6 @@ struct AssignTarget {
     BitWidth width;
     bool is_real = false;
     bool logic_bit = false;  // a bit of a four-valued vector: takes an sc_logic
-    bool is_text = false;    // a string variable (std::string): takes string literals as text
     bool unsigned_context = false;  // a branch of an unsigned conditional: extends unsigned
     bool truth = false;      // a condition: the value is tested for non-zero
     // An input port's connection, which Icarus computes at its own width and then extends (with
@@ -205,23 +203,6 @@ void close_cast(std::string& out, const BitWidth& w, bool is_signed, bool consta
 bool cast_needed(const BitWidth& w, bool is_signed, bool constant, const CppType& written);
 // Casts text in place where cast_needed says so; type becomes the cast's.
 bool wrap_cast(std::string& text, const BitWidth& w, bool is_signed, bool constant, CppType& type);
-
-// A string-typed name (a std::string variable or parameter): compared with string literals as
-// texts.
-bool is_text(const VIR_Expression* e);
-
-// String literals that write_operand writes while one is held are C++ texts when on, else
-// numbers (their characters' bits), as every other operand reads them.
-class TextStrings {
-public:
-    explicit TextStrings(bool on);
-    ~TextStrings();
-    TextStrings(const TextStrings&) = delete;
-    TextStrings& operator=(const TextStrings&) = delete;
-
-private:
-    bool saved_;
-};
 
 // Keeps the memo of types and casts for one outermost expression; nest freely.
 class Pass {

@@ -330,7 +330,7 @@ void item_traces(std::string& traces, VIR_ModuleDeclaration& top) {
         if (item->get_kind() == VR_REGISTER_DECLARATION_KIND) {
             auto* reg = static_cast<VIR_RegisterDeclaration*>(item);
             auto* name = vir_cast<VIR_RegisterIdentifier>(reg->get_name());
-            traced = !reg->is_string && (!name || !name->get_ranges() || name->get_ranges()->size() == 0);
+            traced = !name || !name->get_ranges() || name->get_ranges()->size() == 0;
         }
         if (!traced) continue;
         auto* decl = static_cast<VIR_Declaration*>(item);

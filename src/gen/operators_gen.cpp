@@ -254,8 +254,6 @@ int write_binary(VIR_BinaryExpression& b, std::string& out, int mode, int indent
     // parenthesised, so that the C++ text groups as the Verilog tree does.
     VIR_Expression* left = b.get_left();
     VIR_Expression* right = b.get_right();
-    // String literals are numbers, except in the comparison of a string variable with them.
-    expr::TextStrings strings(op.cls == BinaryClass::compare && (expr::is_text(left) || expr::is_text(right)));
     auto* left_binary = vir_cast<VIR_BinaryExpression>(left);
     const int left_mode =
         left_binary && left_binary->get_binary_operator() != b.get_binary_operator() ? VR_OPERAND_GEN : VR_RVALUE_GEN;

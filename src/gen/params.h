@@ -22,10 +22,13 @@ namespace gen {
 ExprType parameter_value_type(const VIR_ParameterDeclaration& p);
 
 // The C++ type of a parameter, ending in a blank ("int ", "unsigned ", "sc_dt::uint64 ",
-// "double ", "std::string ").
+// "double ", "sc_dt::sc_biguint<96> " beyond 64 bits).
 std::string parameter_cpp_type(const VIR_ParameterDeclaration& p);
-// Integral parameters can be template parameters; real, string and time ones stay members.
+// Integral parameters of up to 64 bits can be template parameters; real, time and wider ones
+// stay members.
 bool is_template_parameter(const VIR_Declaration* p);
+// A parameter wider than 64 bits: a big-integer member, set when the model starts.
+bool is_big_parameter(const VIR_ParameterDeclaration& p);
 // Parameters are template parameters unless -p makes all of them members.
 bool templates_in_use();
 // A parameter that is a template parameter of its module's class (not a local one, and

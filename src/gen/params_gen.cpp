@@ -23,7 +23,8 @@ bool ranged(const VIR_ParameterDeclaration& p) { return p.get_msb() && p.get_lsb
 // The type is the declaration's (a range, integer, time, real), not that of a value.
 bool fixed_type(const VIR_ParameterDeclaration& p) { return ranged(p) || p.get_var_type() != VR_NONE_VARIABLE; }
 
-bool text_value(const VIR_Expression* e) { return e && e->get_kind() == VR_STRING_EXPRESSION_KIND; }
+// A big-integer type (sc_dt::sc_biguint<96>).
+bool is_big(const std::string& cpp_type) { return cpp_type.compare(0, 9, "sc_dt::sc") == 0; }
 
 // An empty named value (.b()) gives nothing.
 bool given(const VIR_Expression* e) { return e && !is_not_connected(e); }
@@ -96,7 +97,7 @@ void resolve(VIR_ParameterDeclaration& p) {
     const ExprType own = declared_type(p);
     p.resolved_real = own.is_real;
     // Without template parameters (-p) no instance gives a value.
-    if (fixed_type(p) || own.is_real || text_value(p.get_exp()) || !module || !module->instantiations_found ||
+    if (fixed_type(p) || own.is_real || !module || !module->instantiations_found ||
         p.get_is_local() || !templates_in_use()) {
         p.resolved_signed = own.is_signed;
         p.resolved_width = own.width.text;
@@ -125,7 +126,9 @@ void resolve(VIR_ParameterDeclaration& p) {
         widest = widest >= 0 && t.width.bits > 0 ? std::max(widest, t.width.bits) : -1;
     }
     p.resolved_signed = all_signed || p.get_is_signed();
-    p.instance_width = !same_width;
+    // A value wider than a template argument (a text of more than 8 characters) makes the
+    // parameter a big-integer member at the widest width, which no instance sets.
+    p.instance_width = !same_width && widest <= 64;
     // Of values of several widths, the widest gives the C++ type (unknown: 64 bits).
     p.resolved_width = same_width ? types.front().width.text : widest > 0 ? std::to_string(widest) : "";
     p.type_state = 2;
@@ -205,9 +208,11 @@ ExprType parameter_value_type(const VIR_ParameterDeclaration& p) {
 std::string parameter_cpp_type(const VIR_ParameterDeclaration& p) {
     switch (p.get_var_type()) {
     case VR_NONE_VARIABLE: {
-        if (text_value(p.get_exp()) && !p.get_is_signed()) return "std::string ";
         const ExprType t = parameter_value_type(p);
         if (t.is_real) return "double ";
+        // Wider than the 64 bits of a template argument (a text of more than 8 characters): a
+        // big integer, member of the class.
+        if (t.width.bits > 64) return std::string(t.is_signed ? "sc_dt::sc_bigint<" : "sc_dt::sc_biguint<") + t.width.text + "> ";
         if (cpp_bits(p) == 32) return t.is_signed ? "int " : "unsigned ";
         return t.is_signed ? "sc_dt::int64 " : "sc_dt::uint64 ";
     }
@@ -223,8 +228,10 @@ bool is_template_parameter(const VIR_Declaration* d) {
     auto* p = vir_cast<VIR_ParameterDeclaration>(d);
     if (!p || p->get_var_type() == VR_TIME_VARIABLE) return false;
     const std::string type = parameter_cpp_type(*p);
-    return type != "std::string " && type != "double " && !type.empty();
+    return type != "double " && !type.empty() && !is_big(type);
 }
+
+bool is_big_parameter(const VIR_ParameterDeclaration& p) { return is_big(parameter_cpp_type(p)); }
 
 bool templates_in_use() { return !general_settings || !general_settings->no_template_params; }
 
@@ -248,9 +255,15 @@ std::string given_width(VIR_Expression* value) { return value_type(value).width.
 int write_parameter_value(std::string& out, const VIR_ParameterDeclaration& p, VIR_Expression* value, int indent,
                           const std::function<std::string(const std::string&)>* width_terms) {
     if (!value) return 0;
-    ConstantValue constant;
     std::string cpp = parameter_cpp_type(p);
-    if (cpp == "double " || cpp == "std::string " || cpp.empty())  // reals and texts as written
+    if (is_big(cpp)) {
+        // A member initialised when the model starts: the value need not be a constant.
+        AssignTarget big;
+        big.width = parameter_value_type(p).width;
+        return write_assigned_value(out, value, big, VR_RVALUE_GEN, indent, no_list());
+    }
+    ConstantValue constant;
+    if (cpp == "double " || cpp.empty())  // reals as written
         return value->generate_cpp(out, VR_RVALUE_GEN, indent, no_list());
     cpp.pop_back();
     const int bits = cpp_bits(p);

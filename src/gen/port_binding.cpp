@@ -142,7 +142,7 @@ ValueType value_type_of(const VIR_Declaration* decl) {
         t.is_signed = false;
         return t;
     }
-    if ((var != VR_NONE_VARIABLE && var != VR_REG_VARIABLE) || decl->is_string || decl->width_text.empty()) return t;
+    if ((var != VR_NONE_VARIABLE && var != VR_REG_VARIABLE) || decl->width_text.empty()) return t;
     t.width = decl->width_text;
     t.symbolic = decl->symbolic_width;
     if (decl->four_valued)

@@ -11,6 +11,7 @@
 #include "gen/literals.h"
 #include "gen/locals.h"
 #include "gen/names.h"
+#include "gen/params.h"
 #include "gen/port_temps.h"
 #include "gen/selects.h"
 #include "ir/cast.h"
@@ -123,6 +124,10 @@ Selected selected_of(const VIR_IdExpression& s) {
         v.bit_access = (var == VR_NONE_VARIABLE || var == VR_REG_VARIABLE) && v.width != "1" && !v.width.empty();
         break;
     }
+    case VR_PARAMETER_DECLARATION_KIND:
+        // A parameter wider than 64 bits is a big integer, which has selects of its own.
+        v.wide = v.bit_access = is_big_parameter(*static_cast<const VIR_ParameterDeclaration*>(s.get_declaration()));
+        break;
     default:
         break;
     }

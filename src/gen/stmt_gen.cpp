@@ -51,12 +51,6 @@ void mark_value_kinds(VIR_BlockingAssignment& a) {
     const bool has_z = gen::holds_z(value, 0);
     VIR_Declaration* decl = proc_gen::declaration_of(target);
     if (has_z && select_or_name && decl) decl->four_valued = true;
-    if (!proc_gen::is_plain_name(target) || !decl) return;
-    bool string = value->get_kind() == VR_STRING_EXPRESSION_KIND;
-    if (auto* t = vir_cast<VIR_TrinaryExpression>(value))
-        string = (t->get_then_exp() && t->get_then_exp()->get_kind() == VR_STRING_EXPRESSION_KIND) ||
-                 (t->get_else_exp() && t->get_else_exp()->get_kind() == VR_STRING_EXPRESSION_KIND);
-    if (string) decl->is_string = true;
 }
 
 // The wait of an event control with a repeat count: the count taken once, then that many

@@ -195,13 +195,6 @@ int argument_text(VIR_Expression* e, const VIR_ModuleDeclaration* module, int in
     int r = 0;
     std::string value = proc_gen::text_of(e, VR_RVALUE_GEN, indent + 1, &r);
     if (r) return r;
-    const VIR_Declaration* d = proc_gen::declaration_of(e);
-    if (d && d->is_string && proc_gen::is_plain_name(e)) {
-        // A register keeps the bits of its declared width, as Verilog stores the text.
-        const bool reg = d->get_kind() == VR_REGISTER_DECLARATION_KIND && !d->width_text.empty();
-        out += "lumo_str(" + value + (reg ? ", " + d->width_text : std::string()) + ")";
-        return 0;
-    }
     // The value at its Verilog width and signedness (an unsized literal: 32 bits, signed).
     const gen::ExprType type = gen::type_of(e);
     if (realtime_call(e) && module) {

@@ -49,7 +49,6 @@ public:
     bool symbolic_width = false;
     std::string width_text;
     std::string lsb_offset;  // text added to an index to reach the declared lsb
-    bool is_string = false;
     // Written in parts by several processes: each keeps its own bits (z elsewhere) and writes
     // them to the resolved vector, rather than a copy of the whole.
     bool split_drivers = false;

@@ -118,7 +118,7 @@ TEST(Dimensions, WriteTheirWidthsInListOrder) {
 
 struct TypeCase {
     const char* width;
-    bool four_valued, is_string, wide, symbolic, is_signed;
+    bool four_valued, wide, symbolic, is_signed;
     const char *plain, *signal, *many_writers, *argument;
 };
 
@@ -129,7 +129,6 @@ TEST_P(Types, FollowTheAttributes) {
     auto* r = VIR_RegisterDeclaration::get();
     r->width_text = c.width;
     r->four_valued = c.four_valued;
-    r->is_string = c.is_string;
     r->wide = c.wide;
     r->symbolic_width = c.symbolic;
     using gen::TypeForm;
@@ -143,21 +142,19 @@ TEST_P(Types, FollowTheAttributes) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, Types,
     ::testing::Values(
-        TypeCase{"8", false, true, false, false, false, "std::string", "sc_signal<std::string>",
-                 "sc_signal<std::string, SC_MANY_WRITERS>", "std::string "},
-        TypeCase{"1", true, false, false, false, false, "sc_logic", "sc_signal_resolved", "sc_signal_resolved", "sc_logic "},
-        TypeCase{"4", true, false, false, false, false, "sc_lv<4>", "sc_signal_rv<4>", "sc_signal_rv<4>", "sc_lv<4> "},
-        TypeCase{"1", false, false, false, false, true, "bool", "sc_signal<bool>", "sc_signal<bool, SC_MANY_WRITERS>",
+        TypeCase{"1", true, false, false, false, "sc_logic", "sc_signal_resolved", "sc_signal_resolved", "sc_logic "},
+        TypeCase{"4", true, false, false, false, "sc_lv<4>", "sc_signal_rv<4>", "sc_signal_rv<4>", "sc_lv<4> "},
+        TypeCase{"1", false, false, false, true, "bool", "sc_signal<bool>", "sc_signal<bool, SC_MANY_WRITERS>",
                  "bool "},
-        TypeCase{"8", false, false, false, false, false, "sc_uint<8> ", "sc_signal<sc_uint<8> >",
+        TypeCase{"8", false, false, false, false, "sc_uint<8> ", "sc_signal<sc_uint<8> >",
                  "sc_signal<sc_uint<8>, SC_MANY_WRITERS>", "sc_uint<8> "},
-        TypeCase{"16", false, false, false, false, true, "sc_int<16> ", "sc_signal<sc_int<16> >",
+        TypeCase{"16", false, false, false, true, "sc_int<16> ", "sc_signal<sc_int<16> >",
                  "sc_signal<sc_int<16>, SC_MANY_WRITERS>", "sc_int<16> "},
-        TypeCase{"65", false, false, true, false, false, "sc_biguint<65> ", "sc_signal<sc_biguint<65> >",
+        TypeCase{"65", false, true, false, false, "sc_biguint<65> ", "sc_signal<sc_biguint<65> >",
                  "sc_signal<sc_biguint<65>, SC_MANY_WRITERS>", "sc_biguint<65> "},
-        TypeCase{"65", false, false, true, false, true, "sc_bigint<65> ", "sc_signal<sc_bigint<65> >",
+        TypeCase{"65", false, true, false, true, "sc_bigint<65> ", "sc_signal<sc_bigint<65> >",
                  "sc_signal<sc_bigint<65>, SC_MANY_WRITERS>", "sc_bigint<65> "},
-        TypeCase{"W", false, false, false, true, false, "lumo_uint<W> ", "sc_signal<lumo_uint<W> >",
+        TypeCase{"W", false, false, true, false, "lumo_uint<W> ", "sc_signal<lumo_uint<W> >",
                  "sc_signal<lumo_uint<W>, SC_MANY_WRITERS>", "lumo_uint<W> "}));
 
 TEST(Types, VariablesAndTimesHaveTypesOfTheirOwn) {
@@ -287,13 +284,12 @@ TEST(Registers, LocalAndArgumentFormsArePlainTypes) {
     auto* r = elab_test::decl<VIR_RegisterDeclaration>(d.root(), "r");
     auto* s = elab_test::decl<VIR_RegisterDeclaration>(d.root(), "s");
     r->referenced = true;
-    s->is_string = true;
     std::string out;
     r->generate_h(out, VR_ARG_TYPE_GEN, 3, NULLStrList);
     r->generate_h(out, VR_OBJECT_DECL_GEN, 2, NULLStrList);
     s->generate_h(out, VR_ARG_TYPE_GEN, 0, NULLStrList);
     s->generate_h(out, VR_OBJECT_DECL_GEN, 1, NULLStrList);
-    EXPECT_EQ(out, "sc_int<16> \t\tsc_int<16> \tr;\nstd::string \tstd::string\ts;\n");
+    EXPECT_EQ(out, "sc_int<16> \t\tsc_int<16> \tr;\nsc_uint<4> \tsc_uint<4> \ts;\n");
     EXPECT_STREQ(r->get_name()->read_suffix, "");
 }
 
@@ -353,7 +349,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ParameterCase{"localparam P = 2.5;", "\tstatic constexpr double P = 2.5;\n", false},
                       ParameterCase{"localparam realtime P = 1;", "\tstatic constexpr double P = 1;\n", false},
                       ParameterCase{"localparam time P = 10;", "\tstatic constexpr sc_dt::uint64 P = 10;\n", false},
-                      ParameterCase{"localparam P = \"ab\";", "\tstatic inline const std::string P = \"ab\";\n",
+                      ParameterCase{"localparam P = \"ab\";", "\tstatic constexpr unsigned P = 0x6162;\n", true},
+                      ParameterCase{"localparam P = \"abcdefghi\";",
+                                    "\tstatic inline const sc_dt::sc_biguint<72> P = sc_biguint<72>(\"0x0616263646566676869\");\n",
                                     false}));
 
 TEST(Parameters, ARangeGivesTheWidthOfTheirReads) {
@@ -361,14 +359,14 @@ TEST(Parameters, ARangeGivesTheWidthOfTheirReads) {
     header_of(d, "m");
     EXPECT_EQ(elab_test::decl(d.root(), "P")->width_text, "40");
     EXPECT_EQ(elab_test::decl(d.root(), "Q")->width_text, "");
-    EXPECT_TRUE(elab_test::decl(d.root(), "S")->is_string);
+    EXPECT_EQ(elab_test::decl(d.root(), "S")->width_text, "");
 }
 
 TEST(Parameters, OnlyIntegralOnesEnterTheTemplateHead) {
-    Design d("module m #(parameter real R = 1.5, parameter W = 8, parameter S = \"x\") (input a); endmodule");
+    Design d("module m #(parameter real R = 1.5, parameter W = 8, parameter time T = 5) (input a); endmodule");
     std::string h = header_of(d, "m");
     EXPECT_EQ(h.rfind("\ntemplate<int W = 8>\nSC_MODULE(m) \n{\n\t//Local Parameters Declaration...\n"
-                      "\tstatic constexpr double R = 1.5;\n\tstatic inline const std::string S = \"x\";\n",
+                      "\tstatic constexpr double R = 1.5;\n\tstatic constexpr sc_dt::uint64 T = 5;\n",
                       0),
               0u)
         << h;

@@ -10,12 +10,11 @@
 #include "systemc.h"
 #include "lumo_types.h"
 
-template<int W = 4, int OFF = -1, int N = 3, sc_dt::uint64 BIG = 0x123456789aULL>
+template<int W = 4, int OFF = -1, int N = 3, sc_dt::uint64 BIG = 0x123456789aULL, unsigned S = 0x616263>
 SC_MODULE(top) 
 {
 	//Local Parameters Declaration...
 	static constexpr double R = 2.5;
-	static inline const std::string S = "abc";
 	static constexpr sc_dt::uint64 T = 10;
 	static constexpr int L = -2;
 	static constexpr unsigned M = 0xff;

@@ -18,7 +18,7 @@ SC_MODULE(top)
 	static constexpr int N = 3;
 	static constexpr sc_dt::uint64 BIG = 0x123456789aULL;
 	static constexpr double R = 2.5;
-	static inline const std::string S = "abc";
+	static constexpr unsigned S = 0x616263;
 	static constexpr sc_dt::uint64 T = 10;
 	static constexpr int L = -2;
 	static constexpr unsigned M = 0xff;

@@ -15,6 +15,7 @@ int sc_main(int ac, char *av[])
 
 	//VCD File...
 	sc_trace_file *tf = sc_create_vcd_trace_file("waits");
+	sc_trace(tf, dut.s, "s");
 	sc_trace(tf, dut.r, "r");
 	sc_trace(tf, dut.z, "z");
 

@@ -24,6 +24,6 @@ void top::initial_process_7()
 	r = 1;
 	lumo_commit(r);
 	wait(15,SC_NS);
-	s = "ab";
-	lumo_println("%s", lumo_str(s, 8 * 4));
+	s = 0x6162;
+	lumo_println("%s", lumo_val(s, 8 * 4));
 }

@@ -10,13 +10,14 @@
 #include "systemc.h"
 #include "lumo_sched.h"
 #include "lumo_print.h"
+#include "lumo_types.h"
 #include "lumo_signal.h"
 #include "lumo_nets.h"
 
 SC_MODULE(top) 
 {
 	//Internal Signals...
-	std::string	s;
+	lumo_uint<8 * 4> 	s;
 	lumo_signal<bool, SC_MANY_WRITERS>	r;
 	sc_signal<bool>	z;
 
