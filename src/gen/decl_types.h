@@ -78,6 +78,9 @@ std::string parameter_through_instances(const VIR_IdExpression& dotted);
 // A text of the module that a dotted name reaches (a type of its parameters), in the terms of
 // the module where the name is written.
 std::string text_through_instances(const VIR_IdExpression& dotted, const std::string& text);
+// Whether every part on a dotted name's path is an instance of a module of the design, a task,
+// a function or a named block: text_through_instances then tells what the name reaches.
+bool path_of_instances(const VIR_IdExpression& dotted);
 
 // Marks the module of a declaration as using lumo_types.h (types of symbolic widths).
 void use_width_types(VIRCodeGen_Block* module_ptr);

@@ -335,12 +335,20 @@ ExprType compute_type(const VIR_Expression* e) {
     case VR_ID_EXPRESSION_KIND: {
         auto* ref = static_cast<const VIR_IdExpression*>(e);
         if (!ref->get_next()) return type_of_declaration(ref->get_declaration());
-        // A dotted name reads what its last part declares. A width of the instance's parameters
-        // means nothing here: it is unknown (the value's own type tells it).
+        // A dotted name reads what its last part declares.
         const VIR_IdExpression* last = gen::last_part(ref);
-        if (last->get_kind() != VR_ID_EXPRESSION_KIND) return compute_type(last);  // a select (s.mem[3])
-        ExprType t = type_of_declaration(last->get_declaration());
-        if (t.width.bits == 0) t.width = BitWidth{};
+        auto* word = vir_cast<VIR_IdIndexed>(last);
+        if (last->get_kind() != VR_ID_EXPRESSION_KIND && !(word && word->get_is_memory_select()))
+            return compute_type(last);  // a bit or part select (s.q[3:0]): the bounds size it
+        // A name or a word of a memory (s.mem[3]): a width of the instance's parameters is
+        // theirs as the instances on the path give them; unknown (the value's own type) where
+        // the path is no chain of instances.
+        ExprType t = last->get_kind() == VR_ID_EXPRESSION_KIND ? type_of_declaration(last->get_declaration())
+                                                                : compute_type(last);
+        if (t.width.bits == 0)
+            t.width = t.width.known() && gen::path_of_instances(*ref)
+                          ? BitWidth::symbolic(gen::text_through_instances(*ref, t.width.text))
+                          : BitWidth{};
         return t;
     }
     case VR_ID_INDEXED_KIND:

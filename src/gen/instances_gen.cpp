@@ -16,6 +16,7 @@
 #include "gen/params.h"
 #include "gen/gen.h"
 #include "gen/header_ports.h"
+#include "gen/locals.h"
 #include "gen/port_binding.h"
 #include "ir/cast.h"
 
@@ -196,16 +197,19 @@ namespace gen {
 
 namespace {
 
-// The instances on a dotted name's path, outermost first; false when a part is no instance of a
-// module of the design.
+// The instances on a dotted name's path, outermost first (none when it stays in its module);
+// false when a part is neither an
+// instance of a module of the design nor a task, function or named block (which change no
+// parameter).
 bool instance_path(const VIR_IdExpression& dotted, std::vector<VIR_ModuleInstantiation*>& path) {
     for (const VIR_IdExpression* part = &dotted; part && part->get_next();
          part = vir_cast<VIR_IdExpression>(part->get_next())) {
+        if (scope_part(part->get_declaration())) continue;
         auto* inst = vir_cast<VIR_ModuleInstantiation>(part->get_declaration());
         if (!inst || !inst->get_instantiated_module()) return false;
         path.push_back(inst);
     }
-    return !path.empty();
+    return true;
 }
 
 // text, in the terms of the instance path[end - 1]'s module, in those of the module where the
@@ -227,7 +231,7 @@ std::string outwards(const std::vector<VIR_ModuleInstantiation*>& path, std::siz
 std::string parameter_through_instances(const VIR_IdExpression& dotted) {
     std::vector<VIR_ModuleInstantiation*> path;
     const VIR_Declaration* param = named_declaration(&dotted);
-    if (!instance_path(dotted, path) || !param) return written_name(last_part(&dotted));
+    if (!instance_path(dotted, path) || path.empty() || !param) return written_name(last_part(&dotted));
     // The innermost instance's value, then each outer instance's values for the names in it.
     ParameterValues inner(*path.back(), path.back()->get_instantiated_module(), 0);
     const std::size_t k = inner.position_of(param);
@@ -238,6 +242,11 @@ std::string parameter_through_instances(const VIR_IdExpression& dotted) {
 std::string text_through_instances(const VIR_IdExpression& dotted, const std::string& text) {
     std::vector<VIR_ModuleInstantiation*> path;
     return instance_path(dotted, path) ? outwards(path, path.size(), text, false) : text;
+}
+
+bool path_of_instances(const VIR_IdExpression& dotted) {
+    std::vector<VIR_ModuleInstantiation*> path;
+    return instance_path(dotted, path);
 }
 
 }  // namespace gen

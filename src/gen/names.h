@@ -52,6 +52,8 @@ std::string reference_path(const VIR_IdExpression* e);
 VIR_IdExpression* dotted_select(const VIR_IdExpression* e);
 // That path of a select; empty for a select that no dotted name leads to.
 const std::string& select_path(const VIR_IdExpression& s);
+// The dotted name that leads to a select; null for a select that no dotted name leads to.
+const VIR_IdExpression* select_root(const VIR_IdExpression& s);
 
 // The C++ name of a module or primitive (its class name).
 std::string unit_cpp_name(const VIR_Declaration* unit);

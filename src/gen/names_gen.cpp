@@ -227,15 +227,23 @@ VIR_IdExpression* dotted_select(const VIR_IdExpression* e) {
         if (auto* bit = vir_cast<VIR_IdIndexed>(part)) {
             bit->path_prefix = path;
             bit->path_module = e->get_module_ptr();
+            bit->path_root = e;
             return bit;
         }
         if (auto* range = vir_cast<VIR_IdVectored>(part)) {
             range->path_prefix = path;
             range->path_module = e->get_module_ptr();
+            range->path_root = e;
             return range;
         }
         return nullptr;
     }
+    return nullptr;
+}
+
+const VIR_IdExpression* select_root(const VIR_IdExpression& s) {
+    if (auto* bit = vir_cast<VIR_IdIndexed>(&s)) return bit->path_root;
+    if (auto* range = vir_cast<VIR_IdVectored>(&s)) return range->path_root;
     return nullptr;
 }
 

@@ -146,6 +146,12 @@ Selected selected_of(const VIR_IdExpression& s) {
     }
     if (auto* r = vir_cast<VIR_RegisterIdentifier>(s.get_id()))
         v.dimensions = r->get_ranges() ? static_cast<int>(r->get_ranges()->size()) : 0;
+    // Through instances, a width, offset or order of the instance's parameters is written with
+    // the values the instances give them: their names mean nothing here.
+    if (const VIR_IdExpression* root = select_root(s)) {
+        for (std::string* text : {&v.width, &v.offset, &v.direction})
+            if (!text->empty()) *text = text_through_instances(*root, *text);
+    }
     return v;
 }
 
@@ -177,13 +183,20 @@ bool inside(const Selected& v, const Index& position) {
     return position.is_literal && end && *end == '\0' && position.value >= 0 && position.value < w;
 }
 
+// A memory's bound of the instance's parameters, reached through a dotted name: with the values
+// the instances give them.
+static std::string low_bound_here(const VIR_IdExpression& s, const std::string& text) {
+    const VIR_IdExpression* root = select_root(s);
+    return root ? text_through_instances(*root, text) : text;
+}
+
 std::string element_index(const VIR_IdExpression& s, std::size_t k, const Index& i, int indent) {
     auto* r = vir_cast<VIR_RegisterIdentifier>(s.get_id());
     VIR_Range* range = r && r->get_ranges() && k < r->get_ranges()->size() ? (*r->get_ranges())[k] : nullptr;
     if (!range) return i.text;
     const Index low = low_bound(range, indent);
     if (low.is_literal) return plus(i, -low.value).text;
-    return grouped(i.text) + " - " + low.text;
+    return grouped(i.text) + " - " + low_bound_here(s, low.text);
 }
 
 std::string memory_low_bound(const VIR_IdExpression& s, int indent) {
@@ -191,7 +204,8 @@ std::string memory_low_bound(const VIR_IdExpression& s, int indent) {
     VIR_Range* range = r && r->get_ranges() && r->get_ranges()->size() ? (*r->get_ranges())[0] : nullptr;
     if (!range) return "0";
     const Index low = low_bound(range, indent);
-    return low.is_literal ? std::to_string(low.value) : low.text;
+    if (low.is_literal) return std::to_string(low.value);
+    return low_bound_here(s, low.text);
 }
 
 std::string vector_value(const Selected& v, const std::string& access) {

@@ -201,6 +201,7 @@ public:
     std::string index_text;  // the generated bit position, built once
     std::string path_prefix;  // "s." when reached through a dotted name (s.mem[3])
     VIRCodeGen_Block* path_module = nullptr;  // the module where that dotted name is written
+    const VIR_IdExpression* path_root = nullptr;  // that dotted name
 };
 class VIR_IdIndexed : public VIR2SystemC_IdIndexed {
     VIR_CONCRETE(IdIndexed)
@@ -236,6 +237,7 @@ public:
     std::string lsb_text;
     std::string path_prefix;  // "s." when reached through a dotted name (s.q[3:0])
     VIRCodeGen_Block* path_module = nullptr;  // the module where that dotted name is written
+    const VIR_IdExpression* path_root = nullptr;  // that dotted name
 };
 class VIR_IdVectored : public VIR2SystemC_IdVectored {
     VIR_CONCRETE(IdVectored)
