@@ -95,6 +95,15 @@ sc_dt::sc_lv_base logic_of(const V& value, int length) {
     return bits;
 }
 
+// The number of bits of a value: 1 for a bool, an sc_logic or a bit of a vector.
+template <class V>
+int value_width(const V& value) {
+    if constexpr (std::is_same<V, sc_dt::sc_logic>::value || std::is_same<V, bool>::value || lumo::is_logic_bit<V>::value)
+        return 1;
+    else
+        return value.length();
+}
+
 template <class Net>
 int net_width(const Net& net) {
     typedef typename std::decay<decltype(net.read())>::type V;
@@ -105,10 +114,13 @@ int net_width(const Net& net) {
 }
 
 inline void put_bits(sc_dt::sc_lv_base&, int) {}
+// A value narrower than its bits (a port narrower than the net it is bound to) leaves the
+// bits above it undriven.
 template <class Bits, class... More>
 void put_bits(sc_dt::sc_lv_base& all, int width, int high, int low, const Bits& bits, const More&... more) {
     const sc_dt::sc_lv_base b = logic_of(bits, high - low + 1);
-    for (int k = low > 0 ? low : 0; k <= high && k < width; ++k) all[k] = b[k - low];
+    const int given = value_width(bits);
+    for (int k = low > 0 ? low : 0; k <= high && k < width; ++k) all[k] = k - low < given ? b[k - low] : sc_dt::sc_logic(sc_dt::Log_Z);
     put_bits(all, width, more...);
 }
 

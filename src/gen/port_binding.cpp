@@ -2,6 +2,7 @@
 // include keys of instantiated units.
 #include "gen/port_binding.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -221,6 +222,17 @@ int bind_port(std::string& out, VIR_Expression* connection, const BoundPort& por
     if (!adapt) {
         BindingPort bound(port, member);  // temporaries of expressions take the port's type
         return connection->generate_h(out, mode, indent, no_list());
+    }
+
+    // A resolved port on a net of another width: a view of their common low bits, through which
+    // the port drives them beside the net's other drivers and reads what those put there.
+    const bool resolved_port = port.type.cls == ValueType::logic || port.type.cls == ValueType::vector4;
+    if (port.output && resolved_port && decl->four_valued && own.width != port.type.width) {
+        const long common = std::min(read_decimal(own.width), read_decimal(port.type.width));
+        BindingPort bound(port, member);
+        return bind_view(out, connection, member + "_" + cpp_name(port.name),
+                         "lumo_drive_bits(" + cpp_name(decl->get_name()) + ", " + std::to_string(common - 1) + ", 0, value);",
+                         indent);
     }
 
     // Another type than the port's: a temporary of the port's type, copied in the direction
