@@ -30,7 +30,14 @@ std::vector<VIR_Expression*> labels_of(const VIR_CaseItem& item) {
     return labels;
 }
 
-bool dont_care(char c) { return c == 'x' || c == 'X' || c == 'z' || c == 'Z' || c == '?'; }
+bool xz_digit(char c) { return c == 'x' || c == 'X' || c == 'z' || c == 'Z' || c == '?'; }
+
+// Whether a label digit matches any bit of the selector: x, z and ? in casex; z and ? in casez,
+// where an x is a bit that must be x; none in case.
+bool dont_care(char c, VR_CaseType kind) {
+    if (kind == VR_X_CASE) return xz_digit(c);
+    return kind == VR_Z_CASE && (c == 'z' || c == 'Z' || c == '?');
+}
 
 bool masked_kind(const VIR_CaseStatement& c) { return c.get_ctype() == VR_X_CASE || c.get_ctype() == VR_Z_CASE; }
 
@@ -106,9 +113,17 @@ std::string resized(std::string bits, long width, bool sign_extend) {
     return std::string(w - bits.size(), fill) + bits;
 }
 
-bool has_dont_care(const std::string& bits) {
+bool has_xz_digit(const std::string& bits) {
     for (char c : bits)
-        if (dont_care(c)) return true;
+        if (xz_digit(c)) return true;
+    return false;
+}
+
+// Whether a label has a digit that must be x or z: the value, two-valued, never holds it (as a
+// selector that reads no x or z never does), so the label never matches.
+bool never_matches(const std::string& bits, VR_CaseType kind) {
+    for (char c : bits)
+        if (xz_digit(c) && !dont_care(c, kind)) return true;
     return false;
 }
 
@@ -148,7 +163,7 @@ std::string known_bits(VIR_Expression* label) {
     if (!proc_gen::is_plain_name(label) || !vir_cast<VIR_ParameterDeclaration>(proc_gen::declaration_of(label)))
         return "";
     std::string bits = parameter_bits(label, 0);
-    return has_dont_care(bits) ? bits : "";
+    return has_xz_digit(bits) ? bits : "";
 }
 
 // A bit pattern as a C++ constant of the comparison's width: a number (decimal, negative for a
@@ -173,7 +188,7 @@ std::string constant(const std::string& bits, const Shape& s) {
 
 std::string mask_of(const std::string& bits) {
     std::string m;
-    for (char c : bits) m += dont_care(c) ? '0' : '1';
+    for (char c : bits) m += xz_digit(c) ? '0' : '1';
     return m;
 }
 
@@ -192,21 +207,26 @@ std::string label_bits(VIR_Expression* label, const Shape& s) {
     return resized(bits, s.width.bits, s.is_signed && gen::type_of(label).is_signed);
 }
 
-// One test of a label against `value`: its known bits under their mask, or the label's value
-// at the comparison's width.
-int label_test(VIR_Expression* label, const Shape& s, bool masked, const std::string& type, std::string& out,
+// One test of a label against `value`: its known bits under the mask of their don't-care
+// digits, or the label's value at the comparison's width.
+int label_test(VIR_Expression* label, const Shape& s, VR_CaseType kind, const std::string& type, std::string& out,
                int indent) {
     const std::string bits = label_bits(label, s);
+    if (!bits.empty() && never_matches(bits, kind)) {
+        out += "false";
+        return 0;
+    }
+    const bool masked = has_xz_digit(bits);  // every x, z and ? left is a don't-care
     if (!bits.empty() && !s.width.bits && bits.size() < 64) {
         // A width of parameters: the label's own bits, and the value's bits above them zero.
-        const std::string test = masked && has_dont_care(bits)
+        const std::string test = masked
                                      ? "(value & " + constant(mask_of(bits), s) + ") == " + constant(care_value_of(bits), s)
                                      : "(value & " + constant(std::string(bits.size(), '1'), s) +
                                            ") == " + constant(care_value_of(bits), s);
         out += "(" + test + " && (value >> " + std::to_string(bits.size()) + ") == 0)";
         return 0;
     }
-    if (!bits.empty() && s.width.bits && masked && has_dont_care(bits)) {
+    if (!bits.empty() && s.width.bits && masked) {
         out += "(value & " + constant(mask_of(bits), s) + ") == " + constant(care_value_of(bits), s);
         return 0;
     }
@@ -246,7 +266,7 @@ bool switchable(VIR_CaseStatement& c, const Shape& s) {
         for (VIR_Expression* label : labels_of(*item)) {
             if (label->get_kind() != VR_NUMBER_KIND) return false;
             const std::string bits = label_bits(label, s);
-            if (bits.empty() || has_dont_care(bits) || !seen.insert(bits).second) return false;
+            if (bits.empty() || has_xz_digit(bits) || !seen.insert(bits).second) return false;
         }
     return true;
 }
@@ -301,7 +321,7 @@ int chain_form(VIR_CaseStatement& c, const Shape& s, std::string& out, int inden
         first = false;
         for (std::size_t k = 0; k < labels.size(); ++k) {
             if (k) out += " || ";
-            if (int r = label_test(labels[k], s, false, type, out, indent + 1)) return r;
+            if (int r = label_test(labels[k], s, VR_NORMAL_CASE, type, out, indent + 1)) return r;
         }
         out += " ) \n";
         if (int r = proc_gen::braced(item->get_st(), out, indent + 1, list)) return r;
@@ -318,8 +338,8 @@ int chain_form(VIR_CaseStatement& c, const Shape& s, std::string& out, int inden
     return 0;
 }
 
-int masked_item(VIR_CaseItem& item, const Shape& s, const std::string& type, std::string& out, int mode, int indent,
-                VR_StringList& list) {
+int masked_item(VIR_CaseItem& item, VR_CaseType kind, const Shape& s, const std::string& type, std::string& out,
+                int mode, int indent, VR_StringList& list) {
     const std::vector<VIR_Expression*> labels = labels_of(item);
     out += "\n";
     gen::tabs(out, indent);
@@ -329,7 +349,7 @@ int masked_item(VIR_CaseItem& item, const Shape& s, const std::string& type, std
         out += "if( ";
         for (std::size_t k = 0; k < labels.size(); ++k) {
             if (k) out += " || ";
-            if (int r = label_test(labels[k], s, true, type, out, indent)) return r;
+            if (int r = label_test(labels[k], s, kind, type, out, indent)) return r;
         }
         out += " ) \n";
     }
@@ -358,11 +378,11 @@ int masked_form(VIR_CaseStatement& c, const Shape& s, std::string& out, int mode
     for (VIR_CaseItem* item : items_of(c)) {
         if (labels_of(*item).empty())
             fallback = item;
-        else if (int r = masked_item(*item, s, type, out, mode, indent + 1, list))
+        else if (int r = masked_item(*item, c.get_ctype(), s, type, out, mode, indent + 1, list))
             return r;
     }
     if (fallback)
-        if (int r = masked_item(*fallback, s, type, out, mode, indent + 1, list)) return r;
+        if (int r = masked_item(*fallback, c.get_ctype(), s, type, out, mode, indent + 1, list)) return r;
     out += "\n";
     gen::tabs(out, indent);
     out += "} while(0);\n";

@@ -30,8 +30,26 @@ TEST(CaseForms, MasksOfLabelsWithDontCareDigits) {
         {"5", "value == 5"},                 // no don't-care digit: every bit is compared
     };
     for (const auto& c : cases) {
-        std::string b = body(std::string("always @(sel) casez (sel) ") + c.label + ": y = 1; endcase");
+        std::string b = body(std::string("always @(sel) casex (sel) ") + c.label + ": y = 1; endcase");
         EXPECT_TRUE(has(b, std::string("if( ") + c.test + " ) \n")) << c.label << "\n" << b;
+    }
+}
+
+// casez masks z and ? only: its x digits, and any x or z of a case label, must be x or z, which
+// the two-valued value never is.
+TEST(CaseForms, DigitsThatMustBeXOrZNeverMatch) {
+    const struct {
+        const char* kind;
+        const char* label;
+        const char* test;
+    } cases[] = {
+        {"casez", "4'b1z0?", "(value & 10) == 8"}, {"casez", "2'bx1", "false"},
+        {"casez", "4'h?", "(value & 0) == 0"},     {"case", "4'b1z00", "false"},
+        {"case", "4'bx", "false"},
+    };
+    for (const auto& c : cases) {
+        std::string b = body(std::string("always @(sel) ") + c.kind + " (sel) " + c.label + ": y = 1; 4'd5: y = 2; endcase");
+        EXPECT_TRUE(has(b, std::string("if( ") + c.test + " ) \n")) << c.kind << " " << c.label << "\n" << b;
     }
 }
 
