@@ -86,6 +86,19 @@ void select_indexes_here(VIR_IdExpression* head) {
     }
 }
 
+// The named block of that name among those a named block holds, seen as a process's are (its
+// statements, through timing controls and unnamed blocks); null when there is none.
+VIR_BlockOfStatement* inner_block(VIR_BlockOfStatement* block, VIR_Identifier* name) {
+    VIR_BlockOfStatement* found = nullptr;
+    if (!block->get_sts()) return nullptr;
+    for (VIR_Statement* st : *block->get_sts())
+        elab_walk_process_blocks(st, nullptr, [&found, name](VIR_Statement* s, VIRCodeGen_Block*) {
+            auto* named = vir_cast<VIR_BlockOfStatement>(s);
+            if (!found && named && elab_same_name(named->get_blockid(), name)) found = named;
+        });
+    return found;
+}
+
 }  // namespace
 
 int VIRCodeGen_LValue::prune() {
@@ -120,7 +133,11 @@ int VIRCodeGen_LValue::prune() {
                     next->prune();
                 }
             } else if (auto* block = vir_cast<VIR_BlockOfStatement>(d)) {
-                next->set_parent_block(block);
+                // A part that leads on names a block inside this one (blk.inner.x): that block
+                // is the scope where it resolves, as a block finds its own name.
+                auto* part = vir_cast<VIR_IdExpression>(next);
+                VIR_BlockOfStatement* inner = part && part->get_next() ? inner_block(block, part->get_id()) : nullptr;
+                next->set_parent_block(inner ? inner : block);
                 block->prune();
                 next->prune();
             }
