@@ -628,7 +628,14 @@ int write_conditional_assignment(VIR_TrinaryExpression& c, std::string& out, int
     out += "if( ";
     if (int res = write_condition(c.get_if_exp(), out, indent)) return res;
     out += " )\n" + t + "{\n";
-    start.insert(0, "\t");
+    // Each branch writes the target one level deeper: every line of it (a bit copy's refresh
+    // comes before the target itself).
+    std::string deeper = "\t";
+    for (char ch : start) {
+        deeper += ch;
+        if (ch == '\n') deeper += '\t';
+    }
+    start = std::move(deeper);
     const int value_mode = mode == VR_TRINARY_ASSIGN_4V_GEN ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN;
     gen::ExprType own = gen::type_of(&c);  // both branches' width and signedness
     if (target.unsigned_context) own.is_signed = false;

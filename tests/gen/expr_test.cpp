@@ -252,6 +252,12 @@ TEST(Conditional, AssignmentFormNestsOneTabDeeperPerLevel) {
               "\t\tif( s.read() )\n\t\t{\n"
               "\t\t\tif( r.read() )\n\t\t\t{\n\t\t\t\tx = a.read();\n\t\t\t}\n\t\t\telse\n\t\t\t{\n\t\t\t\tx = b.read();\n\t\t\t};\n"
               "\t\t}\n\t\telse\n\t\t{\n\t\t\tx = d.read();\n\t\t}");
+    // A target of several lines (a bit copy refreshed before its bit is written): every line.
+    EXPECT_EQ(conditional_assignment(e, VR_TRINARY_ASSIGN_GEN, 1, "\tq_tmp = q.read();\n\tq_tmp[1] = "),
+              "\tif( s.read() )\n\t{\n"
+              "\t\tif( r.read() )\n\t\t{\n\t\t\tq_tmp = q.read();\n\t\t\tq_tmp[1] = a.read();\n\t\t}\n"
+              "\t\telse\n\t\t{\n\t\t\tq_tmp = q.read();\n\t\t\tq_tmp[1] = b.read();\n\t\t};\n"
+              "\t}\n\telse\n\t{\n\t\tq_tmp = q.read();\n\t\tq_tmp[1] = d.read();\n\t}");
 }
 
 TEST(Conditional, EachBranchIsSizedByTheTarget) {
