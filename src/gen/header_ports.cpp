@@ -268,8 +268,9 @@ int write_header_port(std::string& out, VIR_PortDeclaration& entry, int indent) 
     const HeaderPort* port = header_port(&entry);
     if (!port) return 0;
     if (!port->decl) {
-        refuse(out, with_name(port->refused_twice ? port_text::refused_twice : port_text::refused_expression,
-                              port->name)
+        // The message names the port as Verilog does, not by the C++ name kept apart from names inside.
+        const std::string name = entry.get_name() ? text_of(entry.get_name()) : port->name;
+        refuse(out, with_name(port->refused_twice ? port_text::refused_twice : port_text::refused_expression, name)
                         .c_str());
         return 0;
     }

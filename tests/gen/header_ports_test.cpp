@@ -54,12 +54,13 @@ TEST(HeaderPorts, OutsideNamesStayApartFromTheNamesInside) {
 
 // What the class cannot offer is refused by the port's name: an inout, names of two directions,
 // an input name that another port binds, a name two ports rename, a select the model only
-// knows when it runs, a replication by a parameter.
+// knows when it runs, a replication by a parameter; by its Verilog name also where a name
+// inside takes it.
 TEST(HeaderPorts, RefusalsNameThePort) {
     Design d("module sub #(parameter K = 2) (.a({b, c}), .m({d, e}), .n({g, k}), .r(g), .s(h), .t(h), .u(v[k]),\n"
-             "  .w(d), .x(v[0]), .z({K{e}}));\n  inout b, c; input d, g, h, k; output e; input [1:0] v;\nendmodule");
+             "  .w(d), .x(v[0]), .z({K{e}}), .c({c, b}));\n  inout b, c; input d, g, h, k; output e; input [1:0] v;\nendmodule");
     const std::string h = header_of(d, "sub");
-    for (const char* port : {"a", "m", "n", "u", "z"})
+    for (const char* port : {"a", "m", "n", "u", "z", "c"})
         EXPECT_TRUE(has(h, std::string("\n#error Port ") + port +
                                " is a concatenation or a select of declared ports and is not converted!\n"))
             << port << h;

@@ -62,6 +62,7 @@ module top;
 
   pack u1(ld, st1, clk);
   pack #(8) u2(.st(st2), .clk(clk), .ld({ld[6:4], 4'd0, ld[3:0]}));
+  pack u3(.st(), .clk(clk), .ld(ld));
   sel s1(bus[3:0], bus[7:4], o1, b01, nh1);
   sel s2(.nh(nh2), .hi(bus[7:4]), .b0(b02), .o(o2));
   asc a1(v[3:2], v[1:0], w1, n1, clk);

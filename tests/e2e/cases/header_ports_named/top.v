@@ -1,7 +1,8 @@
 // Module header ports named otherwise outside than inside (.q(y)): instances connect the
 // outside name, by name or by position, and the module reads and writes the inside name. The
 // two names are one port, so a clock that comes in under another name reaches its flip-flops
-// as the data from the same edge does not. Outside names may equal inside ones (.a(b), .b(a)).
+// as the data from the same edge does not. Outside names may equal inside ones (.a(b), .b(a)),
+// and renamed ports may stand among plain ones.
 
 // A register: the clock and data come in under other names, the state leaves as q.
 module flop #(parameter W = 4) (.clock(c), .d(din), .q(state), .rst(r));
@@ -30,6 +31,13 @@ module pulse(.tick(t), .out(o));
   always @(negedge t) o = 0;
 endmodule
 
+// Renamed ports among plain ones, by position and by name; an output left unconnected.
+module mix(.q(y), a, .c(k), b);
+  output [3:0] y; input [3:0] a; input k; input b;
+  reg [3:0] y;
+  always @(posedge k) y <= b ? a : ~a;
+endmodule
+
 module top;
   reg clk = 0, rst = 1;
   reg [3:0] cnt;
@@ -50,6 +58,11 @@ module top;
   swap w2(.b(y2), .s(s2), .a(x));
   pulse u1(clk, p1);
   pulse u2(.out(p2), .tick(clk));
+  pulse u3(.out(), .tick(clk));
+  wire [3:0] m1, m2;
+  mix x1(m1, cnt, clk, x);
+  mix x2(.a(cnt), .b(x), .q(m2), .c(clk));
+  mix x3(.q(), .a(cnt), .b(x), .c(clk));
 
   always #5 clk = ~clk;
 
@@ -64,7 +77,8 @@ module top;
           s1 !== 2 || s2 !== 2)
         errors = errors + 1;
       @(posedge clk) #1;
-      $display("%0t p1=%b p2=%b", $time, p1, p2);
+      if (m1 !== (x ? cnt - 4'd1 : ~(cnt - 4'd1)) || m2 !== m1) errors = errors + 1;
+      $display("%0t p1=%b p2=%b m1=%0d m2=%0d", $time, p1, p2, m1, m2);
       x = ~x;
     end
     $display("%s", errors == 0 ? "PASSED" : "FAILED");
