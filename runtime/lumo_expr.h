@@ -106,7 +106,12 @@ constexpr auto lumo_shl(const V& v, const N& n) {
         zero = 0;
         return zero;
     }
-    return T(v << int(k));
+    // A C++ integer shifts as its unsigned bits: a negative one may not shift left in a
+    // constant expression.
+    if constexpr (std::is_integral<T>::value)
+        return T(static_cast<std::make_unsigned_t<T>>(v) << int(k));
+    else
+        return T(v << int(k));
 }
 
 template <class V, class N>
@@ -193,13 +198,26 @@ sc_dt::sc_bigint<W> lumo_spow_wide(const B& base, const E& exp) {
 // Rounded to the nearest integer, halves away from zero, and kept modulo 2^64 (wider targets:
 // modulo 2^W), as Verilog converts; C++ would truncate, and stop at 64 bits.
 
-inline sc_dt::int64 lumo_round(double value) {
+namespace lumo {
+inline sc_dt::int64 round_beyond_64(double value) {
     const double r = std::round(value);
-    if (r > -9223372036854775808.0 && r < 9223372036854775808.0) return static_cast<sc_dt::int64>(r);
     if (!std::isfinite(r)) return 0;
     double m = std::fmod(r, 18446744073709551616.0);
     if (m < 0) m += 18446744073709551616.0;
     return static_cast<sc_dt::int64>(static_cast<sc_dt::uint64>(m));
+}
+}  // namespace lumo
+
+// A constant expression in the range of int64 (a parameter's value): std::round is not.
+constexpr sc_dt::int64 lumo_round(double value) {
+    if (value > -9223372036854775808.0 && value < 9223372036854775808.0) {
+        sc_dt::int64 whole = static_cast<sc_dt::int64>(value);  // toward zero
+        const double fraction = value - static_cast<double>(whole);
+        if (fraction >= 0.5) ++whole;
+        else if (fraction <= -0.5) --whole;
+        return whole;
+    }
+    return lumo::round_beyond_64(value);
 }
 
 template <int W>

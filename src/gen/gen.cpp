@@ -272,11 +272,18 @@ void index_local_parameters(VIR_ModuleDeclaration& module) {
         for (VIR* item : *items)
             if (auto* p = vir_cast<VIR_ParameterDeclaration>(item))
                 if (p->get_name()) module.local_parameters.emplace(cpp_name(p->get_name()), p);
+    if (!templates_in_use()) return;
+    if (VIR_List<VIR_Declaration>* params = module.get_list_of_parameters())
+        for (VIR_Declaration* d : *params)
+            if (auto* p = vir_cast<VIR_ParameterDeclaration>(d))
+                if (p->get_name() && !is_instance_template_parameter(p))
+                    module.member_parameters.emplace(cpp_name(p->get_name()), p);
 }
 
-std::string expand_local_parameters(VIR_ModuleDeclaration& module, const std::string& text, int indent) {
+std::string expand_local_parameters(VIR_ModuleDeclaration& module, const std::string& text, int indent,
+                                    bool members_too) {
     index_local_parameters(module);
-    if (module.local_parameters.empty()) return text;
+    if (module.local_parameters.empty() && (!members_too || module.member_parameters.empty())) return text;
     // Values made in this call; a local parameter whose value names itself, directly or
     // through others, keeps its name there.
     std::unordered_map<std::string, std::string> made;
@@ -284,7 +291,11 @@ std::string expand_local_parameters(VIR_ModuleDeclaration& module, const std::st
     std::function<std::string(const std::string&)> expand = [&](const std::string& t) {
         return substitute_names(t, [&](const std::string& word) -> const std::string* {
             auto found = module.local_parameters.find(word);
-            if (found == module.local_parameters.end()) return nullptr;
+            if (found == module.local_parameters.end()) {
+                if (!members_too) return nullptr;
+                found = module.member_parameters.find(word);
+                if (found == module.member_parameters.end()) return nullptr;
+            }
             auto* p = vir_cast<VIR_ParameterDeclaration>(found->second);
             for (const VIR* o : open)
                 if (o == p) return nullptr;

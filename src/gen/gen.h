@@ -120,8 +120,10 @@ std::string substitute_names(const std::string& text,
 // text, written inside the class of module, with the names of the module's local parameters
 // replaced by their values in parentheses (their names again replaced): for text written where
 // those members are not declared, such as the template head's defaults and instances in
-// other modules.
-std::string expand_local_parameters(VIR_ModuleDeclaration& module, const std::string& text, int indent);
+// other modules. members_too: the parameters that are members too (real, time, wider than 64
+// bits), for the template head, which precedes every member.
+std::string expand_local_parameters(VIR_ModuleDeclaration& module, const std::string& text, int indent,
+                                    bool members_too = false);
 // Indexes the module's local parameters for expand_local_parameters, once; done for every
 // module before its text is written, since other modules' instances expand them too.
 void index_local_parameters(VIR_ModuleDeclaration& module);

@@ -171,7 +171,7 @@ int VIR2SystemC_ModuleDeclaration::generate_declarations(std::string& out, int m
             // The local parameters are members, not declared yet in the template head.
             std::string value;
             if (int r = p->generate_h(value, mode, indent, no_list())) return r;
-            out += gen::template_default(gen::expand_local_parameters(self, value, indent));
+            out += gen::template_default(gen::expand_local_parameters(self, value, indent, true));
             // Instances give values of several widths: each gives the width too.
             auto& param = *static_cast<VIR_ParameterDeclaration*>(p);
             if (gen::has_width_parameter(param)) {
@@ -179,7 +179,7 @@ int VIR2SystemC_ModuleDeclaration::generate_declarations(std::string& out, int m
                 template_header += ", int " + width;
                 template_args += ", " + width;
                 out += ", int " + width + " = " +
-                       gen::template_default(gen::expand_local_parameters(self, gen::given_width(param.get_exp()), indent));
+                       gen::template_default(gen::expand_local_parameters(self, gen::given_width(param.get_exp()), indent, true));
             }
         }
         out += ">";

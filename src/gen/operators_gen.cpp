@@ -177,7 +177,9 @@ int write_shift(VIR_BinaryExpression& b, const Region& r, BinaryClass cls, std::
     auto* n = vir_cast<VIR_Number>(right);
     const long limit = r.width.bits > 0 ? r.width.bits : 32;
     const bool literal = n && n->get_kind() == VR_NUMBER_KIND && gen::literal_value(*n, c);
-    const bool helper = !r.is_real && (literal ? c < 0 || c >= limit : !count_below(count, limit));
+    // A constant expression may not shift a negative C++ number left: the helper shifts its bits.
+    const bool helper = !r.is_real && ((literal ? c < 0 || c >= limit : !count_below(count, limit)) ||
+                                       (cls == BinaryClass::shift_left && r.is_signed && r.constant));
     if (helper) {
         gen::note_runtime_helpers();
         out += cls == BinaryClass::shift_left ? gen_text::shift_left_open : gen_text::shift_right_open;

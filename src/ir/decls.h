@@ -168,6 +168,8 @@ public:
     std::unordered_map<const VIR*, std::string> analysed_subprograms;
     // The local parameters by C++ name (gen::expand_local_parameters), indexed once.
     std::unordered_map<std::string, VIR*> local_parameters;
+    // Parameters that are members, not template parameters (real, time, wider than 64 bits).
+    std::unordered_map<std::string, VIR*> member_parameters;
     bool local_parameters_indexed = false;
     // The Verilog names of its parameters and local parameters (gen::index_parameter_names).
     std::unordered_set<std::string> parameter_names;
