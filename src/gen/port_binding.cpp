@@ -224,10 +224,12 @@ int bind_port(std::string& out, VIR_Expression* connection, const BoundPort& por
         return connection->generate_h(out, mode, indent, no_list());
     }
 
-    // A resolved port on a net of another width: a view of their common low bits, through which
-    // the port drives them beside the net's other drivers and reads what those put there.
-    const bool resolved_port = port.type.cls == ValueType::logic || port.type.cls == ValueType::vector4;
-    if (port.output && resolved_port && decl->four_valued && own.width != port.type.width) {
+    // A resolved inout port on a net of another width: a view of their common low bits, through
+    // which the port drives them beside the net's other drivers and reads what those put there.
+    // (An output narrower than its net drives the net's extra bits 0, as Icarus pads it.)
+    const bool resolved_inout = (port.type.cls == ValueType::logic || port.type.cls == ValueType::vector4) &&
+                                port.decl->get_port_type() == VR_INOUT_PORT;
+    if (resolved_inout && decl->four_valued && own.width != port.type.width) {
         const long common = std::min(read_decimal(own.width), read_decimal(port.type.width));
         BindingPort bound(port, member);
         return bind_view(out, connection, member + "_" + cpp_name(port.name),
