@@ -5,7 +5,9 @@
 // rebuild.
 #pragma once
 
-#include <string>
+#include <algorithm>
+#include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,7 +37,49 @@ public:
         VIR* one_ = nullptr;       // the only candidate while there is one
         std::vector<VIR*> many_;  // all of them once there are two or more
     };
-    using Map = std::unordered_map<std::string, Bucket>;
+    // Candidates by name. The keys view copies of the names kept by the map itself, so that a
+    // lookup makes no string of its own and the map never depends on the nodes' texts.
+    class Map {
+    public:
+        Bucket& operator[](const char* text) {
+            const std::string_view name(text);
+            auto it = map_.find(name);
+            if (it != map_.end()) return it->second;
+            return map_.emplace(keep(name), Bucket()).first->second;
+        }
+        const Bucket* find(std::string_view name) const {
+            auto it = map_.find(name);
+            return it == map_.end() ? nullptr : &it->second;
+        }
+        void reserve(std::size_t n) { map_.reserve(n); }
+        void clear() {
+            map_.clear();
+            blocks_.clear();
+            left_ = 0;
+        }
+
+    private:
+        static constexpr std::size_t kBlock = 16384;
+
+        std::string_view keep(std::string_view name) {
+            if (name.size() > left_) {
+                const std::size_t size = std::max(kBlock, name.size());
+                blocks_.push_back(std::make_unique<char[]>(size));
+                next_ = blocks_.back().get();
+                left_ = size;
+            }
+            char* copy = next_;
+            std::copy(name.begin(), name.end(), copy);
+            next_ += name.size();
+            left_ -= name.size();
+            return std::string_view(copy, name.size());
+        }
+
+        std::unordered_map<std::string_view, Bucket> map_;
+        std::vector<std::unique_ptr<char[]>> blocks_;  // the texts of the keys
+        char* next_ = nullptr;
+        std::size_t left_ = 0;
+    };
 
     // Declarations by name, one map per list in search order (ports, parameters, items).
     Map decls[3];
@@ -55,9 +99,5 @@ public:
         built = false;
     }
 
-    static const Bucket* find(const Map& map, const char* text) {
-        if (!text) return nullptr;
-        auto it = map.find(text);
-        return it == map.end() ? nullptr : &it->second;
-    }
+    static const Bucket* find(const Map& map, const char* text) { return text ? map.find(text) : nullptr; }
 };

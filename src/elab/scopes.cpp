@@ -68,8 +68,8 @@ void index_item(ElabScopeIndex& ix, VIR* item, bool at_front) {
 
 std::size_t size_of(const VIR* list) { return list ? list->list_size() : 0; }
 
-// One name looked up in a module's built index: its text becomes a map key once, for every
-// map the lookup visits (an identifier is tried as instance, block and declaration).
+// One name looked up in a module's built index: its text is measured once, for every map the
+// lookup visits (an identifier is tried as instance, block and declaration).
 class ModuleProbe {
 public:
     ModuleProbe(const ElabScopeIndex& ix, VIR_Identifier* searched)
@@ -98,14 +98,12 @@ public:
 
 private:
     const ElabScopeIndex::Bucket* find(const ElabScopeIndex::Map& map) const {
-        if (!text_of(searched_)) return nullptr;
-        auto it = map.find(key_);
-        return it == map.end() ? nullptr : &it->second;
+        return text_of(searched_) ? map.find(key_) : nullptr;
     }
 
     const ElabScopeIndex& ix_;
     VIR_Identifier* searched_;
-    std::string key_;
+    std::string_view key_;
 };
 
 }  // namespace

@@ -129,10 +129,17 @@ std::string escaped(std::string_view text) {
 namespace gen {
 
 namespace {
-std::unordered_set<std::string> unit_names;
+// The names of the design's units, set before generation starts; looked up by view, without a
+// string per lookup.
+std::vector<std::string> unit_name_texts;
+std::unordered_set<std::string_view> unit_names;
 }  // namespace
 
-void set_unit_names(const std::vector<std::string>& names) { unit_names = {names.begin(), names.end()}; }
+void set_unit_names(const std::vector<std::string>& names) {
+    unit_names.clear();
+    unit_name_texts = names;
+    unit_names.insert(unit_name_texts.begin(), unit_name_texts.end());
+}
 
 std::string cpp_name(std::string_view verilog_name, std::string_view module_name) {
     std::string_view name = verilog_name;
@@ -145,14 +152,15 @@ std::string cpp_name(std::string_view verilog_name, std::string_view module_name
     }
     // A member may not be named like its class, nor like another unit's class, which it would
     // hide; "v_" and "_v" keep these apart from the names that only gain the suffix.
-    const bool hides_class = !module_name.empty() && (name == module_name || unit_names.count(std::string(name)));
+    const bool hides_class = !module_name.empty() && (name == module_name || unit_names.count(name));
     if (hides_class || generated_form(name)) return marked(name);
     std::string out(name);
     return reserved(name) ? out += name_table::mapped_suffix : out;
 }
 
-std::string cpp_name(const VIR_Identifier* id) {
-    if (!id || !id->get_name()) return "";
+namespace {
+
+std::string map_identifier(const VIR_Identifier* id) {
     const VIR_ModuleDeclaration* m = module_of(id->get_module_ptr());
     // A variable of a task, function or named block is a member named after its scopes; a
     // named block's name is its label.
@@ -164,6 +172,26 @@ std::string cpp_name(const VIR_Identifier* id) {
     const bool local = id->get_parent_block() && id->get_parent_block() != id->get_module_ptr();
     if (local && m && m->parameter_names.count(id->get_name())) return marked(name);
     return name;
+}
+
+}  // namespace
+
+// Mapped when a reference first asks, which is after the scopes and parameters of every
+// module were named: the mapping no longer changes then.
+std::string cpp_name(const VIR_Identifier* id) {
+    if (!id || !id->get_name()) return "";
+    const char* text = id->cpp_text.load(std::memory_order_acquire);
+    if (!text) {
+        char* made = vir_copy_text(map_identifier(id).c_str());
+        const char* kept = nullptr;
+        if (id->cpp_text.compare_exchange_strong(kept, made, std::memory_order_acq_rel)) {
+            text = made;
+        } else {
+            vir_free_text(made);  // another worker was first, with the same text
+            text = kept;
+        }
+    }
+    return text;
 }
 
 void index_parameter_names(VIR_ModuleDeclaration& module) {

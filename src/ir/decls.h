@@ -2,6 +2,7 @@
 // the module, the source text, and the small name and dimension kinds derived from Tuple.
 #pragma once
 
+#include <atomic>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -575,6 +576,10 @@ public:
     // ".read()" once the declaration is generated as a signal. Only fixed texts are stored,
     // so a pointer serves: a string object would grow every name of the design.
     const char* read_suffix = "";
+    // The C++ name (gen::cpp_name), mapped once and kept for every reference that shares this
+    // name node; null until then. Workers may map it at the same time: the first keeps its text.
+    mutable std::atomic<const char*> cpp_text{nullptr};
+    ~VIR2SystemC_Identifier() override { vir_free_text(const_cast<char*>(cpp_text.load())); }
 };
 class VIR_Identifier : public VIR2SystemC_Identifier {
     VIR_CONCRETE(Identifier)
