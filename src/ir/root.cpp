@@ -166,11 +166,21 @@ NodePool& pool() {
 
 // One stored copy of each source file name: every node of a file names the same text.
 // Nodes arrive in runs from one file, so the last answer is tried before the set.
-const char* shared_file_name(const char* name) {
-    static auto* names = new std::unordered_set<std::string>();
-    static const char* last = nullptr;
-    if (last && (name == last || std::strcmp(name, last) == 0)) return last;
-    last = names->emplace(name).first->c_str();
+// Nodes keep the position of their file's name in the table (0: none). Names are added while
+// the design is built, on one thread; generation only reads them.
+std::vector<const char*>& file_names() {
+    static auto* names = new std::vector<const char*>{nullptr};
+    return *names;
+}
+
+std::uint32_t shared_file_name(const char* name) {
+    static auto* texts = new std::unordered_map<std::string, std::uint32_t>();
+    static std::uint32_t last = 0;
+    const std::vector<const char*>& table = file_names();
+    if (last && (name == table[last] || std::strcmp(name, table[last]) == 0)) return last;
+    auto [it, added] = texts->emplace(name, static_cast<std::uint32_t>(table.size()));
+    if (added) file_names().push_back(it->first.c_str());
+    last = it->second;
     return last;
 }
 
@@ -225,8 +235,10 @@ char* VIRBase::get_explicit_name() const {
 
 void VIRBase::set_file_name(const char* name) {
     if (!name) return;
-    file_name = shared_file_name(name);
+    file_index = shared_file_name(name);
 }
+
+const char* VIRBase::get_file_name() const { return file_names()[file_index]; }
 
 bool VIRBase::equal(const VIR&) { return true; }
 
@@ -255,7 +267,7 @@ bool VIRBase::save(FileBuffer* fb) {
 char* VIRBase::link_string_maker(const VIR* node) {
     if (!node) return nullptr;
     // Called for every node parameter of a dump: to_chars rather than a formatted print.
-    char* end = std::to_chars(link_string, link_string + sizeof link_string - 1, node->class_id * 100 + node->kind).ptr;
+    char* end = std::to_chars(link_string, link_string + sizeof link_string - 1, long(node->class_id) * 100 + node->kind).ptr;
     *end = '\0';
     return link_string;
 }

@@ -72,7 +72,7 @@ public:
     int get_line_number() const { return line_number; }
     // Stores a private copy; the old copy is freed after the new one is made.
     void set_file_name(const char* name);
-    const char* get_file_name() const { return file_name; }
+    const char* get_file_name() const;
     char* get_explicit_name() const;
     bool get_equal_flag() const { return equal_flag; }
     void set_equal_flag(bool f) { equal_flag = f; }
@@ -96,10 +96,12 @@ public:
 protected:
     // Ordered by size, so that the header packs into as few bytes as it can: designs hold
     // millions of nodes, and every byte of the header is a byte of each of them.
-    long class_id;
-    const char* file_name = nullptr;  // shared text of the source file's name
+    // With the vtable pointer the header takes 32 bytes, and the first field of a node's
+    // layers packs right behind it.
+    std::int32_t class_id;  // the counter's value: a design holds far fewer than 2^31 nodes
     int line_number = 0;
     int reference_count = 1;
+    std::uint32_t file_index = 0;  // of the shared source file name (0: none)
     std::uint8_t kind = VR_VIR_KIND;  // a VR_Kind; every kind number fits a byte
     bool equal_flag = false;
     bool release_flag = false;
