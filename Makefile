@@ -21,7 +21,9 @@ build-asan: deps $(ASAN_BUILD)/build.ninja
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 
 # Translate the bundled example, build its model against SystemC, run it and list what was written.
-run: build
+# Builds the translator alone: the tests are built by `make build` and `make test`.
+run: deps $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS) --target lumo
 	@bash scripts/run-example.sh $(BUILD)/lumo $(BUILD)/example
 
 test-plain: build
@@ -39,7 +41,8 @@ golden: build
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
 
-# Time lumo on generated designs of 10k, 100k and 1M lines with an optimised build (see bench/run.sh).
+# Time lumo on generated designs of 10k, 100k and 1M lines and on a real netlist (NETLIST=<file>,
+# or the one ../shared/bench/make-netlist-1m.sh makes) with an optimised build (see bench/run.sh).
 BENCH_BUILD ?= build-bench
 .PHONY: bench
 

@@ -7,10 +7,18 @@
 #
 #   bench/run.sh [build-folder]          (default: build-bench, an optimised build)
 #
-# Environment: SIZES (lines, default "10000 100000 1000000"), STYLES (default "netlist rtl synth"),
-# IVERILOG_LIMIT (seconds iverilog may take per run, default 600),
+# Environment: SIZES (lines, default "10000 100000 1000000"), STYLES (default "netlist rtl synth
+# real"), IVERILOG_LIMIT (seconds iverilog may take per run, default 600),
 # REPEAT (runs per size, the fastest counts; default 3, except 1 for whole runs of 1M lines
 # and more: the front-end figures are the targets, and one run on a busy machine can be far off).
+#
+# The style "real" is a real gate-level netlist instead of a generated design: the file NETLIST
+# when it is set, else the one that NETLIST_SCRIPT makes (default
+# ../shared/bench/make-netlist-1m.sh beside the checkout: 61 renamed copies of a synthesized
+# RISC-V core, about 1M lines); without either it is left out with a note. It is translated
+# whole on every core the process may use and on one (taskset -c 0), and iverilog -t null reads
+# it once in the same run: the table gives both times, their ratio, and the peak memory of both,
+# against the input and against each other.
 #
 # Two tables per style:
 #   whole run   build/lumo on the file: every phase, SystemC files included, as a user runs it;
@@ -22,7 +30,7 @@ set -euo pipefail
 
 BUILD=${1:-build-bench}
 SIZES=${SIZES:-"10000 100000 1000000"}
-STYLES=${STYLES:-"netlist rtl synth"}
+STYLES=${STYLES:-"netlist rtl synth real"}
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/.." && pwd)
 case "$BUILD" in /*) ;; *) BUILD="$ROOT/$BUILD" ;; esac
@@ -54,17 +62,21 @@ repeats_for() {
   if [ -n "${REPEAT:-}" ]; then echo "$REPEAT"; elif [ "$1" -ge 1000000 ]; then echo 1; else echo 3; fi
 }
 
-# Runs lumo on the file REPEAT times in a folder of its own; prints
+# Runs lumo on the file REPEAT times in a folder of its own, on the processors of the list
+# given third (taskset -c), or on all when there is none; prints
 # "<seconds> <peak kB> <errors> <bytes of generated SystemC>". The last run's folder stays in
 # $WORK/run for the compile measurement.
 time_lumo() {
-  local file=$1 runs=$2 dir="$WORK/run"
+  local file=$1 runs=$2 cpus=${3:-} dir="$WORK/run"
   local best="" peak=0 errors=0 generated=0
+  local -a pin=()
+  [ -n "$cpus" ] && pin=(taskset -c "$cpus")
   for ((r = 0; r < runs; r++)); do
     rm -rf "$dir" && mkdir -p "$dir" && cp "$file" "$dir/"
     local t0 t1 kb
     t0=$(now_ns)
-    (cd "$dir" && /usr/bin/time -v -o "$WORK/time.txt" "$LUMO" "$(basename "$file")" >"$WORK/lumo.log" 2>&1) || true
+    (cd "$dir" && "${pin[@]}" /usr/bin/time -v -o "$WORK/time.txt" "$LUMO" "$(basename "$file")" >"$WORK/lumo.log" 2>&1) ||
+      true
     t1=$(now_ns)
     kb=$(peak_kb "$WORK/time.txt")
     [ "${kb:-0}" -gt "$peak" ] && peak=$kb
@@ -77,17 +89,22 @@ time_lumo() {
 
 # Times iverilog -t null on the file (the fastest of REPEAT runs); prints the seconds, "-" when
 # it is not installed or fails, or ">N" when it takes longer than IVERILOG_LIMIT seconds
-# (default 600: Icarus takes far longer than that on some of the 1M-line designs).
+# (default 600: Icarus takes far longer than that on some of the 1M-line designs). The peak
+# memory of its runs (kB) is left in $WORK/iverilog-peak.txt.
 time_iverilog() {
-  local file=$1 runs=$2 best="" limit=${IVERILOG_LIMIT:-600}
+  local file=$1 runs=$2 best="" limit=${IVERILOG_LIMIT:-600} peak=0 kb
+  echo 0 >"$WORK/iverilog-peak.txt"
   if ! command -v iverilog >/dev/null; then echo "-"; return; fi
   for ((r = 0; r < runs; r++)); do
     local t0 t1 status=0
     t0=$(now_ns)
-    timeout "$limit" iverilog -t null -o /dev/null "$file" >/dev/null 2>&1 || status=$?
+    timeout "$limit" /usr/bin/time -v -o "$WORK/iv-time.txt" iverilog -t null -o /dev/null "$file" >/dev/null 2>&1 ||
+      status=$?
     [ "$status" -eq 124 ] && { echo ">$limit"; return; }
     [ "$status" -eq 0 ] || { echo "-"; return; }
     t1=$(now_ns)
+    kb=$(peak_kb "$WORK/iv-time.txt")
+    [ "${kb:-0}" -gt "$peak" ] && peak=$kb && echo "$peak" >"$WORK/iverilog-peak.txt"
     if [ -z "$best" ] || [ $((t1 - t0)) -lt "$best" ]; then best=$((t1 - t0)); fi
   done
   awk -v ns="$best" 'BEGIN { printf "%.4f\n", ns / 1e9 }'
@@ -135,7 +152,64 @@ time_front() {
     }' "$WORK/front.txt"
 }
 
+# The real netlist: NETLIST, or the file NETLIST_SCRIPT makes in $WORK; prints its path, or
+# nothing (with a note on stderr) when there is neither.
+real_netlist() {
+  if [ -n "${NETLIST:-}" ]; then
+    [ -f "$NETLIST" ] || { echo "NETLIST=$NETLIST: no such file" >&2; return; }
+    (cd "$(dirname "$NETLIST")" && echo "$(pwd)/$(basename "$NETLIST")")
+    return
+  fi
+  local script=${NETLIST_SCRIPT:-$ROOT/../shared/bench/make-netlist-1m.sh}
+  if [ ! -f "$script" ]; then
+    echo "real: left out, no netlist (set NETLIST=<file>, or NETLIST_SCRIPT=<maker>; $script is missing)" >&2
+    return
+  fi
+  bash "$script" "$WORK/netlist_real.v" >/dev/null && echo "$WORK/netlist_real.v"
+}
+
+# The real netlist's table: lumo on every core the process may use and on one, iverilog -t null
+# once, in the same run.
+real_workload() {
+  local file
+  file=$(real_netlist)
+  [ -n "$file" ] || return 0
+  local lines bytes runs iv ivkb all
+  lines=$(wc -l <"$file")
+  bytes=$(wc -c <"$file")
+  runs=${REPEAT:-1}
+  all=$(nproc)
+  iv=$(time_iverilog "$file" "$runs")
+  ivkb=$(cat "$WORK/iverilog-peak.txt")
+  echo
+  echo "== real: $(basename "$file"), whole run ($LUMO writes every file; iverilog: -t null on the same file)"
+  printf '%-7s %9s %8s %8s %9s %7s %8s %7s %9s %7s %8s %7s  %s
+' cores lines MB seconds iverilog x-iv peak-MB \
+    xinput iv-peak-MB x-ivmem gen-MB errors load
+  local cpus label secs kb errors generated load
+  for cpus in "" 0; do
+    if [ -z "$cpus" ]; then label=$all; else label=1; fi
+    load=$(cut -d' ' -f1 /proc/loadavg)
+    read -r secs kb errors generated < <(time_lumo "$file" "$runs" "$cpus")
+    rm -rf "$WORK/run"
+    awk -v c="$label" -v l="$lines" -v b="$bytes" -v s="$secs" -v kb="$kb" -v iv="$iv" -v ivkb="$ivkb" \
+      -v e="$errors" -v g="$generated" -v load="$load" 'BEGIN {
+      over = substr(iv, 1, 1) == ">"
+      ivs = iv == "-" || over ? iv : sprintf("%.3f", iv)
+      vs = iv == "-" || iv == 0 ? "-" : over ? sprintf("<%.4f", s / substr(iv, 2)) : sprintf("%.3f", s / iv)
+      mem = ivkb > 0 ? sprintf("%.2f", kb / ivkb) : "-"
+      printf "%-7s %9d %8.2f %8.3f %9s %7s %8.1f %7.1f %9.1f %7s %8.2f %7d  %s\n", c, l, b / 1e6, s, ivs, vs,
+        kb / 1024, kb * 1024 / b, ivkb / 1024, mem, g / 1e6, e, load }'
+  done
+  echo "x-iv: lumo's time over iverilog's; xinput: lumo's peak memory over the input's size; x-ivmem:"
+  echo "lumo's peak memory over iverilog's; load: the one-minute load average as the run started."
+}
+
 for style in $STYLES; do
+  if [ "$style" = real ]; then
+    real_workload
+    continue
+  fi
   declare -a whole_rows=() front_rows=()
   first_us=""
   first_whole_us=""
