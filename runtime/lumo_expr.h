@@ -449,6 +449,8 @@ template <int W, class V>
 sc_dt::sc_biguint<W> big(const V& v) {
     if constexpr (std::is_constructible<sc_dt::sc_biguint<W>, V>::value && !std::is_arithmetic<V>::value)
         return sc_dt::sc_biguint<W>(v);
+    else if constexpr (std::is_arithmetic<V>::value && std::is_signed<V>::value)
+        return sc_dt::sc_biguint<W>(sc_dt::sc_bigint<W>(static_cast<sc_dt::int64>(v)));  // -1 is all ones
     else
         return sc_dt::sc_biguint<W>(bits64(v));
 }

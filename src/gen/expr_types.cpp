@@ -1,5 +1,6 @@
 #include "gen/expr_types.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -922,6 +923,21 @@ CppType written_type(const VIR_Expression* e) {
     return found != memo.written.end() ? found->second : cpp_type_of(e);
 }
 
+// Whether text is a cast of a bare name, U(n): in another cast, T(U(n)) reads to g++ as the
+// function type T(U n) wherever it stands in parentheses, so it is written T(+U(n)).
+bool cast_of_name(const std::string& text) {
+    std::size_t i = 0;
+    auto name_char = [&](std::size_t k, bool first) {
+        const unsigned char c = static_cast<unsigned char>(text[k]);
+        return std::isalpha(c) || c == '_' || (!first && std::isdigit(c));
+    };
+    if (text.empty() || !name_char(0, true)) return false;
+    while (i < text.size() && (name_char(i, false) || text[i] == ':' || text[i] == '<' || text[i] == '>')) ++i;
+    if (i + 2 >= text.size() || text[i] != '(' || text.back() != ')' || !name_char(++i, true)) return false;
+    while (i + 1 < text.size() && name_char(i, false)) ++i;
+    return i + 1 == text.size();
+}
+
 // Whether an operand of this C++ type is converted to join its region's type (as below).
 bool joins_region_type(bool computed, const Region& r, const CppType& type) {
     if (!computed || !r.width.known() || type.kind == CppKind::real) return false;
@@ -1002,7 +1018,9 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
     std::string text = out.substr(start);
     out.resize(start);
     const std::string bare = text;
-    auto wrapped = [&]() -> std::string { return template_name && text == bare ? "+" + text : text; };
+    auto wrapped = [&]() -> std::string {
+        return (template_name && text == bare) || cast_of_name(text) ? "+" + text : text;
+    };
     if (cast) {
         std::string inner = wrapped();
         if (wrap_cast(inner, cast_width, r.is_signed, r.constant, type))
