@@ -611,7 +611,21 @@ auto value_of(const T& word) {
     else
         return word;
 }
+template <class T, class = void>
+struct has_pending : std::false_type {};
+template <class T>
+struct has_pending<T, std::void_t<decltype(std::declval<const T&>().pending())> > : std::true_type {};
 }  // namespace lumo
+
+// What a delayed non-blocking write of some bits starts from: the value that the time step
+// lands (of a lumo_signal), so that writes of other bits maturing at the same time keep theirs.
+template <class T>
+auto lumo_pending(const T& v) {
+    if constexpr (lumo::has_pending<T>::value)
+        return v.pending();
+    else
+        return lumo::value_of(v);
+}
 
 template <class T, std::size_t N>
 auto lumo_mem(const T (&memory)[N], sc_dt::int64 index) -> decltype(lumo::value_of(memory[0])) {
@@ -642,10 +656,12 @@ struct lumo_word_bits_ref {
     T (&memory)[N];
     sc_dt::int64 index;
     int hi, lo;
+    bool pending = false;  // starts from lumo_pending: a delayed non-blocking write
     template <class V>
     void operator=(const V& value) {
         if (index < 0 || index >= sc_dt::int64(N)) return;
         auto word = lumo::value_of(memory[index]);
+        if (pending) word = lumo_pending(memory[index]);
         lumo_bits_ref(word, hi, lo, word.length()) = value;
         if constexpr (lumo::is_shared<T>::value)
             memory[index].write_part(word, hi, lo);
@@ -656,6 +672,10 @@ struct lumo_word_bits_ref {
 template <class T, std::size_t N>
 lumo_word_bits_ref<T, N> lumo_word_bits(T (&memory)[N], sc_dt::int64 index, int hi, int lo) {
     return lumo_word_bits_ref<T, N>{memory, index, hi, lo};
+}
+template <class T, std::size_t N>
+lumo_word_bits_ref<T, N> lumo_later_word_bits(T (&memory)[N], sc_dt::int64 index, int hi, int lo) {
+    return lumo_word_bits_ref<T, N>{memory, index, hi, lo, true};
 }
 
 // After a blocking write of a word of a memory of signals (lumo_signal, lumo_shared_signal):

@@ -7,6 +7,7 @@
 //                                 the process that asked goes on at once (q <= #d v)
 //     lumo_nb_at(events, fn)      runs fn when one of the events next comes; the process that
 //                                 asked goes on at once (q <= @(posedge clk) v)
+//     lumo_nb_at(events, n, fn)   the same after n of them (q <= repeat (n) @(e) v)
 //     lumo_wait_zero()            #0: waits until the active events of this time step have
 //                                 settled, before its non-blocking updates
 //     lumo_monitor_on(obj, name)  makes monitor process `name` of module obj the one active
@@ -195,6 +196,17 @@ inline void lumo_nb_after(const sc_core::sc_time& delay, std::function<void()> f
 inline void lumo_nb_at(const sc_core::sc_event_or_list& events, std::function<void()> fn) {
     sc_core::sc_spawn([events, fn] {
         sc_core::wait(events);
+        fn();
+    });
+}
+
+// repeat (count) @(events): after count of them, counted from now; none (0 or less) writes now.
+template <class N>
+inline void lumo_nb_at(const sc_core::sc_event_or_list& events, const N& count, std::function<void()> fn) {
+    const long long times = static_cast<long long>(count);
+    if (times <= 0) return fn();
+    sc_core::sc_spawn([events, times, fn] {
+        for (long long k = 0; k < times; ++k) sc_core::wait(events);
         fn();
     });
 }

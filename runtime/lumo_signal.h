@@ -176,6 +176,9 @@ public:
         this->changed(from, this->m_cur_val, false);
     }
 
+    // The value the time step will land: the last write not committed, else the current one.
+    const T& pending() const { return written_ ? this->m_new_val : waiting_ ? nonblocking_ : this->m_cur_val; }
+
 protected:
     // After commits, or a write made while the model was built.
     void update() override {

@@ -44,12 +44,12 @@ VIR_BlockingAssignment* member_assignment(VIR_Statement* st, const VIR* construc
     return linked == construct ? a : nullptr;
 }
 
-// The statement holds up what follows it in its process: a wait in front of the assignment,
-// or an intra-assignment event control (only a delay alone is written without waiting).
-bool member_waits(VIR_Statement* st, const VIR_BlockingAssignment& a) {
+// The statement holds up what follows it in its process: a wait in front of the assignment
+// (its own delay or event control is written without waiting).
+bool member_waits(VIR_Statement* st) {
     if (!honour_delays()) return false;
     auto* control = vir_cast<VIR_ProceduralTimingControl>(st);
-    return (control && (control->get_dcontrol() || control->get_econtrol())) || a.get_econtrol();
+    return control && (control->get_dcontrol() || control->get_econtrol());
 }
 
 // Records the declarations a target writes; false when one of them is written already (two
@@ -87,7 +87,7 @@ bool body_dissolves(VIR_Statement* body, const VIR* construct, bool loops) {
         VIR_BlockingAssignment* a = member_assignment(members[k], construct);
         if (!a || !claim_targets(a->get_lval(), written)) return false;
         const bool last = k + 1 == members.size();
-        if (members.size() > 1 && member_waits(members[k], *a) && (loops || !last)) return false;
+        if (members.size() > 1 && member_waits(members[k]) && (loops || !last)) return false;
     }
     return true;
 }

@@ -21,6 +21,22 @@ Index index_of(VIR_Expression* e, int indent);
 Index plus(const Index& i, long long delta);
 Index plus(const Index& i, const Index& delta, bool minus);
 
+// Held while the target of a non-blocking write that lands later (q[i] <= #d v) is written:
+// each of its indexes that is not constant was copied when the statement ran, into a local
+// lumo_index_<k>, and index_of gives that name for it; a copy of a vector that it writes in
+// parts starts from the value that the step lands.
+class SampledIndexes {
+public:
+    // Writes the copies ("const auto lumo_index_0 = i.read();"), each at indent.
+    SampledIndexes(VIR* target, VIRCodeGen_Block* module_ptr, std::string& out, int indent);
+    ~SampledIndexes();
+    SampledIndexes(const SampledIndexes&) = delete;
+    SampledIndexes& operator=(const SampledIndexes&) = delete;
+
+private:
+    VIR_ModuleDeclaration* module_;
+};
+
 // The vector, or memory, that a reference names.
 struct Selected {
     VIR_Declaration* decl = nullptr;

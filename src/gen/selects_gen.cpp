@@ -78,9 +78,62 @@ Index index_of(VIR_Expression* e, int indent) {
     long long v = 0;
     if (literal(e, v)) return Index::number(v);
     Index i;
+    if (const VIR_ModuleDeclaration* m = e ? module_of(e->get_module_ptr()) : nullptr) {
+        auto sampled = m->sampled_indexes.find(e);
+        if (sampled != m->sampled_indexes.end()) {
+            i.text = sampled->second;
+            return i;
+        }
+    }
     // An index is an exact integer: the expression at its own width, four-valued names converted.
     expr::write_operand(i.text, e, expr::region_of(e), true, VR_RVALUE_GEN, indent);
     return i;
+}
+
+namespace {
+// The index expressions of a target that are not constant, in the order they stand.
+void variable_indexes(VIR* target, std::vector<VIR_Expression*>& found) {
+    if (auto* c = vir_cast<VIR_Concatenation>(target)) {
+        if (c->get_exps())
+            for (VIR_Expression* part : *c->get_exps()) variable_indexes(part, found);
+        return;
+    }
+    std::vector<VIR_Expression*> indexes;
+    VIR_List<VIR_Expression>* words = nullptr;
+    if (auto* s = vir_cast<VIR_IdIndexed>(target)) {
+        words = s->get_indexes();
+        indexes.push_back(s->get_indx());
+    } else if (auto* s = vir_cast<VIR_IdVectored>(target)) {
+        words = s->get_indexes();
+        indexes.push_back(s->get_msb());
+        indexes.push_back(s->get_lsb());
+    }
+    if (words) indexes.insert(indexes.begin(), words->begin(), words->end());
+    long long v = 0;
+    for (VIR_Expression* e : indexes)
+        if (e && !e->get_is_const() && !literal(e, v)) found.push_back(e);
+}
+}  // namespace
+
+SampledIndexes::SampledIndexes(VIR* target, VIRCodeGen_Block* module_ptr, std::string& out, int indent)
+    : module_(module_of(module_ptr)) {
+    if (!module_) return;
+    std::vector<VIR_Expression*> indexes;
+    variable_indexes(target, indexes);
+    for (VIR_Expression* e : indexes) {
+        if (module_->sampled_indexes.count(e)) continue;
+        const std::string name = "lumo_index_" + std::to_string(module_->sampled_indexes.size());
+        tabs(out, indent);
+        out += "const auto " + name + " = " + index_of(e, indent).text + ";\n";
+        module_->sampled_indexes.emplace(e, name);
+    }
+    module_->in_later_write = true;
+}
+
+SampledIndexes::~SampledIndexes() {
+    if (!module_) return;
+    module_->sampled_indexes.clear();
+    module_->in_later_write = false;
 }
 
 Index plus(const Index& i, long long delta) {
@@ -278,6 +331,14 @@ VIRCodeGen_Block* writer_module(const Select& s) {
     return s.path_module ? s.path_module : s.get_module_ptr();
 }
 
+// Bits of a memory word as a target; in a delayed non-blocking write they start from the word
+// that the step lands.
+template <class Select>
+std::string word_bits_call(const Select& s) {
+    const VIR_ModuleDeclaration* m = gen::module_of(writer_module(s));
+    return m && m->in_later_write ? "lumo_later_word_bits(" : "lumo_word_bits(";
+}
+
 // The declaration of the local copy that assignments to parts of a vector write. A vector that
 // several processes write in parts is resolved: each process keeps its own bits, z elsewhere,
 // in a member of its own, and the copy is that member.
@@ -299,7 +360,13 @@ void declare_copy(std::string& out, const Selected& v, int indent, VR_StringList
         out += "sc_lv<" + v.width + "> ";
     else
         out += gen::integer_type(v.width, v.wide, v.symbolic, v.is_signed);
-    out += copy_of(v) + "(" + v.name + v.suffix + ");\n";
+    // Several delayed writes of parts may mature at one time: each starts from the others.
+    if (m && m->in_later_write && !v.suffix.empty()) {
+        gen::note_runtime_helpers();
+        out += copy_of(v) + "(lumo_pending(" + v.name + "));\n";
+    }
+    else
+        out += copy_of(v) + "(" + v.name + v.suffix + ");\n";
 }
 
 // The copy written back: whole, or, to a vector that several processes write, only the bits
@@ -516,7 +583,7 @@ int VIR2SystemC_IdIndexed::generate_cpp(std::string& out, int mode, int indent, 
         } else if (words > 0) {
             const Word w = word_of(self, v, get_indexes(), words, indent);
             const std::string bit = bit_index(self, v, indent).text;
-            out += w.one_dimension ? "lumo_word_bits(" + v.name + ", " + w.first + ", " + bit + ", " + bit + ") = "
+            out += w.one_dimension ? word_bits_call(self) + v.name + ", " + w.first + ", " + bit + ", " + bit + ") = "
                                    : v.name + w.indexes + "[" + bit + "] = ";
         } else {
             refresh_copy(out, v, list, indent);
@@ -718,7 +785,7 @@ int VIR2SystemC_IdVectored::generate_cpp(std::string& out, int mode, int indent,
             const Word w = word_of(self, v, get_indexes(), words, indent);
             const Bounds b = part_bounds(self, v, indent);
             out += w.one_dimension
-                       ? "lumo_word_bits(" + v.name + ", " + w.first + ", " + b.high.text + ", " + b.low.text + ") = "
+                       ? word_bits_call(self) + v.name + ", " + w.first + ", " + b.high.text + ", " + b.low.text + ") = "
                        : v.name + w.indexes + range_text(b) + " = ";
         } else if (get_is_full_range()) {
             out += target_vector(v, list) + " = ";

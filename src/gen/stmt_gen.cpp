@@ -9,6 +9,7 @@
 #include "gen/names.h"
 #include "gen/proc_gen.h"
 #include "gen/proc_texts.h"
+#include "gen/selects.h"
 #include "ir/cast.h"
 
 using proc_gen::honour_delays;
@@ -121,9 +122,10 @@ std::string sample_type(VIR* target) {
     return "auto";
 }
 
-// q <= #d v: the value is taken now and written after the delay by the model's one writer of
-// delayed values; the process goes on at once.
-int delayed_nonblocking(VIR_BlockingAssignment& a, std::string& out, int indent) {
+// q <= #d v, q <= @(e) v, q <= repeat (n) @(e) v: the value and the indexes of the target are
+// taken now, and the write comes after the delay (by the model's one writer of delayed values)
+// or at the event; the process goes on at once.
+int later_nonblocking(VIR_BlockingAssignment& a, std::string& out, int indent) {
     VIR* target = a.get_lval();
     VIR_Expression* value = a.get_exp();
     gen::tabs(out, indent);
@@ -136,9 +138,19 @@ int delayed_nonblocking(VIR_BlockingAssignment& a, std::string& out, int indent)
         gen::write_assigned_value(out, value, gen::target_of(a.get_lval()),
                                   four_valued_target(target) ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, indent + 1, gen::no_list());
     out += ";\n";
+    gen::SampledIndexes indexes(target, a.get_module_ptr(), out, indent + 1);
     gen::tabs(out, indent + 1);
-    out += "lumo_nb_after(";
-    if (int r = proc_gen::delay_time(*a.get_dcontrol(), out, VR_RVALUE_GEN, indent + 1)) return r;
+    if (a.get_dcontrol()) {
+        out += "lumo_nb_after(";
+        if (int r = proc_gen::delay_time(*a.get_dcontrol(), out, VR_RVALUE_GEN, indent + 1)) return r;
+    } else {
+        out += "lumo_nb_at(";
+        if (int r = a.get_econtrol()->generate_cpp(out, VR_EVENT_OPERAND_GEN, indent + 1, gen::no_list())) return r;
+        if (a.get_r_exp()) {
+            out += ", ";
+            if (int r = a.get_r_exp()->generate_cpp(out, VR_RVALUE_GEN, indent + 1, gen::no_list())) return r;
+        }
+    }
     out += ", [=]() {\n";
     VR_StringList copies;
     target->generate_cpp(out, VR_LOCAL_DECL_GEN, indent + 2, copies);
@@ -152,8 +164,8 @@ int delayed_nonblocking(VIR_BlockingAssignment& a, std::string& out, int indent)
     return 0;
 }
 
-bool delayed_nonblocking_form(const VIR_BlockingAssignment& a) {
-    return !proc_gen::blocking(a) && a.get_dcontrol() && !a.get_econtrol() && honour_delays();
+bool later_nonblocking_form(const VIR_BlockingAssignment& a) {
+    return !proc_gen::blocking(a) && (a.get_dcontrol() || a.get_econtrol()) && honour_delays();
 }
 
 // The assignment where it stands: the declaration pass (local copies) or the statement.
@@ -163,10 +175,10 @@ int inline_assignment(VIR_BlockingAssignment& a, std::string& out, int mode, int
     const bool timed = honour_delays() && (a.get_dcontrol() || a.get_econtrol());
     if (mode == VR_LOCAL_DECL_GEN) {
         target->generate_cpp(out, VR_LOCAL_DECL_GEN, indent, strs);
-        if (timed && !delayed_nonblocking_form(a)) target->generate_cpp(out, VR_TMP_DECL_GEN, indent, strs);
+        if (timed && !later_nonblocking_form(a)) target->generate_cpp(out, VR_TMP_DECL_GEN, indent, strs);
         return 0;
     }
-    if (delayed_nonblocking_form(a)) return delayed_nonblocking(a, out, indent);
+    if (later_nonblocking_form(a)) return later_nonblocking(a, out, indent);
     std::string timing;
     if (honour_delays()) {
         if (a.get_dcontrol())
@@ -201,7 +213,7 @@ int VIR2SystemC_BlockingAssignment::generate_h(std::string& out, int mode, int i
             if (int r = get_econtrol()->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;
         if (get_r_exp())
             if (int r = get_r_exp()->generate_h(scratch, VR_ANALYSIS_GEN, indent, gen::no_list())) return r;
-        if (delayed_nonblocking_form(self))
+        if (later_nonblocking_form(self))
             gen::use_runtime(gen::module_of(get_module_ptr()), gen::runtime_sched);
         else if (honour_delays() && (get_dcontrol() || get_econtrol()) && nb_gen::own_process(self))
             needs_thread = true;  // its own process waits, not the construct's

@@ -187,6 +187,12 @@ public:
     // at the start of the constructor's body.
     VR_StringList member_initialisers;
     std::string constructor_assignments;
+    // The indexes of a target that a later non-blocking write took when its statement ran:
+    // the names of their copies, by index expression (gen::SampledIndexes).
+    std::unordered_map<const VIR*, std::string> sampled_indexes;
+    // While a later non-blocking write's body is written: copies of the vectors it writes in
+    // parts start from the value the step lands (lumo_pending), not the current one.
+    bool in_later_write = false;
     // The variables of tasks, functions and named blocks with static storage, members of the
     // class in declaration order, and the C++ names of those variables and of named blocks
     // (their labels), by their declared name nodes (gen/locals.h).

@@ -39,6 +39,8 @@ TEST(NonblockingProcesses, OnlyConstructsThatRunAlikeSplitDissolve) {
         {"initial a <= 0;", true},
         {"initial begin a <= 0; b <= 1; #5 e <= 1; end", true},
         {"initial begin end", true},
+        // An intra-assignment event control holds up only its own write.
+        {"initial begin a <= @(posedge clk) d; b <= 1; end", true},
         // A blocking assignment or any other statement keeps the construct whole.
         {"always @(posedge clk) begin a <= d; b = a; end", false},
         {"always @(posedge clk) begin a <= d; $display(\"x\"); end", false},
@@ -55,7 +57,6 @@ TEST(NonblockingProcesses, OnlyConstructsThatRunAlikeSplitDissolve) {
         // Statements after a wait, and in a loop any statement beside one, run after it.
         {"initial begin #5 a <= 1; #5 b <= 2; end", false},
         {"initial begin #5 a <= 1; b <= 2; end", false},
-        {"initial begin a <= @(posedge clk) d; b <= 1; end", false},
         {"always @(posedge clk) begin a <= d; #1 b <= c; end", false},
     };
     for (const auto& c : cases) {
