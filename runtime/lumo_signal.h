@@ -37,6 +37,30 @@ namespace lumo {
 // non-blocking).
 inline bool running() { return sc_core::sc_get_curr_simcontext()->evaluation_phase(); }
 
+// An event made when something first asks for it: one that no process waits on is never
+// notified (a register read only by its own flop's process costs no notification).
+class lazy_event {
+public:
+    lazy_event() = default;
+    lazy_event(const lazy_event&) = delete;
+    lazy_event& operator=(const lazy_event&) = delete;
+    ~lazy_event() { delete event_; }
+    sc_core::sc_event& get() const {
+        if (!event_) event_ = new sc_core::sc_event();
+        return *event_;
+    }
+    void fire(bool now) {
+        if (!event_) return;
+        if (now)
+            event_->notify();
+        else
+            event_->notify(sc_core::SC_ZERO_TIME);
+    }
+
+private:
+    mutable sc_core::sc_event* event_ = nullptr;
+};
+
 // The events of a lumo_signal, which it notifies itself: a bool adds its edges.
 template <class T, sc_core::sc_writer_policy POL>
 class signal_changes : public sc_core::sc_signal<T, POL> {
@@ -47,29 +71,23 @@ public:
     explicit signal_changes(const char* name) : base(name) {}
     signal_changes(const char* name, const T& initial) : base(name, initial) {}
     using base::operator=;
-    const sc_core::sc_event& default_event() const override { return changed_; }
-    const sc_core::sc_event& value_changed_event() const override { return changed_; }
+    const sc_core::sc_event& default_event() const override { return changed_.get(); }
+    const sc_core::sc_event& value_changed_event() const override { return changed_.get(); }
     // A change committed in this delta cycle is an event of it, as one of the last update is.
     bool event() const override {
         return base::event() || this->simcontext()->event_occurred(commit_stamp_);
     }
 
 protected:
-    static void fire(sc_core::sc_event& e, bool now) {
-        if (now)
-            e.notify();
-        else
-            e.notify(sc_core::SC_ZERO_TIME);
-    }
     void changed(const T&, const T&, bool now) {
         if (now) commit_stamp_ = this->simcontext()->change_stamp();
-        fire(changed_, now);
+        changed_.fire(now);
     }
     // A non-blocking update landed by the process that lands them, the last one of its delta
     // cycle: it is an event of the next delta cycle, where the processes it wakes run, as an
     // update's is (the kernel counts the change stamp up before its update phase).
     void landed() { commit_stamp_ = this->simcontext()->change_stamp() + 1; }
-    mutable sc_core::sc_event changed_;
+    lazy_event changed_;
     sc_dt::uint64 commit_stamp_ = ~sc_dt::uint64(0);
 };
 
@@ -89,15 +107,15 @@ class signal_events<bool, POL> : public signal_changes<bool, POL> {
 public:
     using base::base;
     using base::operator=;
-    const sc_core::sc_event& posedge_event() const override { return posedge_; }
-    const sc_core::sc_event& negedge_event() const override { return negedge_; }
+    const sc_core::sc_event& posedge_event() const override { return posedge_.get(); }
+    const sc_core::sc_event& negedge_event() const override { return negedge_.get(); }
 
 protected:
     void changed(const bool& from, const bool& to, bool now) {
         base::changed(from, to, now);
-        this->fire(to ? posedge_ : negedge_, now);
+        (to ? posedge_ : negedge_).fire(now);
     }
-    mutable sc_core::sc_event posedge_, negedge_;
+    lazy_event posedge_, negedge_;
 };
 
 }  // namespace lumo
