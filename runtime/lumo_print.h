@@ -16,7 +16,7 @@
 //                                        // ('b', 'o'; $displayh and the like)
 // A value that no conversion takes prints in its default form (%d, %g for reals), as Icarus
 // Verilog prints it. The formats are read here, never handed to printf: %d %h %x %o %b %c %s
-// %t %e %f %g and %% with an optional '-', '0' and width; anything else prints as written.
+// %t %v %e %f %g and %% with an optional '-', '0' and width; anything else prints as written.
 #ifndef LUMO_PRINT_H
 #define LUMO_PRINT_H
 
@@ -42,6 +42,7 @@ struct arg {
     bool is_signed = false;        // integer
     double r = 0;                  // real; unit: seconds; radix: the conversion letter
     int decimals = -1;             // real: fixed digits of its default form (-1: %g)
+    std::vector<std::uint32_t> x, z;  // integer: bits that are x, z (empty: none)
     std::string s;                 // text
 
     arg() = default;
@@ -228,6 +229,26 @@ inline std::string format_real(double d, const spec& sp, char conversion) {
     return buf;
 }
 
+// %v: the strength of each bit, highest first, as a value driven without strengths shows it.
+inline std::string format_strength(const arg& value, const spec& sp) {
+    arg m = as_integer(value);
+    auto set = [](const std::vector<std::uint32_t>& w, int i) {
+        return std::size_t(i) / 32 < w.size() && ((w[std::size_t(i) / 32] >> (i % 32)) & 1);
+    };
+    std::string body;
+    for (int i = m.width - 1; i >= 0; --i) {
+        body += set(m.z, i) ? "HiZ" : set(m.x, i) ? "StX" : bit(m, i) ? "St1" : "St0";
+        if (i) body += '_';
+    }
+    return justify(body, sp, 0);
+}
+
+// A real read as an integer: rounded, a negative one that rounds to zero shown as -0.
+inline std::string format_real_decimal(const arg& value, const spec& sp) {
+    if (value.kind == arg::real && value.r < 0 && std::llround(value.r) == 0) return justify("-0", sp, 0);
+    return format_decimal(value, sp);
+}
+
 inline std::string format_time(const arg& value, const spec& sp, double unit) {
     double resolution = sc_core::sc_get_time_resolution().to_seconds();
     double ticks = to_double(value) * unit / resolution;
@@ -294,7 +315,7 @@ inline std::string format(const std::vector<arg>& args) {
                 out += '%';
                 continue;
             }
-            static const char takes_value[] = "dDhHxXoObBcCsStTeEfFgG";
+            static const char takes_value[] = "dDhHxXoObBcCsStTvVeEfFgG";
             // Settings between a format and its values are taken, not converted.
             for (; next < args.size() && (args[next].kind == arg::unit || args[next].kind == arg::radix); ++next) {
                 if (args[next].kind == arg::unit) unit = args[next].r;
@@ -310,13 +331,14 @@ inline std::string format(const std::vector<arg>& args) {
             // A real read as an integer prints its rounded value without padding.
             if (v.kind == arg::real && !sp.has_width && std::strchr("dDhHxXoObB", c)) sp.has_width = true;
             switch (c) {
-            case 'd': case 'D': out += format_decimal(v, sp); break;
+            case 'd': case 'D': out += format_real_decimal(v, sp); break;
             case 'h': case 'H': case 'x': case 'X': out += format_radix(v, sp, 4); break;
             case 'o': case 'O': out += format_radix(v, sp, 3); break;
             case 'b': case 'B': out += format_radix(v, sp, 1); break;
             case 'c': case 'C': out += justify(std::string(1, char(as_integer(v).w[0] & 0xff)), sp, 0); break;
             case 's': case 'S': out += justify(as_text(v), sp, text_width(v)); break;
             case 't': case 'T': out += format_time(v, sp, unit); break;
+            case 'v': case 'V': out += format_strength(v, sp); break;
             case 'F': out += format_real(to_double(v), sp, 'f'); break;
             default: out += format_real(to_double(v), sp, c); break;  // e E f g G
             }
@@ -357,6 +379,24 @@ arg make_bits(const T& v, int length, int width, bool is_signed) {
     return a;
 }
 
+namespace detail {
+// Records the bits of a four-valued value that are x or z (only %v shows them).
+template <class Bit>
+void mark_unknown(arg& a, Bit bit_value) {
+    for (int i = 0; i < a.width; ++i) {
+        const int b = bit_value(i);
+        if (b != sc_dt::Log_X && b != sc_dt::Log_Z) continue;
+        std::vector<std::uint32_t>& mask = b == sc_dt::Log_X ? a.x : a.z;
+        mask.resize(a.w.size(), 0);
+        mask[std::size_t(i) / 32] |= std::uint32_t(1) << (i % 32);
+    }
+}
+}  // namespace detail
+
+template <class T, class = void>
+struct has_to_uint64 : std::false_type {};
+template <class T>
+struct has_to_uint64<T, std::void_t<decltype(std::declval<const T&>().to_uint64())> > : std::true_type {};
 }  // namespace lumo
 
 // Integers of every C++ and SystemC kind. A width of 0 takes the type's own width and
@@ -405,7 +445,9 @@ inline lumo::arg lumo_val(const sc_dt::sc_lv_base& v, int width = 0, int is_sign
         const sc_dt::sc_lv_base& v;
         bool get_bit(int i) const { return v.get_bit(i) == sc_dt::Log_1; }
     };
-    return lumo::make_bits(bits{v}, v.length(), width, is_signed > 0);
+    lumo::arg a = lumo::make_bits(bits{v}, v.length(), width, is_signed > 0);
+    lumo::detail::mark_unknown(a, [&v](int i) { return i < v.length() ? v.get_bit(i) : int(sc_dt::Log_0); });
+    return a;
 }
 inline lumo::arg lumo_val(const sc_dt::sc_bv_base& v, int width = 0, int is_signed = 0) {
     struct bits {
@@ -415,7 +457,9 @@ inline lumo::arg lumo_val(const sc_dt::sc_bv_base& v, int width = 0, int is_sign
     return lumo::make_bits(bits{v}, v.length(), width, is_signed > 0);
 }
 inline lumo::arg lumo_val(const sc_dt::sc_logic& v, int width = 0, int is_signed = 0) {
-    return lumo::make_integer(v.value() == sc_dt::Log_1, width > 0 ? width : 1, is_signed > 0);
+    lumo::arg a = lumo::make_integer(v.value() == sc_dt::Log_1, width > 0 ? width : 1, is_signed > 0);
+    lumo::detail::mark_unknown(a, [&v](int i) { return i == 0 ? int(v.value()) : int(sc_dt::Log_0); });
+    return a;
 }
 namespace lumo {
 template <class T>
@@ -433,6 +477,11 @@ template <class T, typename std::enable_if<lumo::is_proxy<T>::value, int>::type 
 inline auto lumo_val(const T& v, int width = 0, int is_signed = 0)
     -> decltype(std::uint64_t(v.to_uint64()), lumo::arg()) {
     return lumo::make_integer(v.to_uint64(), width > 0 ? width : v.length(), is_signed > 0);
+}
+// A bit select of a SystemC integer: one bit (it converts to a number, not to a real).
+template <class T, typename std::enable_if<lumo::is_proxy<T>::value && !lumo::has_to_uint64<T>::value, int>::type = 0>
+inline auto lumo_val(const T& v, int width = 0, int is_signed = 0) -> decltype(bool(v.to_bool()), lumo::arg()) {
+    return lumo::make_integer(v.to_bool(), width > 0 ? width : 1, is_signed > 0);
 }
 
 inline lumo::arg lumo_str(const std::string& s) {

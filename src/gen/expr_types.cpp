@@ -976,7 +976,7 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
     }
     // A value that C++ extends otherwise than the region is cast: an operator at the region's
     // width, where its consumer reads the bits above; a leaf at its own width first.
-    bool cast = false;
+    bool cast = false, cast_signed = r.is_signed;
     BitWidth cast_width;
     if (two_valued && r.width.known()) {
         if (is_operator(e)) {
@@ -990,6 +990,12 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
                             cpp_type_of(e).kind == CppKind::uint32);
             cast_width = t.width;
         }
+    } else if (r.is_real && mode != VR_RVALUE_4V_GEN && is_operator(e)) {
+        // An integer operator among reals is computed at its own width, then converted.
+        const ExprType t = type_of(e);
+        cast = !t.is_real && t.width.known() && !clean_in(e, Region{t.width, t.is_signed});
+        cast_width = t.width;
+        cast_signed = t.is_signed;
     }
     const bool grouped_by_cast = cast && mode == VR_OPERAND_GEN;
     if (grouped_by_cast) mode = VR_RVALUE_GEN;  // the cast groups it
@@ -1023,7 +1029,7 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
     };
     if (cast) {
         std::string inner = wrapped();
-        if (wrap_cast(inner, cast_width, r.is_signed, r.constant, type))
+        if (wrap_cast(inner, cast_width, cast_signed, r.constant, type))
             text = inner;
         else if (grouped_by_cast)
             text = "(" + text + ")";  // the cast would have grouped it

@@ -123,17 +123,32 @@ std::string literal_text(const VIR_StringExpression& s, const char* module_name)
     return text + "\"";
 }
 
-// Conversions of a format that take a value.
-int conversions(const char* f) {
-    int n = 0;
+// The letters of the conversions of a format that take a value, in order.
+std::string conversion_letters(const char* f) {
+    std::string letters;
     for (const char* p = f; *p; ++p) {
         if (*p != '%') continue;
         ++p;
         while (*p == '-' || *p == '.' || (*p >= '0' && *p <= '9')) ++p;
         if (!*p) break;
-        if (std::strchr("dDhHxXoObBcCsStTeEfFgG", *p)) ++n;
+        if (std::strchr("dDhHxXoObBcCsStTvVeEfFgG", *p)) letters += *p;
     }
-    return n;
+    return letters;
+}
+
+int conversions(const char* f) { return int(conversion_letters(f).size()); }
+
+// The conversion letter that takes each argument ('\0' for a format or a value none takes).
+std::vector<char> taking_conversions(const std::vector<VIR_Expression*>& args) {
+    std::vector<char> taken(args.size(), '\0');
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        auto* s = vir_cast<VIR_StringExpression>(args[i]);
+        if (!s) continue;
+        const std::string letters = conversion_letters(s->get_str() ? s->get_str() : "");
+        for (std::size_t k = 0; k < letters.size() && i + 1 + k < args.size(); ++k) taken[i + 1 + k] = letters[k];
+        i += letters.size();
+    }
+    return taken;
 }
 
 // Every format has a value for each of its conversions, as the runtime reads them in turn.
@@ -182,8 +197,9 @@ int precision_digits(const VIR_ModuleDeclaration& module) {
     return digits > 0 ? digits : 0;
 }
 
-// One argument as the runtime takes it.
-int argument_text(VIR_Expression* e, const VIR_ModuleDeclaration* module, int indent, std::string& out) {
+// One argument as the runtime takes it; %v (strength) takes a four-valued name with its x and z.
+int argument_text(VIR_Expression* e, const VIR_ModuleDeclaration* module, int indent, std::string& out,
+                  char conversion = '\0') {
     if (auto* s = vir_cast<VIR_StringExpression>(e)) {
         out += literal_text(*s, module && module->get_name() && module->get_name()->get_name() ? module->get_name()->get_name() : "");
         return 0;
@@ -192,8 +208,10 @@ int argument_text(VIR_Expression* e, const VIR_ModuleDeclaration* module, int in
         out += "\" \"";
         return 0;
     }
+    const VIR_Declaration* d = proc_gen::declaration_of(e);
+    const bool strength = (conversion == 'v' || conversion == 'V') && d && d->four_valued && proc_gen::is_plain_name(e);
     int r = 0;
-    std::string value = proc_gen::text_of(e, VR_RVALUE_GEN, indent + 1, &r);
+    std::string value = proc_gen::text_of(e, strength ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN, indent + 1, &r);
     if (r) return r;
     // The value at its Verilog width and signedness (an unsized literal: 32 bits, signed).
     const gen::ExprType type = gen::type_of(e);
@@ -240,9 +258,10 @@ int print_statements(VIR_TaskEnable& call, const PrintTask& task, const std::str
     out += task.line_end ? "lumo_println(" : "lumo_print(";
     out += bare;
     if (has_time_conversion(args)) out += "lumo_unit(" + unit_text(module) + "), ";
+    const std::vector<char> taken = taking_conversions(args);
     for (std::size_t k = i; k < args.size(); ++k) {
         if (k > i) out += ", ";
-        if (int r = argument_text(args[k], module, indent, out)) return r;
+        if (int r = argument_text(args[k], module, indent, out, taken[k])) return r;
     }
     out += ");\n";
     return 0;
