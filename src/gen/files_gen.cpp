@@ -144,6 +144,7 @@ void add_to_each(const std::vector<VIR_Declaration*>& units, std::vector<UnitFil
         units.size(),
         [&](std::size_t k) {
             DeferredLog::Holding holding(files[k].log);
+            gen::WritingUnit writing(units[k]);
             if (files[k].result == 0) make(units[k], files[k]);
         },
         [](std::size_t) {});
@@ -159,6 +160,7 @@ int write_in_order(const std::vector<VIR_Declaration*>& units, std::vector<UnitF
         units.size(),
         [&](std::size_t k) {
             DeferredLog::Holding holding(files[k].log);
+            gen::WritingUnit writing(units[k]);
             if (files[k].result == 0) make(units[k], files[k]);
         },
         [&](std::size_t k) {

@@ -74,9 +74,17 @@ std::string unit_file_stem(const VIR* unit) {
     return file_safe(base) + "_" + unit_cpp_name(vir_cast<VIR_Declaration>(unit));
 }
 
+namespace {
+thread_local const VIR_Declaration* unit_written = nullptr;
+}
+
+WritingUnit::WritingUnit(const VIR_Declaration* unit) : outer(unit_written) { unit_written = unit; }
+WritingUnit::~WritingUnit() { unit_written = outer; }
+
 void use_runtime(VIR_ModuleDeclaration* module, RuntimeHeader header) {
     static const char* const names[] = {"lumo_print", "lumo_sched", "lumo_signal", "lumo_readmem", "lumo_types", "lumo_nets"};
     if (!module) return;
+    if (unit_written && unit_written != module) return;
     for (unsigned bit = 0; bit < sizeof names / sizeof names[0]; ++bit)
         if (header == (1u << bit) && module->include_keys.insert(names[bit]).second)
             module->include_list.push_back(names[bit]);

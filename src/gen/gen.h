@@ -54,8 +54,21 @@ enum RuntimeHeader : unsigned {
     runtime_types = 1u << 4,    // lumo_types.h: integer types of widths that depend on parameters
     runtime_nets = 1u << 5,     // lumo_nets.h: nets whose drivers resolve in a way of their own
 };
-// Includes a runtime header in the module's header file, once.
+// Includes a runtime header in the module's header file, once. A worker notes headers only
+// for the unit it writes: another unit's notes are its own worker's (each unit notes what its
+// own text uses), so no two workers change one unit's list.
 void use_runtime(VIR_ModuleDeclaration* module, RuntimeHeader header);
+// The unit this worker writes while it lives.
+class WritingUnit {
+public:
+    explicit WritingUnit(const VIR_Declaration* unit);
+    ~WritingUnit();
+    WritingUnit(const WritingUnit&) = delete;
+    WritingUnit& operator=(const WritingUnit&) = delete;
+
+private:
+    const VIR_Declaration* outer;
+};
 
 // A signal that blocking assignments write: a lumo_signal, whose writes they commit at once.
 bool written_at_once(const VIR2SystemC_Declaration& decl);
