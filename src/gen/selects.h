@@ -60,6 +60,9 @@ Selected selected_of(const VIR_IdExpression& s);
 Index bit_position(const Selected& v, const Index& i);
 // The position is a number inside the vector's literal width.
 bool inside(const Selected& v, const Index& position);
+// Appends the index expressions of one select target (not a concatenation): its word indexes
+// before or after its bit or part indexes, as the caller's written order needs.
+void select_indexes(VIR* target, std::vector<VIR_Expression*>& found, bool words_first);
 // The array element of index i in dimension k of a memory (the dimension's low bound is 0).
 std::string element_index(const VIR_IdExpression& s, std::size_t k, const Index& i, int indent);
 // The lowest index of the first dimension of the memory that s names, as text ("0" when the

@@ -90,6 +90,22 @@ Index index_of(VIR_Expression* e, int indent) {
     return i;
 }
 
+void select_indexes(VIR* target, std::vector<VIR_Expression*>& found, bool words_first) {
+    VIR_List<VIR_Expression>* words = nullptr;
+    std::vector<VIR_Expression*> bits;
+    if (auto* s = vir_cast<VIR_IdIndexed>(target)) {
+        words = s->get_indexes();
+        bits.push_back(s->get_indx());
+    } else if (auto* s = vir_cast<VIR_IdVectored>(target)) {
+        words = s->get_indexes();
+        bits.push_back(s->get_msb());
+        bits.push_back(s->get_lsb());
+    }
+    if (words && words_first) found.insert(found.end(), words->begin(), words->end());
+    found.insert(found.end(), bits.begin(), bits.end());
+    if (words && !words_first) found.insert(found.end(), words->begin(), words->end());
+}
+
 namespace {
 // The index expressions of a target that are not constant, in the order they stand.
 void variable_indexes(VIR* target, std::vector<VIR_Expression*>& found) {
@@ -99,16 +115,7 @@ void variable_indexes(VIR* target, std::vector<VIR_Expression*>& found) {
         return;
     }
     std::vector<VIR_Expression*> indexes;
-    VIR_List<VIR_Expression>* words = nullptr;
-    if (auto* s = vir_cast<VIR_IdIndexed>(target)) {
-        words = s->get_indexes();
-        indexes.push_back(s->get_indx());
-    } else if (auto* s = vir_cast<VIR_IdVectored>(target)) {
-        words = s->get_indexes();
-        indexes.push_back(s->get_msb());
-        indexes.push_back(s->get_lsb());
-    }
-    if (words) indexes.insert(indexes.begin(), words->begin(), words->end());
+    select_indexes(target, indexes, true);
     long long v = 0;
     for (VIR_Expression* e : indexes)
         if (e && !e->get_is_const() && !literal(e, v)) found.push_back(e);

@@ -28,16 +28,7 @@ int target_sensitivity(VIR* target, std::string& out, int indent, VR_StringList&
         return 0;
     }
     std::vector<VIR_Expression*> indexes;
-    VIR_List<VIR_Expression>* words = nullptr;
-    if (auto* s = vir_cast<VIR_IdIndexed>(target)) {
-        words = s->get_indexes();
-        indexes.push_back(s->get_indx());
-    } else if (auto* s = vir_cast<VIR_IdVectored>(target)) {
-        words = s->get_indexes();
-        indexes.push_back(s->get_msb());
-        indexes.push_back(s->get_lsb());
-    }
-    if (words) indexes.insert(indexes.end(), words->begin(), words->end());
+    gen::select_indexes(target, indexes, false);
     for (VIR_Expression* e : indexes)
         if (e && !e->get_is_const())
             if (int r = proc_gen::sensitivity_of(e, out, indent, list)) return r;
