@@ -187,14 +187,20 @@ int write_shift(VIR_BinaryExpression& b, const Region& r, BinaryClass cls, std::
     }
     const bool logical_on_signed = cls == BinaryClass::shift_right && r.is_signed && !r.is_real;
     CppType lt;
-    bool cast_left = logical_on_signed && expr::open_cast(out, r.width, false, r.constant);
+    // The helper gives 0 once the count reaches the value's own length: a big value narrower
+    // than its region is first taken at the region's width, where Verilog shifts it.
+    const bool widen = helper && cls == BinaryClass::shift_left && !r.is_real && r.width.known() &&
+                       r.width.bits > 64 &&
+                       (expr::is_operator(left) || gen::type_of(left).width.bits != r.width.bits);
+    const bool cast_signed = r.is_signed && !logical_on_signed;
+    bool cast_left = (logical_on_signed || widen) && expr::open_cast(out, r.width, cast_signed, r.constant);
     if (cast_left && expr::is_template_name(left)) out += "+";
     if (int res = expr::write_operand(out, left, r, cls != BinaryClass::shift_left && !cast_left,
                                       cast_left ? VR_RVALUE_GEN : left_mode, indent, &lt))
         return res;
     if (cast_left) {
-        expr::close_cast(out, r.width, false, r.constant);
-        lt = expr::cast_type(r.width, false, r.constant);
+        expr::close_cast(out, r.width, cast_signed, r.constant);
+        lt = expr::cast_type(r.width, cast_signed, r.constant);
     }
     out += helper ? gen_text::call_separator : gen_text::binary_operator(b.get_binary_operator()).text;
     // C++ shifts by a C++ number (a part of a big integer converts only by name).
@@ -238,6 +244,14 @@ int write_power(VIR_BinaryExpression& b, const Region& r, std::string& out, int 
         return res;
     out += ")";
     return 0;
+}
+
+// Whether e, computed in big integers in region r, may come out shorter than the region: a
+// big product, quotient, remainder or bitwise and that is zero is 32 bits long, and so is what
+// is computed from it, so its complement would set only 33 bits. The complement of such a
+// value takes it at the region's width first.
+bool collapses(const Region& r, const VIR_Expression* e) {
+    return !r.is_real && r.width.known() && r.width.bits > 64 && expr::is_operator(e);
 }
 
 int write_binary(VIR_BinaryExpression& b, std::string& out, int mode, int indent) {
@@ -299,7 +313,10 @@ int write_binary(VIR_BinaryExpression& b, std::string& out, int mode, int indent
             type = CppType::of(CppKind::boolean);
         } else {
             out += gen_text::xnor_open;
+            const bool sized = collapses(r, left) || collapses(r, right);
+            if (sized) expr::open_cast(out, r.width, r.is_signed, r.constant);
             res = both(r, false, op.text);
+            if (sized && !res) expr::close_cast(out, r.width, r.is_signed, r.constant);
             type = expr::promoted(lt, rt);
         }
         if (!res) out += ")";
@@ -505,6 +522,7 @@ int write_unary(VIR_UnaryExpression& u, std::string& out, int mode, int indent) 
             operand_start = out.size();
             std::string bit;
             res = expr::write_operand(bit, operand, r, false, VR_RVALUE_GEN, indent, &t);
+            if (collapses(r, operand)) expr::wrap_cast(bit, r.width, r.is_signed, r.constant, t);
             out += t.part && t.kind == CppKind::boolean ? "bool(" + bit + ")" : bit;
             cast.type = expr::promoted(t, t);
         }

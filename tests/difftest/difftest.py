@@ -109,8 +109,8 @@ def node(text, width, signed, kids, sized=True, const=False):
     return n
 
 
-def literal(rng):
-    r = rng.random()
+def literal(rng, wide_unsized=False):
+    r = 0.3 if wide_unsized else rng.random()
     if r < 0.25:
         # Unsized decimal, maybe negated.
         v = rng.choice([0, 1, 2, 3, 5, 7, 100, 255, 256, 1000, 65535, 100000, 2147483647,
@@ -121,7 +121,10 @@ def literal(rng):
     if r < 0.35:
         # Unsized based ('d unsized is left out: the translator cannot tell it from a plain
         # decimal number).
-        width = rng.choice([4, 8, 16, 32, 36, 64, 80])
+        # More digits than 32 bits stand only as a whole expression: under an operator Icarus
+        # cuts them to 32 bits (-gstrict-expr-width) or widens the operator, and where the two
+        # agree by chance neither is what the literal's width gives.
+        width = rng.choice([36, 64, 80] if wide_unsized else [4, 8, 16, 32])
         v = random_bits(rng, width)
         signed = rng.random() < 0.3
         base = rng.choice("hbo")
@@ -335,13 +338,25 @@ class Module:
             exp = rng.choice([leaf(str(rng.randint(0, 5)), 32, True, sized=False, const=True),
                               self.small_unsigned()])
             return node("(%s ** %s)" % (base, exp), base.width, base.signed, [base, exp], sized=base.sized)
-        b = self.expression(depth - 1)
         if op in ("/", "%"):
-            # A divisor with its two low bits set is never zero, nor 1 (Icarus divides a
-            # continuous value of more than 64 bits by 1 into 0).
-            b = node("(%s | 2'b11)" % b, max(2, b.width), False, [b], sized=b.sized)
+            # Icarus divides by a value of more than 64 bits wrongly, or never ends: the divisor
+            # is sized on its own ({b}) at 64 bits or fewer. Its two low bits set, it is never
+            # zero, nor 1 (Icarus divides a continuous value of more than 64 bits by 1 into 0);
+            # a signed one is kept positive, so never -1.
+            b = self.sized_expression(depth - 1)
+            for _ in range(10):
+                if b.width <= 64:
+                    break
+                b = self.sized_expression(depth - 1)
+            if b.width > 64:
+                b = leaf(sized_literal(rng, 16, random_bits(rng, 16), False), 16, False, const=True)
+            if rng.random() < 0.3:
+                b = node("$signed({1'b0, %s} | 2'b11)" % b, max(2, b.width + 1), True, [b])
+            else:
+                b = node("({%s} | 2'b11)" % b, max(2, b.width), False, [b])
             return node("(%s %s %s)" % (a, op, b), max(a.width, b.width), a.signed and b.signed, [a, b],
-                        sized=a.sized and b.sized)
+                        sized=a.sized)
+        b = self.expression(depth - 1)
         if op in ("==", "!=", "===", "!==", "<", "<=", ">", ">=", "&&", "||"):
             return node("(%s %s %s)" % (a, op, b), 1, False, [a, b])
         return node("(%s %s %s)" % (a, op, b), max(a.width, b.width), a.signed and b.signed, [a, b],
@@ -366,7 +381,7 @@ class Module:
 
     def add_statement(self, k):
         rng = self.rng
-        e = self.expression(rng.randint(1, 4))
+        e = literal(rng, wide_unsized=True) if rng.random() < 0.01 else self.expression(rng.randint(1, 4))
         context = rng.choice(CONTEXTS)
         self.add_expression(k, e, context)
 
@@ -601,6 +616,14 @@ class Reducer:
         for d in (ivl_dir, lumo_dir):
             shutil.rmtree(d, ignore_errors=True)
             os.makedirs(d)
+        if context == "port":
+            # A smaller expression may be narrower than the port that the statement keeps
+            # (a node keeps its width when a part of it is replaced): Icarus would extend it.
+            with open(os.path.join(ivl_dir, "top.v"), "w") as f:
+                f.write(src)
+            rc, out, err = run(["iverilog", "-o", os.devnull, "top.v"], ivl_dir, self.tools.timeout)
+            if "Padding" in err:
+                return None
         expected, err = icarus(src, ivl_dir, self.tools)
         if err or not expected or any(re.search(r"[xXzZ]", l.split(" ", 1)[1]) for l in expected):
             return None  # a design the generator's rules do not allow (it reads x or z)
