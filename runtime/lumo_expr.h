@@ -456,6 +456,36 @@ sc_dt::sc_biguint<W> big(const V& v) {
 }
 }  // namespace lumo
 
+// ---- Literals beyond 64 bits -------------------------------------------------------------
+// Built from their hexadecimal text ("0x0...") a 64-bit word at a time. SystemC reads a string
+// one bit reference at a time, from the pool that the bit and part selects of the expression
+// share: a literal of 512 bits, or several smaller ones, would overwrite a select that another
+// operand of the same call still holds.
+
+template <int W>
+sc_dt::sc_biguint<W> lumo_biguint(const char* text) {
+    if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text += 2;
+    std::size_t left = std::strlen(text);
+    sc_dt::sc_biguint<W> value = 0;
+    while (left > 0) {
+        const std::size_t n = left % 16 ? left % 16 : 16;  // the first word takes what is over
+        sc_dt::uint64 word = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const char c = text[k];
+            word = word << 4 | sc_dt::uint64(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+        }
+        value = (value << int(4 * n)) | sc_dt::sc_biguint<W>(word);
+        text += n;
+        left -= n;
+    }
+    return value;
+}
+
+template <int W>
+sc_dt::sc_bigint<W> lumo_bigint(const char* text) {
+    return sc_dt::sc_bigint<W>(lumo_biguint<W>(text));
+}
+
 // Parts that are C++ constants make a constant (a parameter's value).
 template <int... W, class... V>
 constexpr auto lumo_cat(const V&... part) {

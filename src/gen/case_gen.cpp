@@ -170,9 +170,7 @@ std::string known_bits(VIR_Expression* label) {
 // signed comparison; hexadecimal beyond 31 bits), or a big integer beyond 64 bits.
 std::string constant(const std::string& bits, const Shape& s) {
     if (bits.size() > 64) {
-        std::string hex = bin2hex(bits).substr(2);
-        const std::string type = gen::integer_type_name(std::to_string(bits.size()), true, false, s.is_signed);
-        return type + "(\"0x0" + hex + "\")";
+        return gen::big_literal(bits.size(), s.is_signed, bin2hex(bits).substr(2));
     }
     unsigned long long v = 0;
     for (char c : bits) v = (v << 1) | (c == '1' ? 1u : 0u);

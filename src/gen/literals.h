@@ -23,6 +23,9 @@ std::string bin2hex(std::string bits);  // "0x" and the hexadecimal digits
 
 namespace gen {
 
+// A value beyond 64 bits written from the hexadecimal digits of its bits (no "0x").
+std::string big_literal(std::size_t width, bool is_signed, const std::string& hex_digits);
+
 // The literal's bits, as wide as its width text (the size, or 32): the digits expanded by
 // base and aligned; a decimal literal converted, or all x or z when a digit is x or z.
 std::string literal_bits(const VIR_Number& n);

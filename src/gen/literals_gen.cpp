@@ -14,7 +14,19 @@ namespace {
 // The warning of a min:typ:max value in body text (code 100).
 const char* const typical_value = "Typical value selected...\n";
 const int typical_value_code = 100;
+// A value beyond 64 bits, from the hexadecimal digits of its bits (runtime/lumo_expr.h).
+const char* const big_unsigned_literal = "lumo_biguint<";
+const char* const big_signed_literal = "lumo_bigint<";
 }  // namespace
+
+namespace gen {
+// The leading 0 digit keeps the pattern from reading as negative wherever the text is read.
+std::string big_literal(std::size_t width, bool is_signed, const std::string& hex_digits) {
+    note_runtime_helpers();
+    return (is_signed ? big_signed_literal : big_unsigned_literal) + std::to_string(width) + ">(\"0x0" + hex_digits +
+           "\")";
+}
+}  // namespace gen
 
 const char* const Oct2Bin[8] = {"000", "001", "010", "011", "100", "101", "110", "111"};
 const char* const Hex2Bin[16] = {"0000", "0001", "0010", "0011", "0100", "0101", "0110", "0111",
@@ -212,8 +224,7 @@ std::string decimal_text(const VIR_Number& n, bool minus) {
     // modulo 2^64, which a target wider than that would read as positive.
     if (minus && needed < 64) return text + digits + "LL";
     if (needed <= 64 && (!minus || size <= 64)) return text + digits + "ULL";
-    const std::string w = std::to_string(size);
-    return text + (n.get_is_signed() ? "sc_bigint<" : "sc_biguint<") + w + ">(\"" + digits + "\")";
+    return text + gen::big_literal(size, n.get_is_signed(), bin2hex(decimal_bits(digits)).substr(2));
 }
 
 // The numeric value text of a based literal's bits (no x or z left).
@@ -224,8 +235,7 @@ std::string based_text(const VIR_Number& n, std::string bits) {
         // Every bit kept: the pattern as a hexadecimal string (a leading 0 digit keeps SystemC
         // from reading it as negative), wrapped to the width by the big-integer type.
         return std::string(n.get_sign() == VR_MINUS_UB ? "-" : "") +
-               (n.get_is_signed() ? "sc_bigint<" : "sc_biguint<") + std::to_string(width) + ">(\"0x0" +
-               bin2hex(bits).substr(2) + "\")";
+               gen::big_literal(width, n.get_is_signed(), bin2hex(bits).substr(2));
     }
     if (negative) bits = twos_complement(bits);
     const bool minus = negative ? n.get_sign() == VR_PLUS_UB : n.get_sign() == VR_MINUS_UB;
@@ -389,7 +399,7 @@ RegionLiteral literal_in_region(const VIR_Number& n, long width, bool is_signed,
         r.exact = true;
         r.big = true;
         if (mag.size() > 63)
-            r.text = big_type + std::to_string(w) + ">(\"0x0" + bin2hex(significant(pattern, 1)).substr(2) + "\")";
+            r.text = gen::big_literal(w, is_signed, bin2hex(significant(pattern, 1)).substr(2));
         else
             r.text = big_type + std::to_string(w) + ">(" + (below ? "-" : "") + magnitude_digits(n, mag) +
                      (mag.size() > 31 ? "LL" : "") + ")";
@@ -530,7 +540,7 @@ std::string string_value_text(const VIR_StringExpression& s) {
         hex += digits[c & 15];
     }
     const std::size_t width = 8 * bytes.size();
-    if (width > 64) return "sc_biguint<" + std::to_string(width) + ">(\"0x0" + hex + "\")";
+    if (width > 64) return big_literal(width, false, hex);
     return "0x" + hex + (width > 32 ? "ULL" : "");
 }
 

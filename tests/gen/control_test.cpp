@@ -83,8 +83,8 @@ TEST(CaseForms, CompareAtTheWidestWidth) {
         {"always @(sel) case (sel) -1: y = 1; 2: y = 2; endcase", "\t\tcase 0xffffffffULL : \n"},
         // Beyond 64 bits the value and the masks are big integers.
         {"reg [71:0] w;\nalways @(sel) casez (w) 72'hab_????????_????????: y = 1; endcase",
-         "\t\tsc_biguint<72> value = w;\n\n\t\tif( (value & sc_biguint<72>(\"0x0ff0000000000000000\")) == "
-         "sc_biguint<72>(\"0x0ab0000000000000000\") ) \n"},
+         "\t\tsc_biguint<72> value = w;\n\n\t\tif( (value & lumo_biguint<72>(\"0x0ff0000000000000000\")) == "
+         "lumo_biguint<72>(\"0x0ab0000000000000000\") ) \n"},
         // A parameter holding don't-care digits masks as a literal does.
         {"localparam [3:0] OP = 4'b01??;\nalways @(sel) casez (sel) OP: y = 1; endcase", "if( (value & 12) == 4 ) \n"},
         // The if chain evaluates the selector once.

@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ParameterCase{"localparam time P = 10;", "\tstatic constexpr sc_dt::uint64 P = 10;\n", false},
                       ParameterCase{"localparam P = \"ab\";", "\tstatic constexpr unsigned P = 0x6162;\n", true},
                       ParameterCase{"localparam P = \"abcdefghi\";",
-                                    "\tstatic inline const sc_dt::sc_biguint<72> P = sc_biguint<72>(\"0x0616263646566676869\");\n",
+                                    "\tstatic inline const sc_dt::sc_biguint<72> P = lumo_biguint<72>(\"0x0616263646566676869\");\n",
                                     false}));
 
 TEST(Parameters, ARangeGivesTheWidthOfTheirReads) {

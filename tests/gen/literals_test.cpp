@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "34359738368ULL"},
         ValueCase{"64'hFFFFFFFFFFFFFFFF", "0xffffffffffffffffULL", "0xffffffffffffffffULL", "(sc_logic)1",
                   "0xffffffffffffffffULL"},
-        ValueCase{"72'h1F", "sc_biguint<72>(\"0x000000000000000001f\")", "sc_biguint<72>(\"0x000000000000000001f\")",
-                  "(sc_logic)1", "sc_biguint<72>(\"0x000000000000000001f\")"},
+        ValueCase{"72'h1F", "lumo_biguint<72>(\"0x000000000000000001f\")", "lumo_biguint<72>(\"0x000000000000000001f\")",
+                  "(sc_logic)1", "lumo_biguint<72>(\"0x000000000000000001f\")"},
         // x and z: 0 bits in two-valued places, bits for sc_logic and sc_lv targets
         ValueCase{"1'bx", "0", "(sc_logic)'x'", "(sc_logic)'x'", "\"x\""},
         ValueCase{"8'bz", "0", "\"zzzzzzzz\"", "(sc_logic)'z'", "\"zzzzzzzz\""},
