@@ -97,6 +97,9 @@ struct AssignTarget {
     // its sign when signed) to the port's: the value is exact at its own width.
     bool own_width = false;
     CppType cpp;
+    // A branch of a conditional inside another: the outer conditionals' width, which sizes the
+    // branch as well (c ? (d ? x : y) : wide computes x and y as wide as `wide`).
+    BitWidth context;
 
     // A condition (if, while, the operands of && || !, a conditional's test).
     static AssignTarget condition();

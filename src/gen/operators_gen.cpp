@@ -659,8 +659,10 @@ int write_conditional_assignment(VIR_TrinaryExpression& c, std::string& out, int
     const int value_mode = mode == VR_TRINARY_ASSIGN_4V_GEN ? VR_RVALUE_4V_GEN : VR_RVALUE_GEN;
     gen::ExprType own = gen::type_of(&c);  // both branches' width and signedness
     if (target.unsigned_context) own.is_signed = false;
+    if (!own.is_real && target.context.known()) own.width = gen::wider(own.width, target.context);
     gen::AssignTarget inner = target;
     inner.unsigned_context = !own.is_signed;
+    if (!own.is_real) inner.context = own.width;
     auto branch = [&](VIR_Expression* e) {
         if (is_kind(e, VR_TRINARY_EXPRESSION_KIND)) {
             list.push_back(start);

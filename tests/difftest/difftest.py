@@ -131,6 +131,8 @@ def literal(rng, wide_unsized=False):
         if base == "b" and width > 40:
             base = "h"
         digits = format(v, {"h": "x", "b": "b", "o": "o"}[base])
+        if not wide_unsized and len(digits) * {"h": 4, "b": 1, "o": 3}[base] > 32:
+            base, digits = "h", format(v, "x")  # 11 octal digits would make 33 bits
         text = "'%s%s%s" % ("s" if signed else "", base, digits)
         w = max(32, len(digits) * {"h": 4, "b": 1, "o": 3}[base])
         if rng.random() < 0.15:
