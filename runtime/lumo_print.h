@@ -476,6 +476,15 @@ struct is_proxy
 template <class T, typename std::enable_if<lumo::is_proxy<T>::value, int>::type = 0>
 inline auto lumo_val(const T& v, int width = 0, int is_signed = 0)
     -> decltype(std::uint64_t(v.to_uint64()), lumo::arg()) {
+    // A part of a big integer may hold more than 64 bits.
+    if constexpr (std::is_base_of<sc_dt::sc_unsigned_subref_r, T>::value ||
+                  std::is_base_of<sc_dt::sc_signed_subref_r, T>::value) {
+        if (v.length() > 64) {
+            sc_dt::sc_unsigned bits(v.length());
+            bits = v;
+            return lumo_val(bits, width, is_signed);
+        }
+    }
     return lumo::make_integer(v.to_uint64(), width > 0 ? width : v.length(), is_signed > 0);
 }
 // A bit select of a SystemC integer: one bit (it converts to a number, not to a real).

@@ -180,12 +180,16 @@ int write_shift(VIR_BinaryExpression& b, const Region& r, BinaryClass cls, std::
     // A constant expression may not shift a negative C++ number left: the helper shifts its bits.
     const bool helper = !r.is_real && ((literal ? c < 0 || c >= limit : !count_below(count, limit)) ||
                                        (cls == BinaryClass::shift_left && r.is_signed && r.constant));
+    const bool logical_on_signed = cls == BinaryClass::shift_right && r.is_signed && !r.is_real;
+    // The unsigned bits shifted are signed again: at 64 bits no consumer casts them (C++ wraps
+    // as Verilog does), and C++ would compare or divide them unsigned.
+    const bool resigned = logical_on_signed && r.width.bits == 64;
+    if (resigned) out += "sc_dt::int64(";
     if (helper) {
         gen::note_runtime_helpers();
         out += cls == BinaryClass::shift_left ? gen_text::shift_left_open : gen_text::shift_right_open;
         left_mode = right_mode = VR_RVALUE_GEN;
     }
-    const bool logical_on_signed = cls == BinaryClass::shift_right && r.is_signed && !r.is_real;
     CppType lt;
     // The helper gives 0 once the count reaches the value's own length: a big value narrower
     // than its region is first taken at the region's width, where Verilog shifts it.
@@ -215,6 +219,10 @@ int write_shift(VIR_BinaryExpression& b, const Region& r, BinaryClass cls, std::
     out += helper ? amount : gen::converted(amount, amount_type, number_target(false));
     if (helper) out += ")";
     type = expr::promoted(lt, lt);
+    if (resigned) {
+        out += ")";
+        type = CppType::of(CppKind::int64);
+    }
     return 0;
 }
 

@@ -6,7 +6,7 @@ signedness (registers, wires, parameters, local parameters, literals of every ba
 sign), each assigned to a target of random width and signedness in one of five contexts
 (blocking assignment to a variable, non-blocking assignment to a register, continuous
 assignment to a wire, an input port of a sub-instance, a function argument) and printed with
-%h and %0d. Icarus runs the module, lumo translates it and its model is compiled and run; the
+%h and %0d, or printed as it stands (at its own width and sign). Icarus runs the module, lumo translates it and its model is compiled and run; the
 two outputs are compared line by line. Designs read no x or z: every operand is set, divisors
 are odd, selects stay inside their vectors, exponents are unsigned.
 
@@ -35,7 +35,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 
 # Widths the generator favours: the edges of C++'s and SystemC's types.
 FAVOURED_WIDTHS = [1, 7, 8, 31, 32, 33, 63, 64, 65, 100, 128]
-CONTEXTS = ["blocking", "nonblocking", "continuous", "port", "function"]
+CONTEXTS = ["blocking", "nonblocking", "continuous", "port", "function", "display"]
 
 
 # ---- Random values and literals --------------------------------------------------------------
@@ -383,8 +383,15 @@ class Module:
 
     def add_statement(self, k):
         rng = self.rng
-        e = literal(rng, wide_unsized=True) if rng.random() < 0.01 else self.expression(rng.randint(1, 4))
-        context = rng.choice(CONTEXTS)
+        if rng.random() < 0.01:
+            # Printed as it stands, Icarus sizes it otherwise in each of its width modes.
+            e = literal(rng, wide_unsized=True)
+            context = rng.choice([c for c in CONTEXTS if c != "display"])
+        else:
+            e = self.expression(rng.randint(1, 4))
+            context = rng.choice(CONTEXTS)
+            if misprinted(e, context):
+                context = "blocking"
         self.add_expression(k, e, context)
 
     def add_expression(self, k, e, context, width=None, signed=None, integer=None):
@@ -415,6 +422,10 @@ class Module:
             mod = "pass_%d%s" % (width, "s" if signed else "u")
             self.pass_modules[mod] = (width, signed)
             stmt = "  %s u%d(.a(%s), .y(%s));" % (mod, k, e, name)
+        elif context == "display":
+            # Printed as it stands: at its own width and sign.
+            decl = ""
+            stmt = '    $display("%d %%h %%0d", %s, %s);' % (k, e, e)
         else:
             stmt = "    %s = f%d(%s);" % (name, k, e)
         self.statements.append((context, decl, stmt, e, width, signed, integer))
@@ -448,7 +459,8 @@ class Module:
         fnames = []
         for k in keep:
             context, decl, stmt = self.statements[k][:3]
-            out.append(decl)
+            if decl:
+                out.append(decl)
             if context == "function":
                 fnames.append(k)
         for k in fnames:
@@ -466,7 +478,8 @@ class Module:
                 out.append(stmt)
         out.append("    #1;")
         for k in keep:
-            out.append('    $display("%d %%h %%0d", t%d, t%d);' % (k, k, k))
+            context, decl, stmt = self.statements[k][:3]
+            out.append(stmt if context == "display" else '    $display("%d %%h %%0d", t%d, t%d);' % (k, k, k))
         out.append("  end")
         out.append("endmodule")
         return "\n".join(out) + "\n"
@@ -593,6 +606,12 @@ def replaced(e, old, new):
     return n
 
 
+def misprinted(e, context):
+    """Whether Icarus prints e wrongly in context: $signed or $unsigned of a parameter's name,
+    printed as it stands, keeps the parameter's own sign there."""
+    return context == "display" and re.match(r"^\$(un)?signed\([PL]\d+\)$", e.text) is not None
+
+
 class Reducer:
     def __init__(self, module, tools, work):
         self.module = module
@@ -607,6 +626,8 @@ class Reducer:
         context, decl, stmt, old, width, signed, integer = m.statements[k]
         if context == "port" and e.width < width:
             return None  # the port would extend it, which Icarus does not do reliably
+        if misprinted(e, context):
+            return None
         saved = list(m.statements)
         m.statements[k] = None
         m.add_expression(k, e, context, width, signed, integer)
