@@ -411,6 +411,13 @@ RegionLiteral literal_in_region(const VIR_Number& n, long width, bool is_signed,
     // A minus before a magnitude that only an unsigned int holds would stay in 32 bits.
     const bool wide = (operand && w > 32) || own_wide || mag.size() > 32 || (is_signed && mag.size() > 31) ||
                       (w > 64 && below) || (minus && w > 32 && mag.size() > 31);
+    if (!below && is_signed && mag.size() == 64) {
+        // -(-2^63) wraps around to -2^63 in 64 signed bits, as Verilog computes it.
+        r.text = "(-9223372036854775807LL - 1)";
+        r.bits64 = true;
+        r.exact = true;
+        return r;
+    }
     if (below && wide && (is_signed || w > 64) && mag.size() == 64) {
         // -2^63 (a magnitude beyond 63 bits is no signed number of 64 bits): its magnitude is no
         // long long.

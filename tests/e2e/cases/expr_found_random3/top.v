@@ -8,6 +8,9 @@ module top;
   reg [127:0] r6;
   reg signed [127:0] s6;
   reg [99:0] t;
+  reg signed [63:0] m64;
+  wire signed [5:0] t6 = -64'sd9223372036854775808;
+  localparam signed [63:0] M = -64'sd9223372036854775808;
   initial begin
     r7 = 32'b10000000000000000000000000000000;
     s64 = -64'sd5;
@@ -20,5 +23,8 @@ module top;
     // Parts of more than 64 bits print every bit.
     $display("%h %0d", r6[21 +: 102], r6[21 +: 102]);
     $display("%h %0d %b", r6[102:29], s6[127:1], s6[100 -: 70]);
+    // -(-2^63) is -2^63 in 64 signed bits.
+    m64 = -64'sd9223372036854775808;
+    $display("%0d %0d %0d %0d %0d", t6, m64, M, -64'sd9223372036854775808 > -7, -64'sd9223372036854775808);
   end
 endmodule
