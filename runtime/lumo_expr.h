@@ -136,7 +136,7 @@ namespace lumo {
 template <class E>
 bool exponent_bit(const E& e, int k) {
     if constexpr (big_integer<E>())
-        return k < e.length() && e[k];
+        return k < e.length() && e.test(k);  // test(): no pooled bit reference
     else
         return k < 64 && ((count(e) >> k) & 1);
 }
@@ -607,7 +607,7 @@ struct lumo_bits_ref_t {
             const sc_dt::sc_unsigned bits = lumo::unsigned_of(value);
             for (int k = low > 0 ? low : 0; k <= high && k < width; ++k) {
                 const int from = k - low;
-                vector[k] = from < bits.length() && bits[from];
+                vector[k] = from < bits.length() && bits.test(from);
             }
         } else {
             const sc_dt::uint64 bits = lumo::bits64(value);

@@ -747,7 +747,9 @@ bool compute_clean(const VIR_Expression* e, const Region& r) {
         case BinaryClass::bitwise:
             return clean_in(b->get_left(), r) && clean_in(b->get_right(), r);
         case BinaryClass::xnor:
-            return one_bit || (r.is_signed && clean_in(b->get_left(), r) && clean_in(b->get_right(), r));
+            // One bit is a bool: a signed region reads its 1 as -1.
+            if (one_bit) return !r.is_signed;
+            return r.is_signed && clean_in(b->get_left(), r) && clean_in(b->get_right(), r);
         case BinaryClass::divide:
         case BinaryClass::compare:
         case BinaryClass::logical:
@@ -765,7 +767,8 @@ bool compute_clean(const VIR_Expression* e, const Region& r) {
         case UnaryClass::plus:
             return clean_in(u->get_operand(), r);
         case UnaryClass::negation:
-            return one_bit || (r.is_signed && clean_in(u->get_operand(), r));
+            if (one_bit) return !r.is_signed;
+            return r.is_signed && clean_in(u->get_operand(), r);
         case UnaryClass::minus:
             return false;
         default:

@@ -241,7 +241,7 @@ class Module:
 
     def operand(self):
         o = self.rng.choice(self.operands)
-        return leaf(o.name, o.width, o.signed, const=o.kind == "param")
+        return leaf(o.name, o.width, o.signed, const=o.kind in ("param", "localparam"))
 
     def selectable(self):
         regs = [o for o in self.operands if o.kind in ("reg", "wire") and o.width > 1]
@@ -607,9 +607,22 @@ def replaced(e, old, new):
 
 
 def misprinted(e, context):
-    """Whether Icarus prints e wrongly in context: $signed or $unsigned of a parameter's name,
-    printed as it stands, keeps the parameter's own sign there."""
-    return context == "display" and re.match(r"^\$(un)?signed\([PL]\d+\)$", e.text) is not None
+    """Whether Icarus prints e wrongly in context. Printed as it stands: $signed or $unsigned of
+    a constant keeps the constant's own sign, and a conditional whose test is a constant takes
+    the width and sign of the branch it chooses."""
+    signs = len(e.kids) == 1 and re.match(r"^\$(un)?signed\(", e.text) and constant(e.kids[0])
+    return context == "display" and (bool(signs) or constant_choice(e))
+
+
+def constant(n):
+    return n.const or (bool(n.kids) and all(constant(k) for k in n.kids))
+
+
+def constant_choice(n):
+    """Whether n holds a conditional whose test is a constant expression."""
+    if len(n.kids) == 3 and n.text.startswith("(%s ? " % n.kids[0].text) and constant(n.kids[0]):
+        return True
+    return any(constant_choice(k) for k in n.kids)
 
 
 class Reducer:

@@ -9,6 +9,8 @@ module top;
   reg signed [127:0] s6;
   reg [99:0] t;
   reg signed [63:0] m64;
+  reg signed s1;
+  reg [2:0] r3;
   wire signed [5:0] t6 = -64'sd9223372036854775808;
   localparam signed [63:0] M = -64'sd9223372036854775808;
   initial begin
@@ -26,5 +28,9 @@ module top;
     // -(-2^63) is -2^63 in 64 signed bits.
     m64 = -64'sd9223372036854775808;
     $display("%0d %0d %0d %0d %0d", t6, m64, M, -64'sd9223372036854775808 > -7, -64'sd9223372036854775808);
+    // The complement of a one-bit signed 0 is -1.
+    s1 = 0;
+    r3 = {3{(~(-1'sh0) >>> 64)}};
+    $display("%b %b %0d %0d", r3, {3{(s1 ~^ 1'sb0) >>> 2}}, (~s1) < 0, $signed(~s1 ^ 1'sb0) / 2'sd1);
   end
 endmodule
