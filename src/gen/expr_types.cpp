@@ -40,9 +40,41 @@ BitWidth BitWidth::symbolic(std::string text) {
     return w;
 }
 
+namespace {
+// Whether text is "<n> + <base>" or "<base> + <n>" for a number n.
+bool adds_bits(const std::string& text, const std::string& base) {
+    const std::string plus = " + ";
+    if (text.size() <= base.size() + plus.size()) return false;
+    const std::size_t n = text.size() - base.size() - plus.size();
+    auto digits = [](const std::string& d) {
+        return !d.empty() && d.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (text.compare(n, std::string::npos, plus + base) == 0 && digits(text.substr(0, n))) return true;
+    return text.compare(0, base.size() + plus.size(), base + plus) == 0 && digits(text.substr(base.size() + plus.size()));
+}
+
+// Whether text is "(<base> > <n> ? <base> : <n>)" for a number n of at most 64: the wider of
+// base and a width that C++ computes in 64 bits anyway.
+bool max_with_bits(const std::string& text, const std::string& base) {
+    const std::string head = "(" + base + " > ";
+    if (text.compare(0, head.size(), head) != 0) return false;
+    const std::size_t q = text.find(" ? ", head.size());
+    if (q == std::string::npos) return false;
+    const std::string n = text.substr(head.size(), q - head.size());
+    if (n.empty() || n.size() > 2 || n.find_first_not_of("0123456789") != std::string::npos || std::stoi(n) > 64)
+        return false;
+    return text.compare(q, std::string::npos, " ? " + base + " : " + n + ")") == 0;
+}
+}  // namespace
+
 BitWidth wider(const BitWidth& a, const BitWidth& b) {
     if (!a.known()) return b;
     if (!b.known()) return a;
+    if (max_with_bits(b.text, a.text)) return b;
+    if (max_with_bits(a.text, b.text)) return a;
+    // Every width is one bit or more, and a width plus a number of bits is the wider.
+    if (a.bits == 1 || adds_bits(b.text, a.text)) return b;
+    if (b.bits == 1 || adds_bits(a.text, b.text)) return a;
     if (a.bits && b.bits) return a.bits >= b.bits ? a : b;
     if (a.text == b.text) return a;
     return BitWidth::symbolic("(" + a.text + " > " + b.text + " ? " + a.text + " : " + b.text + ")");
@@ -810,8 +842,12 @@ CppType promoted(const CppType& a, const CppType& b) {
         return t.kind == CppKind::width_signed || t.kind == CppKind::width_unsigned;
     };
     // sc_uint or sc_biguint, known when instantiated: C++ computes in uint64 or sc_unsigned.
-    if (width_kind(a) || width_kind(b)) return CppType::of(a.is_signed() && b.is_signed() ? CppKind::width_signed
-                                                                                          : CppKind::width_unsigned);
+    if (width_kind(a) || width_kind(b)) {
+        CppType t = CppType::of(a.is_signed() && b.is_signed() ? CppKind::width_signed : CppKind::width_unsigned);
+        // Two operands of one width of parameters: C++ computes at least that wide.
+        if (width_kind(a) && width_kind(b) && a.width.known() && a.width.text == b.width.text) t.width = a.width;
+        return t;
+    }
     if (a.big() || b.big()) {
         const bool is_signed = (a.big() ? a.kind == CppKind::big_signed : a.is_signed()) ||
                                (b.big() ? b.kind == CppKind::big_signed : b.is_signed());
@@ -942,8 +978,15 @@ bool cast_of_name(const std::string& text) {
 }
 
 // Whether an operand of this C++ type is converted to join its region's type (as below).
+// An operand of a region whose width is set by parameters, of another width than the region's.
+bool symbolic_join(const Region& r, const CppType& type) {
+    return r.width.bits == 0 && !r.constant && !surely_not_wider(r.width, type.width) &&
+           !(type.width.known() && max_with_bits(r.width.text, type.width.text));
+}
+
 bool joins_region_type(bool computed, const Region& r, const CppType& type) {
     if (!computed || !r.width.known() || type.kind == CppKind::real) return false;
+    if (symbolic_join(r, type)) return true;
     const bool big_part = type.part && (type.kind == CppKind::big_unsigned || type.kind == CppKind::big_signed);
     if (r.width.bits > 64 && (!type.big() || big_part)) return true;
     if (r.width.bits && r.width.bits <= 64 && big_part && type.width.bits && type.width.bits <= 64) return true;
@@ -1043,6 +1086,15 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
     // 64-bit integer of its width; an operand of at most 64 bits, or a part, in a wider region
     // the region's big-integer type (after its own cast, which extends it as Verilog does).
     if (computed && r.width.known() && type.kind != CppKind::real) {
+        // A region whose width is set by parameters may be wider than 64 bits in an instance
+        // where the operand is not (a * b into [2*W-1:0] with W = 64): the operand takes the
+        // region's type, which is a big integer there, so that C++ keeps the bits above 64.
+        if (symbolic_join(r, type)) {
+            note_runtime_helpers();
+            out += integer_type_name(r.width.text, false, true, r.is_signed) + "(" + wrapped() + ")";
+            type = integer_cpp_type(r.width, r.is_signed);
+            return result;
+        }
         const bool big_part = type.part && (type.kind == CppKind::big_unsigned || type.kind == CppKind::big_signed);
         if (r.width.bits > 64 && (!type.big() || big_part)) {
             out += integer_type_name(r.width.text, true, false, r.is_signed) + "(" + wrapped() + ")";

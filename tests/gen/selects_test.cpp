@@ -92,7 +92,7 @@ TEST(Concatenation, ATargetIsSplitAtWidthsOfParameters) {
     Design d("module m #(parameter W = 8) (input [W-1:0] a, input [W-1:0] b, output [W-1:0] s, output co);\n"
              " assign {co, s} = a + b;\nendmodule");
     const std::string h = header_of(d, "m");
-    EXPECT_TRUE(has(h, "\tlumo_uint<1 + W> cos_concat;\n\tcos_concat = a.read() + b.read();\n"
+    EXPECT_TRUE(has(h, "\tlumo_uint<1 + W> cos_concat;\n\tcos_concat = lumo_uint<1 + W>(a.read()) + lumo_uint<1 + W>(b.read());\n"
                        "\ts = lumo_uint<W>(cos_concat.range(W - 1, 0));\n\tco = bool(cos_concat[W]);\n"))
         << h;
 }

@@ -9,6 +9,7 @@
 
 #include "systemc.h"
 #include "lumo_types.h"
+#include "lumo_expr.h"
 
 template<int W = 8, int LOG = 
 #error Function clog is called in a constant expression, which is not translated
@@ -58,9 +59,19 @@ int leaf<W, LOG>::clog(int v)
 template<int W, int LOG>
 void leaf<W, LOG>::assign_process_y_12() 
 {
-	y = sc_uint<32>(HALF) + 
+	y = lumo_uint<sc_int<32>(
+#error Function clog is called in a constant expression, which is not translated
+ - 1) + 1>(lumo_uint<(sc_int<32>(
+#error Function clog is called in a constant expression, which is not translated
+ - 1) + 1 > 32 ? sc_int<32>(
+#error Function clog is called in a constant expression, which is not translated
+ - 1) + 1 : 32)>(+sc_uint<32>(HALF)) + lumo_uint<(sc_int<32>(
+#error Function clog is called in a constant expression, which is not translated
+ - 1) + 1 > 32 ? sc_int<32>(
+#error Function clog is called in a constant expression, which is not translated
+ - 1) + 1 : 32)>(
 #error System function $bits is not translated
-;
+));
 }
 
 #endif

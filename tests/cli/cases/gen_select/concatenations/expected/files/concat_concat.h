@@ -63,7 +63,7 @@ template<int W>
 void concat<W>::assign_process_co_s_17() 
 {
 	lumo_uint<1 + W> cos_concat;
-	cos_concat = a.read() + b.read() + c.read();
+	cos_concat = lumo_uint<1 + W>(a.read()) + lumo_uint<1 + W>(b.read()) + lumo_uint<1 + W>(c.read());
 	s = lumo_uint<W>(cos_concat.range(W - 1, 0));
 	co = bool(cos_concat[W]);
 }
