@@ -36,6 +36,9 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 # Widths the generator favours: the edges of C++'s and SystemC's types.
 FAVOURED_WIDTHS = [1, 7, 8, 31, 32, 33, 63, 64, 65, 100, 128]
 CONTEXTS = ["blocking", "nonblocking", "continuous", "port", "function", "display"]
+# With --templates: over a few registers, read through the ports of a module whose widths are
+# parameters that the instance sets.
+TEMPLATE = "template"
 
 
 # ---- Random values and literals --------------------------------------------------------------
@@ -173,6 +176,7 @@ class Module:
         self.decls = []            # (name, declaration, value set at time 0 or None, names it reads)
         self.statements = []       # (context, target declaration, statement text, expression)
         self.pass_modules = {}
+        self.templates = {}
         self.make_operands()
         for k in range(expressions):
             self.add_statement(k)
@@ -390,6 +394,12 @@ class Module:
         else:
             e = self.expression(rng.randint(1, 4))
             context = rng.choice(CONTEXTS)
+            if context == TEMPLATE:
+                saved = self.operands
+                regs = [o for o in saved if o.kind == "reg"]
+                self.operands = rng.sample(regs, min(len(regs), rng.randint(1, 3)))
+                e = self.expression(rng.randint(1, 4))
+                self.operands = saved
             if misprinted(e, context):
                 context = "blocking"
         self.add_expression(k, e, context)
@@ -412,6 +422,8 @@ class Module:
             decl = "  integer %s;" % name if integer else "  reg %s%s%s;" % (sign, rng_text, name)
         else:
             decl = "  wire %s%s%s;" % (sign, rng_text, name)
+        if context == "template":
+            width = max(width, 1)
         if context == "blocking":
             stmt = "    %s = %s;" % (name, e)
         elif context == "nonblocking":
@@ -422,6 +434,32 @@ class Module:
             mod = "pass_%d%s" % (width, "s" if signed else "u")
             self.pass_modules[mod] = (width, signed)
             stmt = "  %s u%d(.a(%s), .y(%s));" % (mod, k, e, name)
+        elif context == TEMPLATE:
+            mod = "tmpl_%d" % k
+            used = [o for o in self.operands if o.kind == "reg" and re.search(r"\b%s\b" % o.name, e.text)]
+            ixs = [o for o in self.indexes if re.search(r"\b%s\b" % o.name, e.text)]
+            params, ports, conns, overrides = [], [], [], []
+            for o in used:
+                wp = "W_%s" % o.name
+                params.append("parameter %s = %d" % (wp, o.width))
+                overrides.append(".%s(%d)" % (wp, o.width))
+                hi = "%s - 1 + %d" % (wp, o.lsb) if o.lsb else "%s - 1" % wp
+                if o.msb >= o.lsb:
+                    rng_text = "[%s:%d]" % (hi, o.lsb)
+                else:  # ascending: [off:W-1+off]
+                    rng_text = "[%d:%s]" % (o.msb, "%s - 1 + %d" % (wp, o.msb) if o.msb else "%s - 1" % wp)
+                ports.append("input %s%s %s" % ("signed " if o.signed else "", rng_text, o.name))
+                conns.append(".%s(%s)" % (o.name, o.name))
+            for o in ixs:
+                ports.append("input [7:0] %s" % o.name)
+                conns.append(".%s(%s)" % (o.name, o.name))
+            params.append("parameter WT = %d" % width)
+            overrides.append(".WT(%d)" % width)
+            ports.append("output %s[WT-1:0] y" % sign)
+            conns.append(".y(%s)" % name)
+            self.templates[k] = "module %s #(%s) (%s);\n  assign y = %s;\nendmodule" % (
+                mod, ", ".join(params), ", ".join(ports), e)
+            stmt = "  %s #(%s) u%d(%s);" % (mod, ", ".join(overrides), k, ", ".join(conns))
         elif context == "display":
             # Printed as it stands: at its own width and sign.
             decl = ""
@@ -444,6 +482,9 @@ class Module:
             sign = "signed " if signed else ""
             r = "[%d:0] " % (width - 1) if width > 1 else ""
             out.append("module %s(input %s%sa, output %s%sy);\n  assign y = a;\nendmodule" % (name, sign, r, sign, r))
+        for k in keep:
+            if self.statements[k][0] == "template":
+                out.append(self.templates[k])
         out.append("module top;")
         # The declarations that the kept statements read, and what those read in turn.
         words = set()
@@ -467,7 +508,7 @@ class Module:
             out.append(self.function_text(k))
         for k in keep:
             context, decl, stmt = self.statements[k][:3]
-            if context in ("continuous", "port"):
+            if context in ("continuous", "port", "template"):
                 out.append(stmt)
         out.append("  initial begin")
         out.extend(d[2] for d in decls if d[2])
@@ -774,7 +815,11 @@ def main():
     ap.add_argument("--timeout", type=float, default=60)
     ap.add_argument("--keep", action="store_true", help="keep each module's scratch folder")
     ap.add_argument("--print-module", type=int, default=None, help="print module N of the seed and stop")
+    ap.add_argument("--templates", action="store_true",
+                    help="also expressions in modules whose widths are parameters (forked workers inherit it)")
     args = ap.parse_args()
+    if args.templates:
+        CONTEXTS.append(TEMPLATE)
 
     if args.print_module is not None:
         print(Module(random.Random(module_seed(args.seed, args.print_module)), args.expressions).text(), end="")
