@@ -980,7 +980,9 @@ bool cast_of_name(const std::string& text) {
 // Whether an operand of this C++ type is converted to join its region's type (as below).
 // An operand of a region whose width is set by parameters, of another width than the region's.
 bool symbolic_join(const Region& r, const CppType& type) {
-    return r.width.bits == 0 && !r.constant && !surely_not_wider(r.width, type.width) &&
+    // Not where a C++ constant is written (a parameter's value, a bound): SystemC's integers
+    // are no constant expressions.
+    return r.width.bits == 0 && !ConstantValue::held() && !surely_not_wider(r.width, type.width) &&
            !(type.width.known() && max_with_bits(r.width.text, type.width.text));
 }
 
@@ -1017,6 +1019,23 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
         type = word ? CppType::of(CppKind::uint32) : literal_cpp_type(literal, r.is_signed, r.width);
         // At 64 bits C++ wraps as Verilog does.
         if (need_clean && !literal.exact && r.width.bits != 64) wrap_cast(text, r.width, r.is_signed, r.constant, type);
+        const auto& number = *static_cast<const VIR_Number*>(e);
+        CppType own = type;
+        own.width = BitWidth::of(literal_width(number));
+        const bool minus = number.get_sign() == VR_MINUS_UB;
+        if ((computed || minus) && symbolic_join(r, own)) {
+            // In a region whose width is set by parameters, as wide as the region; a minus is
+            // applied there, at the width the instance gives it.
+            note_runtime_helpers();
+            if (minus) text = literal_in_region(number, 0, r.is_signed, computed, false).text;
+            if (!r.is_signed && (text[0] == '-' || text.compare(0, 2, "(-") == 0))
+                text = integer_type_name(r.width.text, false, true, true) + "(" + text + ")";
+            const std::string region_type = integer_type_name(r.width.text, false, true, r.is_signed);
+            text = region_type + "(" + text + ")";
+            // The negation is taken back to the region's type: C++ makes a big one signed.
+            if (minus) text = region_type + "(-" + text + ")";
+            type = integer_cpp_type(r.width, r.is_signed);
+        }
         out += text;
         return 0;
     }

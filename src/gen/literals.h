@@ -47,7 +47,9 @@ struct RegionLiteral {
     bool bits64 = false;       // a 64-bit C++ number (LL, ULL), else an int or unsigned
     bool is_unsigned = false;  // of an unsigned C++ type
 };
-RegionLiteral literal_in_region(const VIR_Number& n, long width, bool is_signed, bool operand);
+// Without apply_minus, a minus written before the literal is left for the caller to apply.
+RegionLiteral literal_in_region(const VIR_Number& n, long width, bool is_signed, bool operand,
+                                bool apply_minus = true);
 
 // The value of a literal without x or z digits, sign included; false when it has such digits
 // or is wider than 64 bits.

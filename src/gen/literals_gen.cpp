@@ -370,7 +370,7 @@ std::string magnitude_digits(const VIR_Number& n, const std::string& bits) {
 
 }  // namespace
 
-RegionLiteral literal_in_region(const VIR_Number& n, long width, bool is_signed, bool operand) {
+RegionLiteral literal_in_region(const VIR_Number& n, long width, bool is_signed, bool operand, bool apply_minus) {
     const char* digits = n.get_digits() ? n.get_digits() : "";
     // The literal's own bits, without its minus.
     std::string bits = n.get_base() == VR_DECIMAL_BASE && !has_xz_digit(digits)
@@ -382,7 +382,7 @@ RegionLiteral literal_in_region(const VIR_Number& n, long width, bool is_signed,
     // An unsized signed literal is sign-extended in any context, as Icarus extends it.
     const bool sign_extend = n.get_is_signed() && (is_signed || !n.get_size()) && bits[0] == '1';
     bits.insert(0, w - own, sign_extend ? '1' : '0');
-    const bool minus = n.get_sign() == VR_MINUS_UB;
+    const bool minus = apply_minus && n.get_sign() == VR_MINUS_UB;
     // The value as a sign and a magnitude; the minus flips the sign.
     const bool negative = is_signed && bits[0] == '1';
     const std::string magnitude = negative ? negated(bits) : bits;

@@ -172,7 +172,7 @@ int write_shift(VIR_BinaryExpression& b, const Region& r, BinaryClass cls, std::
     const Region count = expr::region_of(right);
     // A narrow signed count is computed signed and read as its unsigned bits; a negative one of
     // 32 bits or more is beyond any width either way.
-    const bool count_bits = count.is_signed && count.width.bits > 0 && count.width.bits < 32;
+    const bool count_bits = count.is_signed && count.width.known() && count.width.bits < 32;
     long long c = 0;
     auto* n = vir_cast<VIR_Number>(right);
     const long limit = r.width.bits > 0 ? r.width.bits : 32;
@@ -603,8 +603,11 @@ int write_conditional_value(VIR_TrinaryExpression& c, std::string& out, int mode
     if (int res = expr::write_operand(else_text, c.get_else_exp(), r, false, branch_mode, indent, &b)) return res;
     // (What SystemC computes big integers in depends on the operator: sc_unsigned - sc_unsigned
     // is an sc_signed. Only objects of a known width are sure to be of one type.)
+    // An operator of a width of parameters is a big integer's in some instances.
+    const bool width_kind = a.kind == CppKind::width_signed || a.kind == CppKind::width_unsigned;
     const bool same = a.kind == b.kind && a.part == b.part && a.width.text == b.width.text &&
-                      !(a.big() && a.width.text.empty());
+                      !(a.big() && a.width.text.empty()) &&
+                      !(width_kind && (expr::is_operator(c.get_then_exp()) || expr::is_operator(c.get_else_exp())));
     const bool convert = expr::branches_need_conversion(c) ||
                          (!four_valued && !r.is_real && !same && !(a.builtin() && !a.part && b.builtin() && !b.part));
     CppType converted = expr::promoted(a, b);

@@ -9,6 +9,7 @@
 
 #include "systemc.h"
 #include "lumo_types.h"
+#include "lumo_expr.h"
 
 template<int W = 8>
 SC_MODULE(scaled) 
@@ -38,7 +39,7 @@ SC_MODULE(scaled)
 template<int W>
 void scaled<W>::assign_process_n_41() 
 {
-	n = a.read() + 1;
+	n = a.read() + lumo_uint<(W > 32 ? W : 32)>(1);
 }
 
 template<int W>
