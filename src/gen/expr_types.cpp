@@ -632,8 +632,9 @@ CppType cpp_type_of(const VIR_Expression* e) {
         return select_cpp_type(*const_cast<VIR_IdVectored*>(static_cast<const VIR_IdVectored*>(e)));
     case VR_CONCATENATION_KIND: {
         const BitWidth w = type_of(e).width;
-        if (!w.known() || w.bits == 0) return {};
-        return w.bits > 64 ? integer_cpp_type(w, false) : CppType::of(CppKind::uint64);
+        if (!w.known()) return {};
+        // Of a width of parameters: a C++ number or a big integer, as the instance makes it.
+        return w.bits > 64 || w.bits == 0 ? integer_cpp_type(w, false) : CppType::of(CppKind::uint64);
     }
     case VR_FUNCTION_CALL_KIND:
         return call_cpp_type(*static_cast<const VIR_FunctionCall*>(e));
@@ -880,8 +881,9 @@ namespace {
 // int or unsigned, which need a cast only to change their signedness.
 bool cast_texts(const BitWidth& w, bool is_signed, bool constant, std::string& open, std::string& close) {
     if (!w.known()) return false;
-    // A constant beyond 64 bits is a big integer, never a C++ constant.
-    if (constant && w.bits <= 64) {
+    // A constant beyond 64 bits is a big integer, never a C++ constant; one of a width of
+    // parameters takes its type where no C++ constant is written.
+    if (constant && w.bits <= 64 && (w.bits || ConstantValue::held())) {
         if (!w.bits) return false;
         close = ")";
         if (w.bits == 32 || w.bits >= 64) {
@@ -1008,8 +1010,11 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
     const bool computed = memo.operator_depth > 0 && two_valued;
     if (e->get_kind() == VR_NUMBER_KIND && two_valued) {
         // A literal takes the width and signedness of its region.
-        const RegionLiteral literal =
-            literal_in_region(*static_cast<const VIR_Number*>(e), r.width.bits, r.is_signed, computed);
+        const auto& n = *static_cast<const VIR_Number*>(e);
+        // In a region of a width of parameters an unsized signed literal is written with its
+        // sign, so that it extends as Icarus extends it.
+        const bool sign_kept = r.width.bits == 0 && r.width.known() && !n.get_size() && n.get_is_signed();
+        const RegionLiteral literal = literal_in_region(n, r.width.bits, r.is_signed || sign_kept, computed);
         std::string text = literal.text;
         // Two int constants of an unsigned region of 32 bits would overflow int, which is no
         // constant expression: C++ computes them unsigned, as Verilog does.

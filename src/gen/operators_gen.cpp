@@ -228,7 +228,9 @@ int write_shift(VIR_BinaryExpression& b, const Region& r, BinaryClass cls, std::
 
 // a ** b: the exponent sized on its own; exact in 64 bits, or in the region's big integers.
 int write_power(VIR_BinaryExpression& b, const Region& r, std::string& out, int indent, CppType& type) {
-    const bool wide = !r.is_real && r.width.bits > 64;
+    // A width of parameters may be wider than 64 bits in an instance.
+    const bool wide = !r.is_real && (r.width.bits > 64 || (r.width.known() && r.width.bits == 0 &&
+                                                           !gen::ConstantValue::held()));
     if (r.is_real) {
         out += gen_text::real_power_open;
         type = CppType::of(CppKind::real);

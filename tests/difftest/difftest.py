@@ -394,14 +394,21 @@ class Module:
         else:
             e = self.expression(rng.randint(1, 4))
             context = rng.choice(CONTEXTS)
+            saved = self.operands
             if context == TEMPLATE:
-                saved = self.operands
                 regs = [o for o in saved if o.kind == "reg"]
                 self.operands = rng.sample(regs, min(len(regs), rng.randint(1, 3)))
                 e = self.expression(rng.randint(1, 4))
-                self.operands = saved
-            if misprinted(e, context):
-                context = "blocking"
+            for _ in range(10):
+                if not misprinted(e, context):
+                    break
+                if context == "display" and not misprinted(e, "blocking"):
+                    context = "blocking"
+                    break
+                e = self.expression(rng.randint(1, 4))
+            else:
+                e = self.operand()
+            self.operands = saved
         self.add_expression(k, e, context)
 
     def add_expression(self, k, e, context, width=None, signed=None, integer=None):
@@ -652,18 +659,24 @@ def misprinted(e, context):
     a constant keeps the constant's own sign, and a conditional whose test is a constant takes
     the width and sign of the branch it chooses."""
     signs = len(e.kids) == 1 and re.match(r"^\$(un)?signed\(", e.text) and constant(e.kids[0])
-    return context == "display" and (bool(signs) or constant_choice(e))
+    if context == "display" and (signs or constant_choice(e)):
+        return True
+    # Where it is sized on its own (a shift count, a concatenation's part) too.
+    return constant_choice(e, mixed=True)
 
 
 def constant(n):
     return n.const or (bool(n.kids) and all(constant(k) for k in n.kids))
 
 
-def constant_choice(n):
-    """Whether n holds a conditional whose test is a constant expression."""
+def constant_choice(n, mixed=False):
+    """Whether n holds a conditional whose test is a constant expression (mixed: and whose
+    branches differ in width or sign)."""
     if len(n.kids) == 3 and n.text.startswith("(%s ? " % n.kids[0].text) and constant(n.kids[0]):
-        return True
-    return any(constant_choice(k) for k in n.kids)
+        a, b = n.kids[1], n.kids[2]
+        if not mixed or a.width != b.width or a.signed != b.signed:
+            return True
+    return any(constant_choice(k, mixed) for k in n.kids)
 
 
 class Reducer:
