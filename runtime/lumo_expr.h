@@ -174,7 +174,9 @@ constexpr sc_dt::int64 lumo_spow(sc_dt::int64 base, const E& exp) {
 // In W bits wider than 64 (unsigned, or signed with the base's sign).
 template <int W, class B, class E>
 sc_dt::sc_biguint<W> lumo_pow_wide(const B& base, const E& exp) {
-    sc_dt::sc_biguint<W> b = base, result = 1;
+    // Assigned, not initialised: SystemC's big integers take the 64-bit ones only so.
+    sc_dt::sc_biguint<W> b, result = 1;
+    b = base;
     if (lumo::negative(exp)) return b == 1 ? result : sc_dt::sc_biguint<W>(0);
     for (int k = 0; k < lumo::exponent_bits(exp); ++k) {
         if (lumo::exponent_bit(exp, k)) result = result * b;
@@ -185,7 +187,8 @@ sc_dt::sc_biguint<W> lumo_pow_wide(const B& base, const E& exp) {
 
 template <int W, class B, class E>
 sc_dt::sc_bigint<W> lumo_spow_wide(const B& base, const E& exp) {
-    const sc_dt::sc_bigint<W> b = base;
+    sc_dt::sc_bigint<W> b;
+    b = base;
     if (lumo::negative(exp)) {
         if (b == 1) return 1;
         if (b == -1) return lumo::exponent_bit(exp, 0) ? -1 : 1;

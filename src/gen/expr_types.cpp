@@ -784,6 +784,8 @@ bool compute_clean(const VIR_Expression* e, const Region& r) {
             if (one_bit) return !r.is_signed;
             return r.is_signed && clean_in(b->get_left(), r) && clean_in(b->get_right(), r);
         case BinaryClass::divide:
+            // The most negative value divided by -1 leaves a signed region's range.
+            return !r.is_signed;
         case BinaryClass::compare:
         case BinaryClass::logical:
         case BinaryClass::arith_shift_right:

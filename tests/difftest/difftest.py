@@ -348,7 +348,7 @@ class Module:
             # Icarus divides by a value of more than 64 bits wrongly, or never ends: the divisor
             # is sized on its own ({b}) at 64 bits or fewer. Its two low bits set, it is never
             # zero, nor 1 (Icarus divides a continuous value of more than 64 bits by 1 into 0);
-            # a signed one is kept positive, so never -1.
+            # a signed one is kept positive (a sign bit of 0 above them), so never -1.
             b = self.sized_expression(depth - 1)
             for _ in range(10):
                 if b.width <= 64:
@@ -357,7 +357,7 @@ class Module:
             if b.width > 64:
                 b = leaf(sized_literal(rng, 16, random_bits(rng, 16), False), 16, False, const=True)
             if rng.random() < 0.3:
-                b = node("$signed({1'b0, %s} | 2'b11)" % b, max(2, b.width + 1), True, [b])
+                b = node("$signed({2'b0, %s} | 3'b011)" % b, b.width + 2, True, [b])
             else:
                 b = node("({%s} | 2'b11)" % b, max(2, b.width), False, [b])
             return node("(%s %s %s)" % (a, op, b), max(a.width, b.width), a.signed and b.signed, [a, b],

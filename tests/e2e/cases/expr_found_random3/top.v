@@ -11,6 +11,8 @@ module top;
   reg signed [63:0] m64;
   reg signed s1;
   reg [2:0] r3;
+  integer n0;
+  reg signed [1:0] m1;
   wire signed [5:0] t6 = -64'sd9223372036854775808;
   localparam signed [63:0] M = -64'sd9223372036854775808;
   initial begin
@@ -32,5 +34,9 @@ module top;
     s1 = 0;
     r3 = {3{(~(-1'sh0) >>> 64)}};
     $display("%b %b %0d %0d", r3, {3{(s1 ~^ 1'sb0) >>> 2}}, (~s1) < 0, $signed(~s1 ^ 1'sb0) / 2'sd1);
+    // The most negative integer divided by -1 is itself: its sign fills a shift.
+    n0 = 32'h8000_0000;
+    m1 = -1;
+    $display("%0d %0d", (n0 / m1) >>> 31, (n0 / m1) < 0);
   end
 endmodule
