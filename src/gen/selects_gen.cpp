@@ -197,8 +197,9 @@ Selected selected_of(const VIR_IdExpression& s) {
         v.descending = m >= l;
     } else if (literal(s.get_decl_msb(), m) && m == 0 && !is_number(s.get_decl_lsb())) {
         v.descending = false;  // [0:N-1]
-    } else if (s.get_decl_msb() && s.get_decl_lsb() && !is_number(s.get_decl_msb()) && !is_number(s.get_decl_lsb())) {
-        // [LO:HI] or [HI:LO]: the order is known once the parameters are.
+    } else if (s.get_decl_msb() && s.get_decl_lsb() && !(literal(s.get_decl_lsb(), l) && l == 0)) {
+        // [LO:HI] or [HI:LO] (a bound of parameters, the other of parameters or a number other
+        // than an lsb of 0): the order is known once the parameters are.
         std::string mt, lt;
         s.get_decl_msb()->generate_cpp(mt, VR_RVALUE_GEN, 0, no_list());
         s.get_decl_lsb()->generate_cpp(lt, VR_RVALUE_GEN, 0, no_list());
@@ -688,6 +689,14 @@ Bounds part_bounds(VIR_IdVectored& s, const Selected& v, int indent) {
     if (!v.descending && s.get_select_operator() != VR_COLON_RSOP) std::swap(left, right);
     Bounds b{gen::bit_position(v, left), gen::bit_position(v, right)};
     if (b.high.is_literal && b.low.is_literal && b.low.value > b.high.value) std::swap(b.high, b.low);
+    if (!v.direction.empty() && s.get_select_operator() != VR_COLON_RSOP) {
+        // The order is known once the parameters are: the higher of the two ends is the high bit.
+        const std::string a = b.high.text, c = b.low.text;
+        b.high = Index();
+        b.low = Index();
+        b.high.text = "std::max(" + a + ", " + c + ")";
+        b.low.text = "std::min(" + a + ", " + c + ")";
+    }
     return b;
 }
 
