@@ -981,7 +981,6 @@ bool cast_of_name(const std::string& text) {
     return i + 1 == text.size();
 }
 
-// Whether an operand of this C++ type is converted to join its region's type (as below).
 // An operand of a region whose width is set by parameters, of another width than the region's.
 bool symbolic_join(const Region& r, const CppType& type) {
     // Not where a C++ constant is written (a parameter's value, a bound): SystemC's integers
@@ -990,6 +989,13 @@ bool symbolic_join(const Region& r, const CppType& type) {
            !(type.width.known() && max_with_bits(r.width.text, type.width.text));
 }
 
+// text taken at the type of a region whose width is set by parameters (lumo_uint<W>(text)).
+std::string in_symbolic_region(const Region& r, const std::string& text, bool is_signed) {
+    note_runtime_helpers();
+    return integer_type_name(r.width.text, false, true, is_signed) + "(" + text + ")";
+}
+
+// Whether an operand of this C++ type is converted to join its region's type (as below).
 bool joins_region_type(bool computed, const Region& r, const CppType& type) {
     if (!computed || !r.width.known() || type.kind == CppKind::real) return false;
     if (symbolic_join(r, type)) return true;
@@ -1026,21 +1032,18 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
         type = word ? CppType::of(CppKind::uint32) : literal_cpp_type(literal, r.is_signed, r.width);
         // At 64 bits C++ wraps as Verilog does.
         if (need_clean && !literal.exact && r.width.bits != 64) wrap_cast(text, r.width, r.is_signed, r.constant, type);
-        const auto& number = *static_cast<const VIR_Number*>(e);
         CppType own = type;
-        own.width = BitWidth::of(literal_width(number));
-        const bool minus = number.get_sign() == VR_MINUS_UB;
+        own.width = BitWidth::of(literal_width(n));
+        const bool minus = n.get_sign() == VR_MINUS_UB;
         if ((computed || minus) && symbolic_join(r, own)) {
             // In a region whose width is set by parameters, as wide as the region; a minus is
             // applied there, at the width the instance gives it.
-            note_runtime_helpers();
-            if (minus) text = literal_in_region(number, 0, r.is_signed, computed, false).text;
+            if (minus) text = literal_in_region(n, 0, r.is_signed, computed, false).text;
             if (!r.is_signed && (text[0] == '-' || text.compare(0, 2, "(-") == 0))
-                text = integer_type_name(r.width.text, false, true, true) + "(" + text + ")";
-            const std::string region_type = integer_type_name(r.width.text, false, true, r.is_signed);
-            text = region_type + "(" + text + ")";
+                text = in_symbolic_region(r, text, true);
+            text = in_symbolic_region(r, text, r.is_signed);
             // The negation is taken back to the region's type: C++ makes a big one signed.
-            if (minus) text = region_type + "(-" + text + ")";
+            if (minus) text = in_symbolic_region(r, "-" + text, r.is_signed);
             type = integer_cpp_type(r.width, r.is_signed);
         }
         out += text;
@@ -1116,8 +1119,7 @@ int write_operand(std::string& out, VIR_Expression* e, const Region& r, bool nee
         // where the operand is not (a * b into [2*W-1:0] with W = 64): the operand takes the
         // region's type, which is a big integer there, so that C++ keeps the bits above 64.
         if (symbolic_join(r, type)) {
-            note_runtime_helpers();
-            out += integer_type_name(r.width.text, false, true, r.is_signed) + "(" + wrapped() + ")";
+            out += in_symbolic_region(r, wrapped(), r.is_signed);
             type = integer_cpp_type(r.width, r.is_signed);
             return result;
         }
